@@ -1,0 +1,128 @@
+// Scene: owns the game objects of one loaded scene and runs their components'
+// lifecycle. The Engine holds the current scene and drives its frame phases.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/EngineMath.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+
+namespace velmora {
+
+class Component;
+class Engine;
+
+class Scene {
+public:
+    Scene(Engine& engine, std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    Engine& engine() const { return *engine_; }
+
+    GameObject* CreateObject(std::string name = "GameObject", Transform* parent = nullptr);
+
+    // Deferred to the end of the frame, or until `delay` seconds of game time have passed.
+    // Destroying an object destroys its children.
+    void Destroy(GameObject* object, float delay = 0.0f);
+    void Destroy(Component* component, float delay = 0.0f);
+
+    // Builds a registered template. Returns null (with a logged error) if the path is unknown.
+    GameObject* Instantiate(std::string_view templatePath, const Vec3& position = Vec3(0.0f),
+                            const Quat& rotation = QuatIdentity(), Transform* parent = nullptr);
+    // Deep copy of an object and its children. References inside the copied hierarchy point
+    // at the copies; references outside stay as they were.
+    GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
+    GameObject* Instantiate(const GameObject& original, const Vec3& position, const Quat& rotation,
+                            Transform* parent = nullptr);
+
+    // Active objects only, like the game expects.
+    GameObject* Find(std::string_view name) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (Component* c : components_)
+            if (c && (includeInactive || c->gameObject().activeInHierarchy()))
+                if (auto* t = dynamic_cast<T*>(c)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (Component* c : components_)
+            if (c && (includeInactive || c->gameObject().activeInHierarchy()))
+                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        return out;
+    }
+
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    size_t componentCount() const { return components_.size(); }
+
+    // While a BuildScope is open, new components wait for their Awake/OnEnable until the
+    // scope closes, so a template or scene builder can set their fields first.
+    class BuildScope {
+    public:
+        explicit BuildScope(Scene& s) : scene_(s) { ++scene_.buildDepth_; }
+        ~BuildScope() { scene_.EndBuild(); }
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        Scene& scene_;
+    };
+    bool building() const { return buildDepth_ > 0; }
+
+    // Frame phases, called by the Engine.
+    void RunPendingStarts();
+    void FixedUpdate();
+    void Update();
+    void LateUpdate();
+    void ProcessDestroys();
+    void BroadcastApplicationPause(bool paused);
+    void BroadcastApplicationFocus(bool focused);
+
+    // Used by GameObject/Component for lifecycle bookkeeping.
+    void OnComponentAttached(Component& c);
+    void Activate(Component& c);    // Awake if needed, then OnEnable if enabled
+    void Deactivate(Component& c);  // OnDisable if live; routines stop
+    void ApplyEnabled(Component& c);
+
+    // Moves persistent root objects (and their children) into another scene.
+    void TransferPersistentTo(Scene& other);
+
+private:
+    friend class GameObject;
+    void EndBuild();
+    void DestroyNow(GameObject& object);
+    void DestroyNow(Component& c);
+    void CloneInto(const GameObject& original, Transform* parent, ReferenceMap& map,
+                   std::vector<GameObject*>& created);
+
+    struct DelayedDestroy {
+        Handle<Object> target;
+        bool isObject;
+        double at;
+    };
+
+    Engine* engine_;
+    std::string name_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;  // creation order; null slots are compacted each frame
+    std::vector<Component*> pendingStarts_;
+    std::vector<Component*> pendingLifecycle_;
+    std::vector<GameObject*> destroyObjects_;
+    std::vector<Component*> destroyComponents_;
+    std::vector<DelayedDestroy> delayed_;
+    int buildDepth_ = 0;
+    bool componentsDirty_ = false;
+    bool tearingDown_ = false;
+};
+
+}  // namespace velmora
