@@ -10,12 +10,15 @@
 
 static std::atomic<long long> g_allocations{0};
 
-void* operator new(std::size_t n) {
+// Kept out of line so the compiler pairs every delete with this new, not with malloc.
+__attribute__((noinline)) void* operator new(std::size_t n) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
+__attribute__((noinline)) static void ReleaseBlock(void* p) noexcept { std::free(p); }
+void operator delete(void* p) noexcept { ReleaseBlock(p); }
+void operator delete(void* p, std::size_t) noexcept { ReleaseBlock(p); }
 
 namespace velmora {
 namespace {
