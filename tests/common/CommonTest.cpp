@@ -1,0 +1,124 @@
+// The shared helpers: level identifiers, single instances and the coin flips.
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "game/common/Level.h"
+#include "game/common/MyRandom.h"
+#include "game/common/Singleton.h"
+
+namespace velmora {
+namespace {
+
+TEST(LevelId, TextAndIntegerForms) {
+    struct Row {
+        Level level;
+        const char* text;
+        int asInt;
+    } rows[] = {
+        {Level(0, 2), "1-3", 2},
+        {Level(0, 0), "1-1", 0},
+        {Level(2, 23), "3-24", 71},
+        {Level(1, 100), "C-1", 124},
+        {Level(0, 101), "C-2", 101},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(r.level.ToString(), r.text);
+        EXPECT_EQ(r.level.ToInt(), r.asInt);
+        if (!r.level.IsSpecial()) {
+            EXPECT_EQ(Level::Parse(r.text), r.level);
+            EXPECT_EQ(Level::FromInt(r.asInt), r.level);
+        }
+    }
+    EXPECT_TRUE(Level::Null().IsNull());
+    EXPECT_TRUE(Level::Endless().IsSpecial());
+    EXPECT_EQ(Level::Endless(), Level(1, 100));
+}
+
+TEST(LevelId, ParseFailureWarnsAndFallsBackToTheFirstLevel) {
+    for (const char* bad : {"", "3", "a-b", "1-", "-2", "C-1", "1-2-3"}) {
+        LogCapture logs;
+        EXPECT_EQ(Level::Parse(bad), Level(0, 0)) << bad;
+        EXPECT_TRUE(logs.Contains(std::string("Warning : Parsing level failed ") + bad)) << bad;
+    }
+}
+
+class Music : public Singleton<Music> {
+public:
+    int created = 0;
+    void OnSingletonCreate() override { ++created; }
+};
+
+TEST(SingletonRules, NonPersistentLatestWinsAndClearsOnDestroy) {
+    Engine engine;
+    auto* a = engine.scene().CreateObject("a")->AddComponent<Music>();
+    EXPECT_EQ(Music::instance(), a);
+    EXPECT_EQ(a->created, 1);
+    auto* b = engine.scene().CreateObject("b")->AddComponent<Music>();
+    EXPECT_EQ(Music::instance(), b);
+    engine.scene().Destroy(&b->gameObject());
+    engine.Frame(0.01f);
+    EXPECT_EQ(Music::instance(), nullptr);
+}
+
+TEST(SingletonRules, PersistentFirstOneStaysAndLaterOnesDestroyThemselves) {
+    SceneRegistry::Register("SingletonTestScene", [](Scene&) {});
+    Engine engine;
+    Music* first;
+    {
+        Scene::BuildScope build(engine.scene());
+        first = engine.scene().CreateObject("first")->AddComponent<Music>();
+        first->isPersistant = true;
+    }
+    Music* second;
+    {
+        Scene::BuildScope build(engine.scene());
+        second = engine.scene().CreateObject("second")->AddComponent<Music>();
+        second->isPersistant = true;
+    }
+    Handle<GameObject> secondObject(&second->gameObject());
+    EXPECT_EQ(Music::instance(), first);
+    EXPECT_EQ(second->created, 0);
+    engine.Frame(0.01f);
+    EXPECT_FALSE(secondObject);
+    engine.LoadScene("SingletonTestScene");
+    engine.Frame(0.01f);
+    EXPECT_EQ(Music::instance(), first) << "a persistent instance survives scene loads";
+}
+
+TEST(CoinFlips, FollowTheirThresholds) {
+    struct Row {
+        int draw;
+        int oneMinusOne;
+        int zeroOne;
+    } rows[] = {{0, -1, 0}, {99, -1, 0}, {100, -1, 1}, {101, 1, 1}, {199, 1, 1}};
+    for (const Row& r : rows) {
+        ScriptedRandom s;
+        s.ints = {r.draw, r.draw};
+        ScopedRandom use(s);
+        EXPECT_EQ(MyRandom::RandomOneMinusOne(), r.oneMinusOne) << r.draw;
+        EXPECT_EQ(MyRandom::RandomZeroOne(), r.zeroOne) << r.draw;
+    }
+}
+
+TEST(CoinFlips, RangeRules) {
+    SeededRandom s(7);
+    ScopedRandom use(s);
+    EXPECT_EQ(MyRandom::Range(5, 5), 5) << "an empty integer range gives its lower bound";
+    EXPECT_EQ(MyRandom::Range(5, 2), 5);
+    bool sawLow = false, sawHigh = false;
+    for (int i = 0; i < 2000; ++i) {
+        int v = MyRandom::Range(0, 3);
+        ASSERT_GE(v, 0);
+        ASSERT_LT(v, 3) << "the upper bound is excluded";
+        float f = MyRandom::Range(0.0f, 1.0f);
+        ASSERT_GE(f, 0.0f);
+        ASSERT_LE(f, 1.0f);
+        sawLow |= v == 0;
+        sawHigh |= v == 2;
+    }
+    EXPECT_TRUE(sawLow && sawHigh);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,189 @@
+// Frame order and the component lifecycle, advanced frame by frame by hand.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+
+namespace velmora {
+namespace {
+
+std::vector<std::string> g_calls;
+
+class Recorder : public Behaviour<Recorder> {
+public:
+    std::string tagName = "R";
+    void Awake() override { g_calls.push_back(tagName + ".Awake"); }
+    void OnEnable() override { g_calls.push_back(tagName + ".OnEnable"); }
+    void Start() override { g_calls.push_back(tagName + ".Start"); }
+    void FixedUpdate() override { g_calls.push_back(tagName + ".FixedUpdate"); }
+    void Update() override { g_calls.push_back(tagName + ".Update"); }
+    void LateUpdate() override { g_calls.push_back(tagName + ".LateUpdate"); }
+    void OnDisable() override { g_calls.push_back(tagName + ".OnDisable"); }
+    void OnDestroy() override { g_calls.push_back(tagName + ".OnDestroy"); }
+};
+
+class Lifecycle : public ::testing::Test {
+protected:
+    void SetUp() override { g_calls.clear(); }
+    size_t Count(const std::string& call) const { return std::count(g_calls.begin(), g_calls.end(), call); }
+    Engine engine;
+    Scene& scene = engine.scene();
+};
+
+TEST_F(Lifecycle, FrameRunsHooksInOrder) {
+    auto* r = scene.CreateObject("a")->AddComponent<Recorder>();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"R.Awake", "R.OnEnable"}));
+    g_calls.clear();
+    // 0.02 s frames: exactly one fixed step each.
+    engine.Frame(0.02f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"R.Start", "R.FixedUpdate", "R.Update", "R.LateUpdate"}));
+    g_calls.clear();
+    engine.Frame(0.02f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"R.FixedUpdate", "R.Update", "R.LateUpdate"}));
+    g_calls.clear();
+    scene.Destroy(&r->gameObject());
+    EXPECT_TRUE(g_calls.empty()) << "destroy is deferred to the end of the frame";
+    engine.Frame(0.02f);
+    EXPECT_EQ(g_calls.back(), "R.OnDestroy");
+    EXPECT_EQ(Count("R.OnDisable"), 1u);
+}
+
+TEST_F(Lifecycle, StartOnceAndOnlyWhileEnabled) {
+    auto* r = scene.CreateObject("a")->AddComponent<Recorder>();
+    r->SetEnabled(false);
+    engine.RunFrames(3);
+    EXPECT_EQ(Count("R.Start"), 0u);
+    EXPECT_EQ(Count("R.Update"), 0u) << "a disabled component gets no updates";
+    r->SetEnabled(true);
+    engine.RunFrames(3);
+    r->SetEnabled(false);
+    r->SetEnabled(true);
+    engine.RunFrames(2);
+    EXPECT_EQ(Count("R.Start"), 1u);
+    EXPECT_EQ(Count("R.OnEnable"), 3u);
+    EXPECT_EQ(Count("R.Update"), 5u);
+}
+
+TEST_F(Lifecycle, InactiveObjectWaitsForAwakeUntilActivated) {
+    GameObject* parent = scene.CreateObject("parent");
+    parent->SetActive(false);
+    GameObject* child = scene.CreateObject("child", &parent->transform());
+    child->AddComponent<Recorder>();
+    engine.RunFrames(2);
+    EXPECT_TRUE(g_calls.empty());
+    EXPECT_FALSE(child->activeInHierarchy());
+    parent->SetActive(true);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"R.Awake", "R.OnEnable"}));
+    engine.Frame(1.0f / 60.0f);
+    EXPECT_EQ(Count("R.Start"), 1u);
+    parent->SetActive(false);
+    EXPECT_EQ(g_calls.back(), "R.OnDisable");
+}
+
+TEST_F(Lifecycle, BuildScopeLetsTheBuilderSetFieldsBeforeAwake) {
+    {
+        Scene::BuildScope build(scene);
+        auto* r = scene.CreateObject("a")->AddComponent<Recorder>();
+        r->tagName = "Built";
+        EXPECT_TRUE(g_calls.empty());
+    }
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"Built.Awake", "Built.OnEnable"}));
+}
+
+TEST_F(Lifecycle, ComponentCreatedDuringUpdateStartsNextFrame) {
+    struct Spawner : Behaviour<Spawner> {
+        bool done = false;
+        void Update() override {
+            if (!done) {
+                done = true;
+                gameObject().AddComponent<Recorder>();
+            }
+        }
+    };
+    scene.CreateObject("s")->AddComponent<Spawner>();
+    engine.Frame(0.01f);
+    EXPECT_EQ(Count("R.Awake"), 1u);
+    EXPECT_EQ(Count("R.Update"), 0u);
+    engine.Frame(0.01f);
+    EXPECT_EQ(Count("R.Start"), 1u);
+    EXPECT_EQ(Count("R.Update"), 1u);
+}
+
+TEST_F(Lifecycle, DestroyedObjectsAndComponentsReadNull) {
+    GameObject* parent = scene.CreateObject("parent");
+    GameObject* child = scene.CreateObject("child", &parent->transform());
+    auto* comp = child->AddComponent<Recorder>();
+    Handle<GameObject> hp(parent), hc(child);
+    Handle<Recorder> hr(comp);
+    scene.Destroy(parent);
+    EXPECT_TRUE(hc) << "still there until the end of the frame";
+    engine.Frame(0.01f);
+    EXPECT_FALSE(hp);
+    EXPECT_FALSE(hc) << "children go with their parent";
+    EXPECT_FALSE(hr);
+    EXPECT_EQ(hr.Get(), nullptr);
+    // A new object reusing the slot must not revive the old handle.
+    GameObject* fresh = scene.CreateObject("fresh");
+    EXPECT_FALSE(hp);
+    EXPECT_TRUE(Handle<GameObject>(fresh));
+}
+
+TEST_F(Lifecycle, DelayedDestroyWaitsForGameTime) {
+    GameObject* a = scene.CreateObject("a");
+    Handle<GameObject> h(a);
+    scene.Destroy(a, 0.5f);
+    engine.time().timeScale = 0.0f;
+    engine.RunFrames(60);
+    EXPECT_TRUE(h) << "paused game time holds a delayed destroy";
+    engine.time().timeScale = 1.0f;
+    engine.RunFrames(29);
+    EXPECT_TRUE(h);
+    engine.RunFrames(2);
+    EXPECT_FALSE(h);
+}
+
+TEST_F(Lifecycle, DestroyingOneComponentKeepsTheObject) {
+    GameObject* a = scene.CreateObject("a");
+    auto* r = a->AddComponent<Recorder>();
+    scene.Destroy(r);
+    engine.Frame(0.01f);
+    EXPECT_EQ(a->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(Count("R.OnDestroy"), 1u);
+    EXPECT_TRUE(Handle<GameObject>(a));
+}
+
+TEST_F(Lifecycle, FixedStepsFollowScaledTime) {
+    auto* r = scene.CreateObject("a")->AddComponent<Recorder>();
+    (void)r;
+    engine.RunFrames(60);  // one second at 1/60
+    EXPECT_EQ(Count("R.FixedUpdate"), 50u);
+    g_calls.clear();
+    engine.time().timeScale = 0.0f;
+    engine.RunFrames(60);
+    EXPECT_EQ(Count("R.FixedUpdate"), 0u) << "time scale 0 stops the fixed steps";
+    EXPECT_EQ(Count("R.Update"), 60u) << "but frames go on";
+}
+
+TEST_F(Lifecycle, PersistentObjectsSurviveASceneLoad) {
+    SceneRegistry::Register("LifecycleTestScene", [](Scene& s) { s.CreateObject("fromBuilder"); });
+    GameObject* keep = scene.CreateObject("keep");
+    GameObject* keepChild = scene.CreateObject("keepChild", &keep->transform());
+    engine.DontDestroyOnLoad(keepChild);  // marks the root
+    GameObject* lose = scene.CreateObject("lose");
+    lose->AddComponent<Recorder>();
+    Handle<GameObject> hk(keep), hkc(keepChild), hl(lose);
+    engine.LoadScene("LifecycleTestScene");
+    engine.Frame(0.01f);
+    EXPECT_EQ(engine.sceneName(), "LifecycleTestScene");
+    EXPECT_TRUE(hk);
+    EXPECT_TRUE(hkc);
+    EXPECT_FALSE(hl);
+    EXPECT_EQ(Count("R.OnDestroy"), 1u);
+    EXPECT_NE(engine.scene().Find("fromBuilder"), nullptr);
+    EXPECT_EQ(&hk->scene(), &engine.scene());
+}
+
+}  // namespace
+}  // namespace velmora
