@@ -1,0 +1,194 @@
+// Swipe measuring on a 1080 x 1920 phone screen, and the touch paths that feed it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "game/kick/ISwipeRenderer.h"
+#include "game/kick/TouchController.h"
+#include "game/match/GameEngineScript.h"
+#include "game/match/ShootoutController.h"
+
+namespace velmora {
+namespace {
+
+constexpr Vec2 SCREEN{1080.0f, 1920.0f};
+
+// A straight upward swipe of 864 px from (540, 300), sampled every 10% of the way,
+// optionally bowed sideways by `bow` px at its middle (a parabola through the samples).
+std::vector<Vec2> Path(float bow, float length = 864.0f, Vec2 start = {540.0f, 300.0f}) {
+    std::vector<Vec2> pts;
+    for (int i = 0; i <= 10; ++i) {
+        float t = static_cast<float>(i) / 10.0f;
+        float side = bow * 4.0f * t * (1.0f - t);
+        pts.push_back(start + Vec2(side, length * t));
+    }
+    return pts;
+}
+
+struct Measure {
+    Engine engine;
+    TouchController* tc;
+    Measure() {
+        engine.input().SetScreenSize(SCREEN);
+        tc = engine.scene().CreateObject("touch")->AddComponent<TouchController>();
+    }
+    void Load(const std::vector<Vec2>& path) {
+        tc->swipeStart = path.front();
+        tc->swipeEnd = path.back();
+        tc->swipeSamples.assign(path.begin() + 1, path.end());
+    }
+};
+
+TEST(SwipeMeasure, ExamplesOnAPhoneScreen) {
+    struct Case {
+        const char* what;
+        float bow;
+        float height, curve, directionX;
+    };
+    const Case cases[] = {
+        {"straight up", 0.0f, 0.2f, 0.0f, 0.0f},
+        // Bowed right: curls back left, and the aim point moves 67.5 px right (4.47 degrees).
+        {"bowed right 67.5", 67.5f, 0.2f, 0.5f, -0.06383f},
+        {"bowed left 67.5", -67.5f, 0.2f, -0.5f, 0.06383f},
+        // A bow of 270 px is twice an eighth of the width: the curl stops at 1, the aim does not.
+        {"bowed right 270", 270.0f, 0.2f, 1.0f, -std::atan(270.0f / 864.0f) * RAD2DEG / 70.0f},
+    };
+    for (const Case& c : cases) {
+        Measure m;
+        m.Load(Path(c.bow));
+        EXPECT_NEAR(m.tc->CalculateHeight(), c.height, 1e-5f) << c.what;
+        float raw = 0.0f;
+        EXPECT_NEAR(m.tc->CalculateSwipeCurve(raw), c.curve, 1e-5f) << c.what;
+        EXPECT_NEAR(m.tc->CalculateAngle(raw), c.directionX, 1e-4f) << c.what;
+    }
+}
+
+TEST(SwipeMeasure, AimedSwipesAndDownwardSwipes) {
+    Measure m;
+    // 35 degrees to the left of straight up, no bow.
+    float len = 800.0f;
+    float a = 35.0f * DEG2RAD;
+    m.tc->swipeStart = {540.0f, 300.0f};
+    m.tc->swipeEnd = m.tc->swipeStart + Vec2(-std::sin(a), std::cos(a)) * len;
+    EXPECT_NEAR(m.tc->CalculateAngle(0.0f), 0.5f, 1e-4f);
+
+    m.tc->swipeStart = {540.0f, 1500.0f};
+    m.tc->swipeEnd = {540.0f, 1212.0f};
+    EXPECT_NEAR(m.tc->CalculateHeight(), -0.2f, 1e-5f) << "a downward swipe gives a negative height";
+}
+
+TEST(SwipeMeasure, FurthestSampleKeepsTheEarlierOnATieAndNoSamplesGiveNoCurve) {
+    Measure m;
+    m.tc->swipeStart = {0.0f, 0.0f};
+    m.tc->swipeEnd = {0.0f, 100.0f};
+    float curve = -1.0f;
+    EXPECT_EQ(m.tc->GetFurthestPointFromSamples(curve), Vec2(0.0f));
+    EXPECT_EQ(curve, 0.0f);
+    m.tc->swipeSamples = {{5.0f, 10.0f}, {-20.0f, 50.0f}, {20.0f, 60.0f}, {3.0f, 90.0f}};
+    EXPECT_EQ(m.tc->GetFurthestPointFromSamples(curve), Vec2(-20.0f, 50.0f));
+    EXPECT_FLOAT_EQ(curve, 20.0f);
+}
+
+// A central object with the rules and the shot controller, and a touch controller
+// listening; kicks are seen through OnStartKick.
+struct TouchScene {
+    Engine engine;
+    ShootoutController* shot = nullptr;
+    TouchController* tc = nullptr;
+    std::vector<std::pair<float, float>> kicks;
+    Subscription sub;
+
+    struct Renderer : public Behaviour<Renderer>, public ISwipeRenderer {
+        int starts = 0, ends = 0;
+        void StartSwipe() override { ++starts; }
+        void EndSwipe() override { ++ends; }
+    };
+    Renderer* renderer = nullptr;
+
+    TouchScene() {
+        engine.input().SetScreenSize(SCREEN);
+        Scene& s = engine.scene();
+        {
+            Scene::BuildScope scope(s);
+            GameObject* central = s.CreateObject("GameEngine");
+            central->AddComponent<GameEngineScript>();
+            shot = central->AddComponent<ShootoutController>();
+            GameObject* touch = s.CreateObject("Touch");
+            tc = touch->AddComponent<TouchController>();
+            renderer = touch->AddComponent<Renderer>();
+        }
+        engine.RunFrames(1);
+        shot->touchState = TouchState::DetectSwipes;
+        sub = ShootoutController::OnStartKick.Subscribe([this](float dx, float h) { kicks.push_back({dx, h}); });
+    }
+    void Swipe(const std::vector<Vec2>& path, int finger = 0) {
+        engine.input().FeedTouchDown(finger, path.front());
+        engine.RunFrames(1);
+        for (size_t i = 1; i < path.size(); ++i) {
+            engine.input().FeedTouchMove(finger, path[i]);
+            engine.RunFrames(1);
+        }
+        engine.input().FeedTouchUp(finger, path.back());
+        engine.RunFrames(1);
+    }
+};
+
+TEST(TouchSwipes, AFingerPathKicksWithTheMeasuredValues) {
+    TouchScene t;
+    t.Swipe(Path(67.5f));
+    ASSERT_EQ(t.kicks.size(), 1u);
+    EXPECT_NEAR(t.kicks[0].first, -0.06383f, 1e-3f);
+    EXPECT_NEAR(t.kicks[0].second, 0.2f * 1.2f, 1e-3f) << "the shot controller scales the height";
+    EXPECT_EQ(t.renderer->starts, 1);
+    EXPECT_EQ(t.renderer->ends, 1);
+    EXPECT_TRUE(t.tc->swipeSamples.empty());
+}
+
+TEST(TouchSwipes, ThirtyPixelsOrLessKickNothingAndLeaveNoSamplesBehind) {
+    TouchScene t;
+    // 30 px with a wild sideways wiggle in between: no kick.
+    t.Swipe({{540, 300}, {900, 310}, {540, 330}});
+    EXPECT_TRUE(t.kicks.empty());
+    EXPECT_TRUE(t.tc->swipeSamples.empty());
+    // The next, straight swipe is not bent by the wiggle.
+    t.Swipe(Path(0.0f));
+    ASSERT_EQ(t.kicks.size(), 1u);
+    EXPECT_NEAR(t.kicks[0].first, 0.0f, 1e-5f);
+}
+
+TEST(TouchSwipes, NoSwipeWhilePausedDisabledOrOutOfSwipeMode) {
+    {
+        TouchScene t;
+        t.engine.time().timeScale = 0.0f;
+        t.Swipe(Path(0.0f));
+        EXPECT_TRUE(t.kicks.empty()) << "paused";
+    }
+    {
+        TouchScene t;
+        TouchController::touchEnabled = false;
+        t.Swipe(Path(0.0f));
+        TouchController::touchEnabled = true;
+        EXPECT_TRUE(t.kicks.empty()) << "touch switched off";
+    }
+    {
+        // The state leaves swipe mode mid-swipe: the swipe is dropped.
+        TouchScene t;
+        std::vector<Vec2> p = Path(0.0f);
+        t.engine.input().FeedTouchDown(0, p[0]);
+        t.engine.RunFrames(1);
+        t.engine.input().FeedTouchMove(0, p[5]);
+        t.engine.RunFrames(1);
+        t.shot->touchState = TouchState::IgnoreAllTouches;
+        t.engine.RunFrames(1);
+        EXPECT_FALSE(t.tc->swiping);
+        EXPECT_EQ(t.renderer->ends, 1);
+        t.shot->touchState = TouchState::DetectSwipes;
+        t.engine.input().FeedTouchUp(0, p.back());
+        t.engine.RunFrames(1);
+        EXPECT_TRUE(t.kicks.empty());
+    }
+}
+
+}  // namespace
+}  // namespace velmora
