@@ -112,6 +112,9 @@ void Engine::Frame(float realDeltaSeconds) {
 
     // 3. Fixed steps on the scaled clock.
     scene_->RunPendingStarts();
+    // Fingers reach the interface before any game code sees them, so a press on a
+    // button is known to be one when Update asks.
+    eventSystem_.Process(input_);
     t.fixedAccumulator += t.frameDeltaTime;
     int steps = 0;
     const int maxSteps = static_cast<int>(Time::MAXIMUM_DELTA_TIME / t.fixedDeltaTime) + 1;

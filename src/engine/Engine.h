@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/Event.h"
+#include "engine/EventSystem.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/RoutineScheduler.h"
@@ -54,6 +55,8 @@ public:
     Time& time() { return time_; }
     const Time& time() const { return time_; }
     Input& input() { return input_; }
+    // Routes fingers to the interface; see EventSystem.h.
+    EventSystem& eventSystem() { return eventSystem_; }
     Resources& resources() { return resources_; }
     RoutineScheduler& routines() { return routines_; }
     Scene& scene() { return *scene_; }
@@ -95,6 +98,7 @@ private:
     std::filesystem::path dataDir_;
     Time time_;
     Input input_;
+    EventSystem eventSystem_;  // before the scene: canvases unregister while it is torn down
     Resources resources_;
     RoutineScheduler routines_;
     std::unique_ptr<Scene> scene_;
