@@ -3,7 +3,11 @@
 
 #include <cmath>
 
+#include "engine/Button.h"
+#include "engine/Canvas.h"
 #include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
 #include "game/kick/ISwipeRenderer.h"
 #include "game/kick/TouchController.h"
 #include "game/match/GameEngineScript.h"
@@ -188,6 +192,55 @@ TEST(TouchSwipes, NoSwipeWhilePausedDisabledOrOutOfSwipeMode) {
         t.engine.RunFrames(1);
         EXPECT_TRUE(t.kicks.empty());
     }
+}
+
+TEST(TouchSwipes, AFingerThatLandsOnAButtonNeverSwipesAndHidesTheFramesOtherTouches) {
+    TouchScene t;
+    // A pause button in the top-right corner of the screen.
+    Scene& s = t.engine.scene();
+    auto* canvas = s.CreateObject("Canvas")->AddComponent<Canvas>();
+    GameObject* pause = s.CreateObject("Pause", &canvas->transform());
+    pause->AddComponent<RectTransform>()->SetAnchored({0, 0}, {900, 1700}, {180, 220}, {0, 0});
+    pause->AddComponent<Image>();
+    pause->AddComponent<Button>();
+    t.engine.RunFrames(1);
+
+    std::vector<Vec2> onButton = Path(0.0f, 200.0f, {950.0f, 1710.0f});
+    std::vector<Vec2> elsewhere = Path(0.0f);
+    // Finger 0 lands on the button, finger 1 on the pitch in the same frame.
+    t.engine.input().FeedTouchDown(0, onButton.front());
+    t.engine.input().FeedTouchDown(1, elsewhere.front());
+    t.engine.RunFrames(1);
+    EXPECT_FALSE(t.tc->swiping);
+    t.engine.input().FeedTouchUp(0, onButton.back());
+    t.engine.input().FeedTouchUp(1, elsewhere.back());
+    t.engine.RunFrames(1);
+    EXPECT_TRUE(t.kicks.empty());
+
+    t.Swipe(onButton);
+    EXPECT_TRUE(t.kicks.empty()) << "a swipe from the button";
+    t.Swipe(elsewhere);
+    EXPECT_EQ(t.kicks.size(), 1u) << "a swipe on the pitch still kicks";
+}
+
+TEST(TouchTaps, TapsCountOnTouchDownAndOnlyWhenTapsAreWanted) {
+    TouchScene t;
+    int taps = 0;
+    t.shot->touchState = TouchState::DetectTouches;
+    // Taps start the next turn, which switches the controller back to swipes.
+    t.engine.input().FeedTouchDown(0, {500, 500});
+    t.engine.RunFrames(1);
+    EXPECT_EQ(t.shot->GetTouchState(), TouchState::DetectSwipes);
+    EXPECT_TRUE(t.shot->routineStartCancelled);
+    t.engine.input().FeedTouchUp(0, {500, 500});
+    t.engine.RunFrames(1);
+
+    t.shot->touchState = TouchState::IgnoreAllTouches;
+    Subscription s = ShootoutController::OnStartTurn.Subscribe([&] { ++taps; });
+    t.engine.input().FeedTouchDown(0, {500, 500});
+    t.engine.RunFrames(1);
+    EXPECT_EQ(taps, 0);
+    EXPECT_EQ(t.shot->GetTouchState(), TouchState::IgnoreAllTouches);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/Engine.h"
+#include "engine/EventSystem.h"
 #include "game/common/TolvaneLogger.h"
 #include "game/kick/ISwipeRenderer.h"
 #include "game/match/GameEngineScript.h"
@@ -26,9 +27,10 @@ TouchController::TouchController(const TouchController& other)
     swipeSamples.reserve(256);
 }
 
-bool TouchController::OverInterfaceControl(Vec2, int) {
-    // The interface's pointer test arrives with the UI tree; until then nothing is a control.
-    return false;
+bool TouchController::OverInterfaceControl(Vec2, int fingerId) {
+    EventSystem* es = EventSystem::current();
+    if (!es) return false;
+    return fingerId < 0 ? es->IsPointerOverGameObject() : es->IsPointerOverGameObject(fingerId);
 }
 
 void TouchController::Start() {
