@@ -13,20 +13,27 @@
 namespace velmora {
 namespace {
 
-// The nearest component at or above `from` that implements I and is switched on.
+// The nearest object at or above `from` with a switched-on component implementing I.
 template <class I>
-Component* FindHandler(GameObject* from) {
+GameObject* FindHandler(GameObject* from) {
     for (Transform* t = from ? &from->transform() : nullptr; t; t = t->parent()) {
         for (const auto& c : t->gameObject().components())
-            if (c->isActiveAndEnabled() && dynamic_cast<I*>(c.get())) return c.get();
+            if (c->isActiveAndEnabled() && dynamic_cast<I*>(c.get())) return &t->gameObject();
     }
     return nullptr;
 }
 
-template <class I>
-I* As(const Handle<Component>& h) {
-    Component* c = h.Get();
-    return c ? dynamic_cast<I*>(c) : nullptr;
+// Every switched-on component of the object implementing I hears the event (the scroll
+// view and the page snapper on the same object both follow a drag). Indexing, not
+// iterators: a handler may add components.
+template <class I, class F>
+void Send(const Handle<GameObject>& target, F&& call) {
+    for (size_t i = 0;; ++i) {
+        GameObject* o = target.Get();  // a handler may destroy the object
+        if (!o || i >= o->components().size()) return;
+        Component* c = o->components()[i].get();
+        if (auto* h = dynamic_cast<I*>(c); h && c->isActiveAndEnabled()) call(*h);
+    }
 }
 
 // Large but finite: an infinite width would make x + width undefined.
@@ -154,40 +161,34 @@ void EventSystem::SetSelected(GameObject* object) {
 void EventSystem::Press(Pointer& p, GameObject* hit, const PointerEventData& e) {
     p.pressPosition = e.position;
     p.dragging = false;
-    Component* press = FindHandler<IPointerClickHandler>(hit);
-    Component* drag = FindHandler<IDragHandler>(hit);
-    p.press = Handle<Component>(press);
-    p.drag = Handle<Component>(drag);
+    p.press = Handle<GameObject>(FindHandler<IPointerClickHandler>(hit));
+    p.drag = Handle<GameObject>(FindHandler<IDragHandler>(hit));
     // Focus follows presses: pressing anything but the focused control takes focus away.
-    Component* selectable = FindHandler<ISelectHandler>(hit);
-    SetSelected(selectable ? &selectable->gameObject() : nullptr);
-    if (auto* h = As<IPointerClickHandler>(p.press)) h->OnPointerDown(e);
+    SetSelected(FindHandler<ISelectHandler>(hit));
+    Send<IPointerClickHandler>(p.press, [&](IPointerClickHandler& h) { h.OnPointerDown(e); });
 }
 
 void EventSystem::Move(Pointer& p, const PointerEventData& e) {
     if (!p.dragging) {
-        auto* d = As<IDragHandler>(p.drag);
-        if (!d || glm::length(e.position - p.pressPosition) < dragThreshold) return;
+        if (!p.drag || glm::length(e.position - p.pressPosition) < dragThreshold) return;
         p.dragging = true;
         // The press turns into a drag: the control under the finger must not click.
         if (p.press.Get() != p.drag.Get()) {
-            if (auto* h = As<IPointerClickHandler>(p.press)) h->OnPointerUp(e);
+            Send<IPointerClickHandler>(p.press, [&](IPointerClickHandler& h) { h.OnPointerUp(e); });
             p.press.Reset();
         }
-        d->OnBeginDrag(e);
+        Send<IDragHandler>(p.drag, [&](IDragHandler& h) { h.OnBeginDrag(e); });
     }
-    if (auto* d = As<IDragHandler>(p.drag); d && e.delta != Vec2(0.0f)) d->OnDrag(e);
+    if (e.delta != Vec2(0.0f)) Send<IDragHandler>(p.drag, [&](IDragHandler& h) { h.OnDrag(e); });
 }
 
 void EventSystem::Release(Pointer& p, GameObject* hit, const PointerEventData& e, bool cancelled) {
-    if (p.dragging)
-        if (auto* d = As<IDragHandler>(p.drag)) d->OnEndDrag(e);
-    if (auto* h = As<IPointerClickHandler>(p.press)) {
-        h->OnPointerUp(e);
-        Component* under = FindHandler<IPointerClickHandler>(hit);
-        // Re-read: OnPointerUp may have destroyed the control.
-        if (!cancelled && !p.dragging && under && under == p.press.Get())
-            if (auto* again = As<IPointerClickHandler>(p.press)) again->OnPointerClick(e);
+    if (p.dragging) Send<IDragHandler>(p.drag, [&](IDragHandler& h) { h.OnEndDrag(e); });
+    if (p.press) {
+        Send<IPointerClickHandler>(p.press, [&](IPointerClickHandler& h) { h.OnPointerUp(e); });
+        // `hit` was found before OnPointerUp ran; the press handle re-checks that it lives.
+        if (!cancelled && !p.dragging && p.press && FindHandler<IPointerClickHandler>(hit) == p.press.Get())
+            Send<IPointerClickHandler>(p.press, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
     }
     p.press.Reset();
     p.drag.Reset();

@@ -3,7 +3,8 @@
 // (higher canvas sortingOrder first, then later siblings over earlier ones, children over
 // their parent). Inactive objects, disabled graphics, graphics without raycastTarget and
 // branches whose canvas groups don't block raycasts are passed through. Presses go to
-// the nearest IPointerClickHandler at or above the hit, drags to the nearest IDragHandler;
+// the nearest object at or above the hit with IPointerClickHandler components, drags to
+// the nearest with IDragHandler ones (every such component on it hears the event);
 // a click is a release over the same control.
 //
 // Game code asks IsPointerOverGameObject(fingerId) to leave fingers on the interface
@@ -64,8 +65,8 @@ private:
         Vec2 position{0.0f};
         Vec2 pressPosition{0.0f};
         Handle<GameObject> over;
-        Handle<Component> press;  // an IPointerClickHandler
-        Handle<Component> drag;   // an IDragHandler
+        Handle<GameObject> press;  // has IPointerClickHandler components
+        Handle<GameObject> drag;   // has IDragHandler components
     };
 
     GameObject* RaycastNode(GameObject& object, const UILayout& parent, const Canvas* root, Rect clip,
