@@ -125,13 +125,17 @@ void GameEngineScript::SetTargetCompleted() {
 int GameEngineScript::AddGoal(int points) {
     SetTargetCompleted();
     player().hits += 1;
-    return UpdateScore(points);
+    int paid = UpdateScore(points);
+    OnScoredHit.Invoke("goal", paid);
+    return paid;
 }
 
 int GameEngineScript::AddTargetHit(int points) {
     player().hits += 1;
     SetTargetCompleted();
-    return UpdateScore(points);
+    int paid = UpdateScore(points);
+    OnScoredHit.Invoke("target", paid);
+    return paid;
 }
 
 int GameEngineScript::AddPinsHit(int points) {
@@ -140,6 +144,7 @@ int GameEngineScript::AddPinsHit(int points) {
         player().comboFactor = 0;
         UpdateComboFactor();
         UpdateTurnScore(points);
+        OnScoredHit.Invoke("penalty", points);
         return points;
     }
     int f = player().comboFactor;
@@ -147,6 +152,7 @@ int GameEngineScript::AddPinsHit(int points) {
     player().hits += 1;
     UpdateComboFactor();
     UpdateTurnScore(points * f);
+    OnScoredHit.Invoke("pin", points * f);
     return points * f;
 }
 
@@ -154,6 +160,7 @@ int GameEngineScript::AddCoinHit(int& pointsReceived) {
     player().collectedCoins += 1;
     SetTargetCompleted();
     pointsReceived = UpdateScore(COLLECTIBLE_POINTS);
+    OnScoredHit.Invoke("coin", pointsReceived);
     OnUpdateCollectibles.Invoke();
     return MatchPlayerData::CoinsLevelCollectable();
 }
@@ -161,6 +168,7 @@ int GameEngineScript::AddCoinHit(int& pointsReceived) {
 int GameEngineScript::AddDuckCourierHit() {
     SetTargetCompleted();
     int points = UpdateScore(COLLECTIBLE_POINTS);
+    OnScoredHit.Invoke("duck", points);
     OnUpdateCollectibles.Invoke();
     return points;
 }

@@ -85,6 +85,9 @@ public:
     static inline Event<> OnTargetOut;
     static inline Event<int> OnHatTrickUpdated;  // 1, 2, 3, or 0 after a miss
     static inline Event<> OnStartingPlayerSet;
+    // What a scoring operation counted ("goal", "target", "pin", "penalty", "coin", "duck")
+    // and the points it paid; for match reports and replays of a kick's outcome.
+    static inline Event<const char*, int> OnScoredHit;
 
     // Set-up and queries.
     Player& player();

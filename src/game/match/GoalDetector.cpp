@@ -1,5 +1,6 @@
 #include "game/match/GoalDetector.h"
 
+#include "engine/Collider.h"
 #include "game/match/GameEngineScript.h"
 #include "game/match/ShootoutController.h"
 
@@ -10,6 +11,8 @@ void GoalDetector::Start() {
     if (GameObject* t = goalText.Get()) t->SetActive(false);
     Listen(ShootoutController::OnStartTurn, this, &GoalDetector::OnResetSensor);
 }
+
+void GoalDetector::OnTriggerEnter(Collider& other) { HandleTriggerEntry(other.gameObject()); }
 
 void GoalDetector::OnResetSensor() {
     disableCollisionCheck = false;

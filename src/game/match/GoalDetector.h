@@ -22,6 +22,7 @@ public:
     void HandleTriggerEntry(const GameObject& other);
 
     void Start() override;
+    void OnTriggerEnter(Collider& other) override;
 };
 
 }  // namespace velmora
