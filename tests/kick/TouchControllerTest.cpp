@@ -5,7 +5,12 @@
 
 #include "engine/Button.h"
 #include "engine/Canvas.h"
+#include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/LineRenderer.h"
+#include "engine/TrailRenderer.h"
+#include "game/kick/SwipeRendererLine.h"
+#include "game/kick/SwipeRendererTrail.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "game/kick/ISwipeRenderer.h"
@@ -241,6 +246,59 @@ TEST(TouchTaps, TapsCountOnTouchDownAndOnlyWhenTapsAreWanted) {
     t.engine.RunFrames(1);
     EXPECT_EQ(taps, 0);
     EXPECT_EQ(t.shot->GetTouchState(), TouchState::IgnoreAllTouches);
+}
+
+TEST(SwipeRenderers, TheLineGrowsWithTheFingerAndEmptiesAtTheEnd) {
+    Engine engine;
+    engine.input().SetScreenSize(SCREEN);
+    GameObject* cam = engine.scene().CreateObject("Cam");
+    cam->transform().localPosition = Vec3(0.0f, 1.0f, 5.0f);
+    cam->AddComponent<Camera>();
+    auto* line = cam->AddComponent<LineRenderer>();
+    auto* r = cam->AddComponent<SwipeRendererLine>();
+    engine.RunFrames(1);
+
+    engine.input().FeedTouchDown(0, {540.0f, 960.0f});
+    engine.RunFrames(1);
+    r->StartSwipe();
+    EXPECT_TRUE(r->sampling);
+    ASSERT_EQ(line->positionCount(), 1);
+    // The screen's centre lies one unit straight ahead of the camera.
+    Vec3 p = line->GetPosition(0);
+    EXPECT_NEAR(p.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(p.y, 1.0f, 1e-4f);
+    EXPECT_NEAR(p.z, 6.0f, 1e-4f);
+    engine.RunFrames(3);
+    EXPECT_EQ(line->positionCount(), 4);
+    r->EndSwipe();
+    EXPECT_FALSE(r->sampling);
+    EXPECT_EQ(line->positionCount(), 0);
+    EXPECT_TRUE(r->samples.empty());
+}
+
+TEST(SwipeRenderers, TheTrailsFingerFollowsThePointerAndRestartsCleanly) {
+    Engine engine;
+    engine.input().SetScreenSize(SCREEN);
+    GameObject* cam = engine.scene().CreateObject("Cam");
+    cam->AddComponent<Camera>();
+    GameObject* finger = engine.scene().CreateObject("Finger");
+    finger->AddComponent<TrailRenderer>();
+    SwipeRendererTrail* r = nullptr;
+    {
+        Scene::BuildScope scope(engine.scene());
+        r = cam->AddComponent<SwipeRendererTrail>();
+        r->fingerObject = finger;
+    }
+    engine.input().FeedTouchDown(0, {540.0f, 960.0f});
+    engine.RunFrames(1);
+    r->StartSwipe();
+    EXPECT_TRUE(finger->activeSelf());
+    EXPECT_NEAR(finger->transform().position().z, 1.0f, 1e-4f);
+    engine.input().FeedTouchMove(0, {1080.0f, 960.0f});
+    engine.RunFrames(1);
+    EXPECT_GT(std::abs(finger->transform().position().x), 0.1f) << "the finger moved sideways";
+    r->EndSwipe();
+    EXPECT_FALSE(r->sampling);
 }
 
 }  // namespace

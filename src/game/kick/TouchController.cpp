@@ -33,6 +33,8 @@ bool TouchController::OverInterfaceControl(Vec2, int fingerId) {
     return fingerId < 0 ? es->IsPointerOverGameObject() : es->IsPointerOverGameObject(fingerId);
 }
 
+void TouchController::RemapReferences(const ReferenceMap& map) { map.Remap(shootoutController); }
+
 void TouchController::Start() {
     swipeRenderer = gameObject().GetComponent<ISwipeRenderer>();
     if (!shootoutController)

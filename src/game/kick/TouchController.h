@@ -55,7 +55,7 @@ public:
     TouchController(const TouchController& other);
     void Start() override;
     void Update() override;
-    void RemapReferences(const ReferenceMap& map) override { map.Remap(shootoutController); }
+    void RemapReferences(const ReferenceMap& map) override;
 
 private:
     void DetectTouchSwipes();

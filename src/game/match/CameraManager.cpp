@@ -2,22 +2,19 @@
 
 #include <cstdio>
 
+#include "engine/Camera.h"
 #include "game/common/TolvaneLogger.h"
 #include "game/match/CameraFollowBall.h"
 
 namespace velmora {
 
 void CameraManager::Start() {
-    if (GameObject* pose = cameraPose.Get()) {
+    if (Camera* pose = cameraPose.Get()) {
         poseCamStartPosition = pose->transform().localPosition;
         poseCamStartRotation = pose->transform().localRotation;
     }
     if (!followScript)
-        if (GameObject* main = cameraMain.Get()) followScript = main->GetComponent<CameraFollowBall>();
-}
-
-void CameraManager::SetCameraOn(GameObject* camera, bool on) {
-    if (camera) camera->SetActive(on);
+        if (Camera* main = cameraMain.Get()) followScript = main->GetComponent<CameraFollowBall>();
 }
 
 void CameraManager::MainCameraStart() {
@@ -31,7 +28,7 @@ Routine CameraManager::DoIntro() {
 }
 
 void CameraManager::OnCameraReady() {
-    GameObject* main = cameraMain.Get();
+    Camera* main = cameraMain.Get();
     if (!main) return;
     camerain = false;
     Vec3 p = main->transform().localPosition;
@@ -47,7 +44,7 @@ void CameraManager::OnCameraReady() {
 
 void CameraManager::ResetMainCameraShootPos() {
     if (CameraFollowBall* f = followScript.Get()) f->SetEnabled(false);
-    if (GameObject* main = cameraMain.Get()) {
+    if (Camera* main = cameraMain.Get()) {
         main->transform().localPosition = mainCamStartPosition;
         main->transform().localRotation = mainCamStartRotation;
     }
@@ -58,19 +55,19 @@ void CameraManager::MainCameraFollowBall() {
 }
 
 void CameraManager::SwitchToPoseCamera() {
-    if (GameObject* pose = cameraPose.Get()) {
+    if (Camera* pose = cameraPose.Get()) {
         pose->transform().localPosition = poseCamStartPosition;
         pose->transform().localRotation = poseCamStartRotation;
     }
-    SetCameraOn(cameraMain.Get(), false);
-    SetCameraOn(cameraPose.Get(), true);
+    if (Camera* main = cameraMain.Get()) main->SetEnabled(false);
+    if (Camera* pose = cameraPose.Get()) pose->SetEnabled(true);
 }
 
 void CameraManager::SwitchToMainCamera() {
     if (!cameraMainInitialized) return;
     ResetMainCameraShootPos();
-    SetCameraOn(cameraPose.Get(), false);
-    SetCameraOn(cameraMain.Get(), true);
+    if (Camera* pose = cameraPose.Get()) pose->SetEnabled(false);
+    if (Camera* main = cameraMain.Get()) main->SetEnabled(true);
 }
 
 }  // namespace velmora

@@ -8,6 +8,7 @@
 
 namespace velmora {
 
+class Camera;
 class CameraFollowBall;
 
 class CameraManager : public Behaviour<CameraManager> {
@@ -15,8 +16,8 @@ public:
     // Length of the main camera's intro fly-in.
     static constexpr float INTRO_SECONDS = 1.2f;
 
-    Handle<GameObject> cameraMain;
-    Handle<GameObject> cameraPose;
+    Handle<Camera> cameraMain;
+    Handle<Camera> cameraPose;
     Vec3 poseCamStartPosition{0.0f};
     Quat poseCamStartRotation = QuatIdentity();
     Vec3 mainCamStartPosition{0.0f};
@@ -39,7 +40,6 @@ public:
 
 private:
     Routine DoIntro();
-    static void SetCameraOn(GameObject* camera, bool on);
 };
 
 }  // namespace velmora

@@ -1,10 +1,17 @@
 #include "game/match/MatchAudio.h"
 
+#include "game/audio/AudioManagerLevels.h"
+
 namespace velmora::MatchAudio {
 
-// The level audio manager is not in the game yet; until it is, the cues are silent.
-void SndTimer(bool) {}
-void SndKick() {}
-void SndWistle() {}
+void SndTimer(bool on) {
+    if (AudioManagerLevels* a = AudioManagerLevels::instance()) a->SndTimer(on);
+}
+void SndKick() {
+    if (AudioManagerLevels* a = AudioManagerLevels::instance()) a->SndKick();
+}
+void SndWistle() {
+    if (AudioManagerLevels* a = AudioManagerLevels::instance()) a->SndWistle();
+}
 
 }  // namespace velmora::MatchAudio

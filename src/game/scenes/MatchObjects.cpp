@@ -1,8 +1,11 @@
 #include "game/scenes/MatchObjects.h"
 
+#include "engine/Camera.h"
+#include "engine/LineRenderer.h"
 #include "engine/Scene.h"
 #include "game/boosts/BoostEngine.h"
 #include "game/kick/BallController.h"
+#include "game/kick/SwipeRendererLine.h"
 #include "game/kick/TouchController.h"
 #include "game/match/CameraFollowBall.h"
 #include "game/match/CameraManager.h"
@@ -57,6 +60,8 @@ GameObject* BuildMatchObjects(Scene& scene, const MatchObjectsDef& def) {
 
     // Cameras: the kicking view behind the spot, the pose view in front of the kicker.
     GameObject* mainCam = scene.CreateObject("MainCamera", &spot->transform());
+    mainCam->tag = "MainCamera";
+    auto* mainCamera = mainCam->AddComponent<Camera>();
     mainCam->transform().localPosition = Vec3(0.0f, 1.8f, 4.5f);
     mainCam->transform().localRotation = Euler(8.0f, 180.0f, 0.0f);
     auto* follow = mainCam->AddComponent<CameraFollowBall>();
@@ -65,7 +70,8 @@ GameObject* BuildMatchObjects(Scene& scene, const MatchObjectsDef& def) {
     GameObject* poseAnchor = scene.CreateObject("CameraPose", &spot->transform());
     GameObject* poseCam = scene.CreateObject("PoseCamera", &poseAnchor->transform());
     poseCam->transform().localPosition = Vec3(0.0f, 1.6f, -3.5f);
-    poseCam->SetActive(false);
+    auto* poseCamera = poseCam->AddComponent<Camera>();
+    poseCamera->SetEnabled(false);
 
     GameObject* central = scene.CreateObject("GameEngine");
     auto* loader = central->AddComponent<LevelController>();
@@ -79,8 +85,8 @@ GameObject* BuildMatchObjects(Scene& scene, const MatchObjectsDef& def) {
     central->AddComponent<GameEngineScript>();
     central->AddComponent<BoostEngine>();
     auto* cams = central->AddComponent<CameraManager>();
-    cams->cameraMain = mainCam;
-    cams->cameraPose = poseCam;
+    cams->cameraMain = mainCamera;
+    cams->cameraPose = poseCamera;
     cams->followScript = follow;
     auto* shot = central->AddComponent<ShootoutController>();
     shot->shooter = pc;
@@ -95,8 +101,10 @@ GameObject* BuildMatchObjects(Scene& scene, const MatchObjectsDef& def) {
     ui->AddComponent<UIManager>();
     ui->AddComponent<TimeControl>();
 
-    GameObject* touch = scene.CreateObject("TouchInput");
-    touch->AddComponent<TouchController>()->shootoutController = shot;
+    // The swipe is drawn just in front of the kicking view.
+    mainCam->AddComponent<LineRenderer>();
+    mainCam->AddComponent<SwipeRendererLine>();
+    mainCam->AddComponent<TouchController>()->shootoutController = shot;
 
     return central;
 }
