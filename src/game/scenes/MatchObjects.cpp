@@ -1,5 +1,6 @@
 #include "game/scenes/MatchObjects.h"
 
+#include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/LineRenderer.h"
 #include "engine/Scene.h"
@@ -53,6 +54,7 @@ GameObject* BuildMatchObjects(Scene& scene, const MatchObjectsDef& def) {
     GameObject* players = scene.CreateObject("Players");
     GameObject* kicker = scene.CreateObject("Player", &spot->transform());
     kicker->transform().localPosition = Vec3(0.6f, 0.0f, 1.2f);
+    kicker->AddComponent<Animator>();
     auto* kickerScript = kicker->AddComponent<PlayerScript>();
     auto* pc = players->AddComponent<PlayerController>();
     pc->playerModel = kickerScript;
