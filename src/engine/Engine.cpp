@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Log.h"
+#include "engine/SilentAudioBackend.h"
 
 namespace velmora {
 namespace {
@@ -47,7 +48,9 @@ Engine::Engine(EngineOptions options)
       dataDir_(options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir),
       resources_(options_.assetsDir),
       routines_(time_),
-      scene_(std::make_unique<Scene>(*this, "")) {
+      scene_(std::make_unique<Scene>(*this, "")),
+      silentAudio_(std::make_unique<SilentAudioBackend>()),
+      audio_(silentAudio_.get()) {
     previous_ = g_current;
     g_current = this;
 }
@@ -61,6 +64,8 @@ Engine::~Engine() {
 }
 
 Engine* Engine::Current() { return g_current; }
+
+void Engine::SetAudioBackend(IAudioBackend* backend) { audio_ = backend ? backend : silentAudio_.get(); }
 
 void Engine::LoadScene(std::string name) { pendingScene_ = std::move(name); }
 

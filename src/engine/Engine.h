@@ -19,6 +19,9 @@
 
 namespace velmora {
 
+class IAudioBackend;
+class SilentAudioBackend;
+
 // Something stepped with the fixed clock after every FixedUpdate (the physics world).
 class IFixedStepSystem {
 public:
@@ -87,6 +90,13 @@ public:
     void SetFixedStepSystem(std::unique_ptr<IFixedStepSystem> system) { fixedSystem_ = std::move(system); }
     IFixedStepSystem* fixedStepSystem() { return fixedSystem_.get(); }
     void SetRenderBackend(IRenderBackend* backend) { renderer_ = backend; }
+    IRenderBackend* renderBackend() { return renderer_; }
+
+    // Where audio sources send their sound: the engine's silent backend unless a program
+    // (or a test) installs another; the caller keeps it alive. Null restores the silent one.
+    IAudioBackend& audio() { return *audio_; }
+    void SetAudioBackend(IAudioBackend* backend);
+    SilentAudioBackend& silentAudio() { return *silentAudio_; }
 
     // The frame rate a program should aim for (the start-up scene sets 60).
     int targetFrameRate = 60;
@@ -104,6 +114,8 @@ private:
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<IFixedStepSystem> fixedSystem_;
     IRenderBackend* renderer_ = nullptr;
+    std::unique_ptr<SilentAudioBackend> silentAudio_;
+    IAudioBackend* audio_ = nullptr;
     std::string pendingScene_;
     bool quitRequested_ = false;
     Engine* previous_ = nullptr;
