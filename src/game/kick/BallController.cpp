@@ -1,8 +1,13 @@
 #include "game/kick/BallController.h"
 
+#include "engine/AudioSource.h"
 #include "engine/Collision.h"
 #include "engine/Engine.h"
+#include "engine/MeshRenderer.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Rigidbody.h"
+#include "engine/TrailRenderer.h"
+#include "game/audio/AudioManagerLevels.h"
 #include "game/kick/CollisionManager.h"
 #include "game/kick/MultiBallController.h"
 #include "game/kick/SpinController.h"
@@ -14,6 +19,23 @@ void Show(const Handle<GameObject>& h, bool on) {
     if (GameObject* o = h.Get()) o->SetActive(on);
 }
 
+AudioManagerLevels* Audio() { return AudioManagerLevels::instance(); }
+
+void ShowTrail(TrailRenderer* trail, bool on) {
+    if (!trail) return;
+    if (!on) trail->Clear();
+    trail->SetEnabled(on);
+}
+
+void PlayParticles(const Handle<GameObject>& h, bool unscaled) {
+    GameObject* o = h.Get();
+    if (!o) return;
+    for (ParticleSystem* ps : o->GetComponentsInChildren<ParticleSystem>(true)) {
+        ps->useUnscaledTime = unscaled;
+        ps->Play(false);
+    }
+}
+
 }  // namespace
 
 Rigidbody* BallController::body() const { return rigidBody.Get(); }
@@ -21,8 +43,11 @@ Rigidbody* BallController::body() const { return rigidBody.Get(); }
 void BallController::Awake() {
     rigidBody = GetComponent<Rigidbody>();
     if (Rigidbody* rb = rigidBody.Get()) rb->SetMaxAngularVelocity(MAX_ANGULAR_SPEED);
+    m_renderer = GetComponent<MeshRenderer>();
     multiballBoost = GetComponent<MultiBallController>();
     controlSpin = GetComponent<SpinController>();
+    trailRenderer = GetComponent<TrailRenderer>();
+    audioSource = GetComponent<AudioSource>();
     startPosition = transform().localPosition;
     originalScale = transform().localScale;
 }
@@ -41,7 +66,7 @@ void BallController::SetEnabled(bool enable) {
 }
 
 void BallController::ResetBall() {
-    trailVisible = false;
+    ShowTrail(trailRenderer.Get(), false);
     if (Rigidbody* rb = body()) {
         rb->SetVelocity(Vec3(0.0f));
         rb->SetAngularVelocity(Vec3(0.0f));
@@ -50,7 +75,8 @@ void BallController::ResetBall() {
     transform().localRotation = QuatIdentity();
     if (MultiBallController* m = multiballBoost.Get()) m->Cleanup();
     StopRoutine(trailRoutine_);
-    trailRoutine_ = StartRoutine(DoShowTrailAfter(trailTime));
+    TrailRenderer* trail = trailRenderer.Get();
+    trailRoutine_ = StartRoutine(DoShowTrailAfter(trail ? trail->time : 0.0f));
 }
 
 Routine BallController::DoShowTrailAfter(float seconds) {
@@ -58,7 +84,7 @@ Routine BallController::DoShowTrailAfter(float seconds) {
     EnableTrail();
 }
 
-void BallController::EnableTrail() { trailVisible = true; }
+void BallController::EnableTrail() { ShowTrail(trailRenderer.Get(), true); }
 
 void BallController::AddForce(const Vec3& f) {
     if (Rigidbody* rb = body()) rb->AddForce(f, ForceMode::Force);
@@ -86,11 +112,13 @@ bool BallController::AddControlTap(Vec2 /*tapPositionScreen*/) {
     if (!activeMultiBall || !m || m->isConsumed()) return false;
     m->Apply();
     Show(multiballSplitEffect, true);
+    if (AudioManagerLevels* a = Audio()) a->SndMultiballSplit();
     return true;
 }
 
 void BallController::EnableFire(bool enable) {
     Show(fireEffect, enable);
+    if (AudioManagerLevels* a = Audio()) a->EnableSndFlame(enable);
     if (CollisionManager* cm = CollisionManager::instance()) cm->SetCollisionsWith(&gameObject(), enable);
 }
 
@@ -99,7 +127,9 @@ void BallController::EnableMultiball(bool enable, bool updateColor) {
     if (updateColor) SetColor(enable ? multiballColor : Color::White());
 }
 
-void BallController::SetColor(const Color& c) { color = c; }
+void BallController::SetColor(const Color& c) {
+    if (MeshRenderer* r = m_renderer.Get()) r->material().SetColor(c);
+}
 
 Vec3 BallController::GetBallScale() const { return activeBeachball ? originalScale * GIANT_SCALE : originalScale; }
 
@@ -113,6 +143,7 @@ void BallController::EnableGrowBall(bool enable) {
     }
     activeBeachball = true;
     Show(fireGroundEffect, true);
+    if (AudioManagerLevels* a = Audio()) a->SndBallPopup();
     growRoutine_ = StartRoutine(DoGrow(originalScale, originalScale * GIANT_SCALE));
 }
 
@@ -120,15 +151,10 @@ void BallController::SetScaleZero() { transform().localScale = Vec3(0.0f); }
 
 void BallController::RunPopupAnimation() {
     StopRoutine(growRoutine_);
+    if (AudioManagerLevels* a = Audio()) a->SndBallPopup();
     transform().localScale = Vec3(0.0f);
     growRoutine_ = StartRoutine(DoGrow(Vec3(0.0f), GetBallScale()));
     Show(fireGroundEffect, true);
-}
-
-float BallController::GrowCurve(float t) {
-    t = Clamp01(t);
-    // Overshoots a little past full size and settles back, like something inflating.
-    return 1.0f - (1.0f - t) * (1.0f - t) * (1.0f - 2.2f * t);
 }
 
 Routine BallController::DoGrow(Vec3 from, Vec3 to) {
@@ -138,17 +164,23 @@ Routine BallController::DoGrow(Vec3 from, Vec3 to) {
     // Real time: the boost tutorial grows the ball while the game runs slowed down. The
     // last frame sets the scale for the last t below the length; there is no final snap.
     while (t < length) {
-        transform().localScale = from + change * GrowCurve(t / length);
+        transform().localScale = from + change * curveGrowBall.Evaluate(t / length);
         t += time().unscaledDeltaTime();
         co_await WaitForEndOfFrame{};
     }
 }
 
-void BallController::EnableUnscaledTimeForParticles(bool /*enable*/) {}
+void BallController::EnableUnscaledTimeForParticles(bool enable) {
+    PlayParticles(fireEffect, enable);
+    PlayParticles(tornadoEffect, enable);
+}
 
 void BallController::OnCollisionEnter(const Collision& collision) {
     if (collision.relativeSpeed() > HIT_SPEED) {
-        trailVisible = false;
+        AudioManagerLevels* a = Audio();
+        // With no level sound manager (tools, tests) there is no setting that mutes it.
+        if (AudioSource* src = audioSource.Get(); src && (!a || a->isSoundOn)) src->Play();
+        ShowTrail(trailRenderer.Get(), false);
     }
     const std::string& tag = collision.tag();
     if ((tag == "wall" || tag == "goaliebody" || tag == "goal") && !hitParticleTemplate.empty() &&

@@ -6,15 +6,19 @@
 
 #include <string>
 
+#include "engine/AnimationCurve.h"
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/EngineMath.h"
 
 namespace velmora {
 
+class AudioSource;
+class MeshRenderer;
 class MultiBallController;
 class Rigidbody;
 class SpinController;
+class TrailRenderer;
 
 class BallController : public Behaviour<BallController> {
 public:
@@ -30,14 +34,18 @@ public:
     Handle<GameObject> multiballSplitEffect;
     Vec3 startPosition{0.0f};
     Handle<Rigidbody> rigidBody;
+    Handle<MeshRenderer> m_renderer;
     Handle<MultiBallController> multiballBoost;
     Handle<SpinController> controlSpin;
+    Handle<TrailRenderer> trailRenderer;
     Vec3 originalScale{1.0f};
     bool activeBeachball = false;
     bool activeMultiBall = false;
+    // Quick at first, a little past full size, then settling: something inflating.
+    AnimationCurve curveGrowBall{{0.0f, 0.0f, 0.0f, 3.0f}, {0.7f, 1.08f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}};
     float animationLenghtGrowBall = 0.5f;
     Color multiballColor{1.0f, 0.55f, 0.1f, 1.0f};
-    Color color = Color::White();  // the colour last given to the ball's material
+    Handle<AudioSource> audioSource;
 
     Rigidbody* body() const;
     void SetEnabled(bool enable);
@@ -61,16 +69,9 @@ public:
     void EnableTrail();
     void EnableUnscaledTimeForParticles(bool enable);
 
-    // The grow animation's shape over time 0..1 (ease out: quick at first, settling).
-    static float GrowCurve(float t);
-
     void Awake() override;
     void OnCollisionEnter(const Collision& collision) override;
     void RemapReferences(const ReferenceMap& map) override;
-
-    // Seconds the trail stays hidden after a reset, so no streak is drawn from the old place.
-    float trailTime = 0.3f;
-    bool trailVisible = true;
 
 private:
     Routine DoGrow(Vec3 from, Vec3 to);

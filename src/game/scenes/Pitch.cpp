@@ -1,10 +1,14 @@
 #include "game/scenes/Pitch.h"
 
+#include "engine/AudioSource.h"
 #include "engine/BoxCollider.h"
 #include "engine/CapsuleCollider.h"
 #include "engine/Engine.h"
+#include "engine/MeshRenderer.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Rigidbody.h"
 #include "engine/SphereCollider.h"
+#include "engine/TrailRenderer.h"
 #include "game/kick/BallController.h"
 #include "game/kick/CollisionManager.h"
 #include "game/kick/MultiBallController.h"
@@ -17,8 +21,9 @@ namespace {
 
 constexpr float BALL_WIDTH = PitchSize::BALL_RADIUS * 2.0f;
 
-GameObject* Effect(Scene& scene, GameObject* ball, const char* name) {
+GameObject* Effect(Scene& scene, GameObject* ball, const char* name, bool particles) {
     GameObject* e = scene.CreateObject(name, &ball->transform());
+    if (particles) e->AddComponent<ParticleSystem>();
     e->SetActive(false);
     return e;
 }
@@ -37,13 +42,19 @@ GameObject* MakeBall(Scene& scene) {
     rb->SetAngularDrag(BallTuning::ANGULAR_DRAG);
     // A kicked ball moves more than its own width per step: sweep it.
     rb->SetContinuousCollision(true);
+    ball->AddComponent<MeshRenderer>("Sphere");
+    auto* trail = ball->AddComponent<TrailRenderer>();
+    trail->time = 0.3f;
+    trail->startWidth = BALL_WIDTH * 0.8f;
+    auto* hit = ball->AddComponent<AudioSource>();
+    hit->clip = "SndBallHit";
     ball->AddComponent<SpinController>();
     ball->AddComponent<MultiBallController>();
     auto* bc = ball->AddComponent<BallController>();
-    bc->fireEffect = Effect(scene, ball, "FireEffect");
-    bc->tornadoEffect = Effect(scene, ball, "TornadoEffect");
-    bc->fireGroundEffect = Effect(scene, ball, "FireGroundEffect");
-    bc->multiballSplitEffect = Effect(scene, ball, "MultiballSplitEffect");
+    bc->fireEffect = Effect(scene, ball, "FireEffect", true);
+    bc->tornadoEffect = Effect(scene, ball, "TornadoEffect", true);
+    bc->fireGroundEffect = Effect(scene, ball, "FireGroundEffect", true);
+    bc->multiballSplitEffect = Effect(scene, ball, "MultiballSplitEffect", true);
     return ball;
 }
 
