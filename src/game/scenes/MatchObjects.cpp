@@ -4,6 +4,7 @@
 #include "engine/Camera.h"
 #include "engine/LineRenderer.h"
 #include "engine/Scene.h"
+#include "engine/TextMesh.h"
 #include "game/boosts/BoostEngine.h"
 #include "game/kick/BallController.h"
 #include "game/kick/SwipeRendererLine.h"
@@ -11,6 +12,7 @@
 #include "game/match/CameraFollowBall.h"
 #include "game/match/CameraManager.h"
 #include "game/match/GameEngineScript.h"
+#include "game/match/GoalDetector.h"
 #include "game/match/InputModeController.h"
 #include "game/match/LevelController.h"
 #include "game/match/PlayerController.h"
@@ -98,6 +100,17 @@ GameObject* BuildMatchObjects(Scene& scene, const MatchObjectsDef& def) {
     auto* inputMode = central->AddComponent<InputModeController>();
     inputMode->shootoutController = shot;
     shot->inputModeController = inputMode;
+
+    // The goal mouth's trigger scores, with its pop-up over the crossbar.
+    if (GameObject* trigger = scene.Find("GoalTrigger"); trigger && !trigger->GetComponent<GoalDetector>()) {
+        auto* detector = trigger->AddComponent<GoalDetector>();
+        GameObject* text = scene.CreateObject("GoalText");
+        text->transform().localPosition = Vec3(0.0f, 3.2f, 0.0f);
+        auto* mesh = text->AddComponent<TextMesh>();
+        mesh->characterSize = 0.06f;
+        mesh->bold = true;
+        detector->goalText = text;
+    }
 
     GameObject* ui = scene.CreateObject("UI");
     ui->AddComponent<UIManager>();
