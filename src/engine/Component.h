@@ -108,9 +108,10 @@ private:
     std::vector<Subscription> subscriptions_;
 };
 
-// Base for concrete components: Clone() through the copy constructor.
-template <class T>
-class Behaviour : public Component {
+// Base for concrete components: Clone() through the copy constructor. `Base` is another
+// abstract component a family shares (the interface's Graphic, Selectable).
+template <class T, class Base = Component>
+class Behaviour : public Base {
 public:
     std::unique_ptr<Component> Clone() const override {
         if constexpr (std::is_copy_constructible_v<T>) {

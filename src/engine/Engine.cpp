@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Log.h"
+#include "engine/SilentAudioBackend.h"
 
 namespace velmora {
 namespace {
@@ -47,7 +48,9 @@ Engine::Engine(EngineOptions options)
       dataDir_(options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir),
       resources_(options_.assetsDir),
       routines_(time_),
-      scene_(std::make_unique<Scene>(*this, "")) {
+      scene_(std::make_unique<Scene>(*this, "")),
+      silentAudio_(std::make_unique<SilentAudioBackend>()),
+      audio_(silentAudio_.get()) {
     previous_ = g_current;
     g_current = this;
 }
@@ -61,6 +64,8 @@ Engine::~Engine() {
 }
 
 Engine* Engine::Current() { return g_current; }
+
+void Engine::SetAudioBackend(IAudioBackend* backend) { audio_ = backend ? backend : silentAudio_.get(); }
 
 void Engine::LoadScene(std::string name) { pendingScene_ = std::move(name); }
 
@@ -112,6 +117,9 @@ void Engine::Frame(float realDeltaSeconds) {
 
     // 3. Fixed steps on the scaled clock.
     scene_->RunPendingStarts();
+    // Fingers reach the interface before any game code sees them, so a press on a
+    // button is known to be one when Update asks.
+    eventSystem_.Process(input_);
     t.fixedAccumulator += t.frameDeltaTime;
     int steps = 0;
     const int maxSteps = static_cast<int>(Time::MAXIMUM_DELTA_TIME / t.fixedDeltaTime) + 1;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/Event.h"
+#include "engine/EventSystem.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/RoutineScheduler.h"
@@ -17,6 +18,9 @@
 #include "engine/Time.h"
 
 namespace velmora {
+
+class IAudioBackend;
+class SilentAudioBackend;
 
 // Something stepped with the fixed clock after every FixedUpdate (the physics world).
 class IFixedStepSystem {
@@ -54,6 +58,8 @@ public:
     Time& time() { return time_; }
     const Time& time() const { return time_; }
     Input& input() { return input_; }
+    // Routes fingers to the interface; see EventSystem.h.
+    EventSystem& eventSystem() { return eventSystem_; }
     Resources& resources() { return resources_; }
     RoutineScheduler& routines() { return routines_; }
     Scene& scene() { return *scene_; }
@@ -84,6 +90,13 @@ public:
     void SetFixedStepSystem(std::unique_ptr<IFixedStepSystem> system) { fixedSystem_ = std::move(system); }
     IFixedStepSystem* fixedStepSystem() { return fixedSystem_.get(); }
     void SetRenderBackend(IRenderBackend* backend) { renderer_ = backend; }
+    IRenderBackend* renderBackend() { return renderer_; }
+
+    // Where audio sources send their sound: the engine's silent backend unless a program
+    // (or a test) installs another; the caller keeps it alive. Null restores the silent one.
+    IAudioBackend& audio() { return *audio_; }
+    void SetAudioBackend(IAudioBackend* backend);
+    SilentAudioBackend& silentAudio() { return *silentAudio_; }
 
     // The frame rate a program should aim for (the start-up scene sets 60).
     int targetFrameRate = 60;
@@ -95,11 +108,14 @@ private:
     std::filesystem::path dataDir_;
     Time time_;
     Input input_;
+    EventSystem eventSystem_;  // before the scene: canvases unregister while it is torn down
     Resources resources_;
     RoutineScheduler routines_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<IFixedStepSystem> fixedSystem_;
     IRenderBackend* renderer_ = nullptr;
+    std::unique_ptr<SilentAudioBackend> silentAudio_;
+    IAudioBackend* audio_ = nullptr;
     std::string pendingScene_;
     bool quitRequested_ = false;
     Engine* previous_ = nullptr;

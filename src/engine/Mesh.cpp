@@ -1,0 +1,311 @@
+#include "engine/Mesh.h"
+
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include "engine/Log.h"
+
+namespace velmora {
+namespace {
+
+constexpr float PI = 3.14159265358979f;
+
+uint32_t AddVertex(Mesh& m, Vec3 p, Vec3 n, Vec2 uv) {
+    m.vertices.push_back(p);
+    m.normals.push_back(n);
+    m.uv.push_back(uv);
+    return static_cast<uint32_t>(m.vertices.size() - 1);
+}
+
+// Adds a triangle wound clockwise seen from the side its normals face, whatever order
+// the builder listed the corners in; builders then never have to think about winding.
+void AddTriangle(Mesh& m, uint32_t a, uint32_t b, uint32_t c) {
+    Vec3 n = m.normals[a] + m.normals[b] + m.normals[c];
+    Vec3 face = glm::cross(m.vertices[b] - m.vertices[a], m.vertices[c] - m.vertices[a]);
+    if (glm::dot(face, n) < 0.0f) std::swap(b, c);
+    m.indices.insert(m.indices.end(), {a, b, c});
+}
+
+void AddQuad(Mesh& m, uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+    AddTriangle(m, a, b, c);
+    AddTriangle(m, a, c, d);
+}
+
+// A flat rectangle from corner `o` spanned by `u` and `v`, facing `n`, uv scaled by `uvScale`.
+void AddFace(Mesh& m, Vec3 o, Vec3 u, Vec3 v, Vec3 n, Vec2 uvScale = Vec2(1.0f)) {
+    uint32_t a = AddVertex(m, o, n, {0.0f, 0.0f});
+    uint32_t b = AddVertex(m, o + u, n, {uvScale.x, 0.0f});
+    uint32_t c = AddVertex(m, o + u + v, n, {uvScale.x, uvScale.y});
+    uint32_t d = AddVertex(m, o + v, n, {0.0f, uvScale.y});
+    AddQuad(m, a, b, c, d);
+}
+
+Mesh Named(Mesh m, const char* name) {
+    m.name = name;
+    m.RecalculateBounds();
+    return m;
+}
+
+struct Cache {
+    std::map<std::string, std::unique_ptr<Mesh>, std::less<>> meshes;
+    std::map<std::string, Meshes::Builder, std::less<>> builders;
+    Cache() {
+        builders["Sphere"] = [] { return Mesh::Sphere(); };
+        builders["Box"] = [] { return Mesh::Box(); };
+        builders["Cube"] = [] { return Mesh::Box(); };
+        builders["Cylinder"] = [] { return Mesh::Cylinder(); };
+        builders["Capsule"] = [] { return Mesh::Capsule(); };
+        builders["Plane"] = [] { return Mesh::Plane(); };
+        builders["Quad"] = [] { return Mesh::Quad(); };
+        builders["Disc"] = [] { return Mesh::Disc(); };
+        builders["Cone"] = [] { return Mesh::Cone(); };
+        builders["GoalNet"] = [] { return Mesh::GoalNet(); };
+    }
+};
+
+Cache& TheCache() {
+    static Cache c;
+    return c;
+}
+
+}  // namespace
+
+void Mesh::RecalculateBounds() {
+    if (vertices.empty()) {
+        boundsMin = boundsMax = Vec3(0.0f);
+        return;
+    }
+    boundsMin = boundsMax = vertices.front();
+    for (const Vec3& v : vertices) {
+        boundsMin = glm::min(boundsMin, v);
+        boundsMax = glm::max(boundsMax, v);
+    }
+}
+
+Mesh Mesh::Sphere(int segments, int rings) {
+    Mesh m;
+    segments = std::max(segments, 3);
+    rings = std::max(rings, 2);
+    for (int r = 0; r <= rings; ++r) {
+        float phi = PI * static_cast<float>(r) / static_cast<float>(rings);  // 0 at the top
+        for (int s = 0; s <= segments; ++s) {
+            float theta = 2.0f * PI * static_cast<float>(s) / static_cast<float>(segments);
+            Vec3 n(std::sin(phi) * std::cos(theta), std::cos(phi), std::sin(phi) * std::sin(theta));
+            AddVertex(m, n * 0.5f, n,
+                      {static_cast<float>(s) / static_cast<float>(segments), 1.0f - static_cast<float>(r) / rings});
+        }
+    }
+    const uint32_t row = static_cast<uint32_t>(segments + 1);
+    for (int r = 0; r < rings; ++r)
+        for (int s = 0; s < segments; ++s) {
+            uint32_t a = r * row + s, b = a + 1, c = a + row + 1, d = a + row;
+            if (r != 0) AddTriangle(m, a, b, c);
+            if (r != rings - 1) AddTriangle(m, a, c, d);
+        }
+    return Named(std::move(m), "Sphere");
+}
+
+Mesh Mesh::Box(const Vec3& size) {
+    Mesh m;
+    Vec3 h = size * 0.5f;
+    // Each face: corner, two edges, normal.
+    AddFace(m, {-h.x, -h.y, h.z}, {2 * h.x, 0, 0}, {0, 2 * h.y, 0}, {0, 0, 1});
+    AddFace(m, {h.x, -h.y, -h.z}, {-2 * h.x, 0, 0}, {0, 2 * h.y, 0}, {0, 0, -1});
+    AddFace(m, {h.x, -h.y, h.z}, {0, 0, -2 * h.z}, {0, 2 * h.y, 0}, {1, 0, 0});
+    AddFace(m, {-h.x, -h.y, -h.z}, {0, 0, 2 * h.z}, {0, 2 * h.y, 0}, {-1, 0, 0});
+    AddFace(m, {-h.x, h.y, -h.z}, {2 * h.x, 0, 0}, {0, 0, 2 * h.z}, {0, 1, 0});
+    AddFace(m, {-h.x, -h.y, h.z}, {2 * h.x, 0, 0}, {0, 0, -2 * h.z}, {0, -1, 0});
+    return Named(std::move(m), "Box");
+}
+
+Mesh Mesh::Cylinder(int segments, float radius, float height) {
+    Mesh m;
+    segments = std::max(segments, 3);
+    float hy = height * 0.5f;
+    for (int s = 0; s <= segments; ++s) {
+        float t = 2.0f * PI * static_cast<float>(s) / static_cast<float>(segments);
+        Vec3 n(std::cos(t), 0.0f, std::sin(t));
+        float u = static_cast<float>(s) / static_cast<float>(segments);
+        AddVertex(m, n * radius + Vec3(0, -hy, 0), n, {u, 0.0f});
+        AddVertex(m, n * radius + Vec3(0, hy, 0), n, {u, 1.0f});
+    }
+    for (int s = 0; s < segments; ++s) {
+        uint32_t a = 2 * s;
+        AddQuad(m, a, a + 2, a + 3, a + 1);
+    }
+    for (float side : {-1.0f, 1.0f}) {
+        Vec3 n(0, side, 0);
+        uint32_t centre = AddVertex(m, {0, side * hy, 0}, n, {0.5f, 0.5f});
+        uint32_t first = static_cast<uint32_t>(m.vertices.size());
+        for (int s = 0; s <= segments; ++s) {
+            float t = 2.0f * PI * static_cast<float>(s) / static_cast<float>(segments);
+            AddVertex(m, {std::cos(t) * radius, side * hy, std::sin(t) * radius}, n,
+                      {0.5f + 0.5f * std::cos(t), 0.5f + 0.5f * std::sin(t)});
+        }
+        for (int s = 0; s < segments; ++s) AddTriangle(m, centre, first + s, first + s + 1);
+    }
+    return Named(std::move(m), "Cylinder");
+}
+
+Mesh Mesh::Capsule(int segments, float radius, float height) {
+    Mesh m;
+    segments = std::max(segments, 3);
+    const int capRings = std::max(segments / 4, 2);
+    float straight = std::max(height * 0.5f - radius, 0.0f);
+    // Rings from the top pole to the bottom pole; the two hemispheres are pushed apart.
+    const int rings = capRings * 2 + 1;
+    for (int r = 0; r <= rings; ++r) {
+        float phi;
+        float offset;
+        if (r <= capRings) {
+            phi = 0.5f * PI * static_cast<float>(r) / static_cast<float>(capRings);
+            offset = straight;
+        } else {
+            phi = 0.5f * PI + 0.5f * PI * static_cast<float>(r - capRings - 1) / static_cast<float>(capRings);
+            offset = -straight;
+        }
+        for (int s = 0; s <= segments; ++s) {
+            float theta = 2.0f * PI * static_cast<float>(s) / static_cast<float>(segments);
+            Vec3 n(std::sin(phi) * std::cos(theta), std::cos(phi), std::sin(phi) * std::sin(theta));
+            Vec3 p = n * radius + Vec3(0, offset, 0);
+            AddVertex(m, p, n, {static_cast<float>(s) / segments, 0.5f + p.y / std::max(height, 1e-3f)});
+        }
+    }
+    const uint32_t row = static_cast<uint32_t>(segments + 1);
+    for (int r = 0; r < rings; ++r)
+        for (int s = 0; s < segments; ++s) {
+            uint32_t a = r * row + s, b = a + 1, c = a + row + 1, d = a + row;
+            if (r != 0) AddTriangle(m, a, b, c);
+            if (r != rings - 1) AddTriangle(m, a, c, d);
+        }
+    return Named(std::move(m), "Capsule");
+}
+
+Mesh Mesh::Plane(float size, int cells) {
+    Mesh m;
+    cells = std::max(cells, 1);
+    float h = size * 0.5f;
+    for (int z = 0; z <= cells; ++z)
+        for (int x = 0; x <= cells; ++x) {
+            float u = static_cast<float>(x) / cells, v = static_cast<float>(z) / cells;
+            AddVertex(m, {-h + u * size, 0.0f, -h + v * size}, VEC3_UP, {u, v});
+        }
+    const uint32_t row = static_cast<uint32_t>(cells + 1);
+    for (int z = 0; z < cells; ++z)
+        for (int x = 0; x < cells; ++x) {
+            uint32_t a = z * row + x;
+            AddQuad(m, a, a + 1, a + row + 1, a + row);
+        }
+    return Named(std::move(m), "Plane");
+}
+
+Mesh Mesh::Quad() {
+    Mesh m;
+    AddFace(m, {-0.5f, -0.5f, 0.0f}, {1, 0, 0}, {0, 1, 0}, {0, 0, -1});
+    return Named(std::move(m), "Quad");
+}
+
+Mesh Mesh::Disc(int segments) {
+    Mesh m;
+    segments = std::max(segments, 3);
+    uint32_t centre = AddVertex(m, Vec3(0.0f), VEC3_UP, {0.5f, 0.5f});
+    for (int s = 0; s <= segments; ++s) {
+        float t = 2.0f * PI * static_cast<float>(s) / static_cast<float>(segments);
+        AddVertex(m, {0.5f * std::cos(t), 0.0f, 0.5f * std::sin(t)}, VEC3_UP,
+                  {0.5f + 0.5f * std::cos(t), 0.5f + 0.5f * std::sin(t)});
+    }
+    for (int s = 0; s < segments; ++s) AddTriangle(m, centre, centre + 1 + s, centre + 2 + s);
+    return Named(std::move(m), "Disc");
+}
+
+Mesh Mesh::Cone(int segments) {
+    Mesh m;
+    segments = std::max(segments, 3);
+    const float slope = 0.5f;  // base radius over height
+    for (int s = 0; s < segments; ++s) {
+        float t0 = 2.0f * PI * static_cast<float>(s) / segments, t1 = 2.0f * PI * static_cast<float>(s + 1) / segments;
+        float tm = 0.5f * (t0 + t1);
+        auto normal = [&](float t) { return glm::normalize(Vec3(std::cos(t), slope, std::sin(t))); };
+        uint32_t a = AddVertex(m, {0.5f * std::cos(t0), 0, 0.5f * std::sin(t0)}, normal(t0), {0, 0});
+        uint32_t b = AddVertex(m, {0.5f * std::cos(t1), 0, 0.5f * std::sin(t1)}, normal(t1), {1, 0});
+        uint32_t c = AddVertex(m, {0, 1, 0}, normal(tm), {0.5f, 1});
+        AddTriangle(m, a, b, c);
+    }
+    Vec3 down(0, -1, 0);
+    uint32_t centre = AddVertex(m, Vec3(0.0f), down, {0.5f, 0.5f});
+    for (int s = 0; s <= segments; ++s) {
+        float t = 2.0f * PI * static_cast<float>(s) / segments;
+        AddVertex(m, {0.5f * std::cos(t), 0, 0.5f * std::sin(t)}, down, {0.5f, 0.5f});
+    }
+    for (int s = 0; s < segments; ++s) AddTriangle(m, centre, centre + 1 + s, centre + 2 + s);
+    return Named(std::move(m), "Cone");
+}
+
+Mesh Mesh::GoalNet(float width, float height, float depth) {
+    Mesh m;
+    float hw = width * 0.5f;
+    // The net slopes: full height at the goal line, lower at the back, like a real goal's
+    // stanchions. Normals face into the goal so the net's inside is lit when the ball hits it.
+    float backHeight = height * 0.6f;
+    Vec3 backBottomL(hw, 0, -depth), backBottomR(-hw, 0, -depth);
+    Vec3 backTopL(hw, backHeight, -depth), backTopR(-hw, backHeight, -depth);
+    Vec3 frontTopL(hw, height, 0), frontTopR(-hw, height, 0);
+    Vec3 frontBottomL(hw, 0, 0), frontBottomR(-hw, 0, 0);
+    auto face = [&](Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 inward) {
+        Vec3 n = glm::normalize(inward);
+        Vec2 size(glm::length(b - a), glm::length(d - a));
+        uint32_t i0 = AddVertex(m, a, n, {0, 0});
+        uint32_t i1 = AddVertex(m, b, n, {size.x, 0});
+        uint32_t i2 = AddVertex(m, c, n, {size.x, size.y});
+        uint32_t i3 = AddVertex(m, d, n, {0, size.y});
+        AddQuad(m, i0, i1, i2, i3);
+    };
+    face(backBottomL, backBottomR, backTopR, backTopL, {0, 0, 1});
+    Vec3 roofNormal = glm::cross(frontTopR - frontTopL, backTopL - frontTopL);
+    if (roofNormal.y > 0) roofNormal = -roofNormal;
+    face(backTopL, backTopR, frontTopR, frontTopL, roofNormal);
+    face(frontBottomL, backBottomL, backTopL, frontTopL, {-1, 0, 0});
+    face(backBottomR, frontBottomR, frontTopR, backTopR, {1, 0, 0});
+    return Named(std::move(m), "GoalNet");
+}
+
+const Mesh* Meshes::Get(std::string_view name) {
+    Cache& c = TheCache();
+    if (auto it = c.meshes.find(name); it != c.meshes.end()) return it->second.get();
+    auto b = c.builders.find(name);
+    if (b == c.builders.end()) {
+        Log::Error("Meshes: no mesh named '" + std::string(name) + "'; add it with Meshes::Add or Register");
+        return nullptr;
+    }
+    Mesh m = b->second();
+    m.name = std::string(name);
+    return Add(m.name, std::move(m));
+}
+
+const Mesh* Meshes::Add(const std::string& name, Mesh mesh) {
+    Cache& c = TheCache();
+    mesh.name = name;
+    if (mesh.boundsMin == mesh.boundsMax) mesh.RecalculateBounds();
+    auto& slot = c.meshes[name];
+    if (slot) {
+        // Replacing in place keeps every renderer's pointer valid.
+        mesh.version = slot->version + 1;
+        *slot = std::move(mesh);
+    } else {
+        slot = std::make_unique<Mesh>(std::move(mesh));
+    }
+    return slot.get();
+}
+
+bool Meshes::Register(const std::string& name, Builder builder) {
+    TheCache().builders[name] = std::move(builder);
+    return true;
+}
+
+bool Meshes::Has(std::string_view name) {
+    Cache& c = TheCache();
+    return c.meshes.count(name) || c.builders.count(name);
+}
+
+}  // namespace velmora

@@ -1,0 +1,38 @@
+// Text: a label in a node's rectangle. "\n" breaks lines; with `useGradient` the glyphs
+// blend from `gradientTop` to `gradientBottom` (multiplied by `color`).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Graphic.h"
+
+namespace velmora {
+
+enum class TextAnchor {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight
+};
+
+class Text : public Behaviour<Text, Graphic> {
+public:
+    Text() { raycastTarget = false; }  // labels rarely take presses; their button does
+
+    std::string text;
+    int fontSize = 14;
+    std::string font;  // empty: the default font
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    float lineSpacing = 1.0f;
+    bool useGradient = false;
+    Color gradientTop = Color::White();
+    Color gradientBottom = Color::White();
+
+    // The lines as drawn; a trailing "\n" gives a last empty line.
+    std::vector<std::string_view> Lines() const;
+    // Colour at a height through the text, 0 at the bottom and 1 at the top.
+    Color ColorAt(float height01) const;
+};
+
+}  // namespace velmora
