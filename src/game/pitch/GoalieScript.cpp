@@ -4,8 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "engine/Animator.h"
 #include "engine/Random.h"
 #include "game/common/TolvaneLogger.h"
+#include "game/match/GameEngineScript.h"
+#include "game/pitch/GoalieModifier.h"
 #include "game/pitch/GoalieRootMotionController.h"
 
 namespace velmora {
@@ -114,8 +117,12 @@ void GoalieScript::AddNoice() {
 
 void GoalieScript::Start() {
     userPowerShotLevel = 4.0f;
-    originalPosition = transform().position();
+    if (GoalieModifier* look = outlook.Get()) look->SetLevel(level);
+    if (!animator) animator = GetComponentInChildren<Animator>(true);
     motion();
+    originalPosition = transform().position();
+    if (GameEngineScript* rules = GameEngineScript::instance())
+        distanceShootPosZ = rules->GetLevelConfig().shootPosition.z;
 }
 
 void GoalieScript::Update() {
@@ -124,9 +131,22 @@ void GoalieScript::Update() {
     RunSaveAnimation();
 }
 
-void GoalieScript::RunSaveAnimation() {}
+void GoalieScript::RunSaveAnimation() {
+    Animator* a = animator.Get();
+    if (!a) return;
+    a->SetInteger("direction", static_cast<int>(horizMovement));
+    a->SetBool("isUp", animIsUp);
+    a->SetBool("isClose", animIsClose);
+    a->SetBool("isDown", animIsDown);
+}
 
 void GoalieScript::ResetGoalie() {
+    if (Animator* a = animator.Get()) {
+        a->SetInteger("direction", 0);
+        a->SetBool("isUp", false);
+        a->SetBool("isClose", false);
+        a->SetBool("isDown", false);
+    }
     animIsUp = animIsClose = animIsDown = false;
     horizMovement = HorizontalMovement::Middle;
 }
@@ -136,6 +156,8 @@ void GoalieScript::ResetPosition() { transform().SetPosition(originalPosition); 
 void GoalieScript::EnableFreeze(bool enable) {
     if (enable == frozen) return;
     frozen = enable;
+    if (Animator* a = animator.Get()) a->SetEnabled(!enable);
+    if (GoalieModifier* look = outlook.Get()) look->SetSkinColorTint(enable ? FROZEN_TINT : Vec4(1.0f));
 }
 
 }  // namespace velmora

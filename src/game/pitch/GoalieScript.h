@@ -10,6 +10,7 @@
 
 namespace velmora {
 
+class Animator;
 class GoalieModifier;
 class GoalieRootMotionController;
 
@@ -21,8 +22,10 @@ public:
     static constexpr std::array<float, 3> goalieNoiceLevels{0.4f, 0.7f, 1.0f};
     // The shooting distance at which the keeper neither waits longer nor dives further.
     static constexpr float DISTANCE_REFERENCE_Z = 16.73f;
+    static constexpr Vec4 FROZEN_TINT{0.56f, 1.0f, 1.0f, 1.0f};
 
     Handle<GoalieModifier> outlook;
+    Handle<Animator> animator;
     Handle<GoalieRootMotionController> rootMotionController;
 
     HorizontalMovement horizMovement = HorizontalMovement::Middle;
@@ -64,6 +67,11 @@ public:
     // Runs when the body first becomes active.
     void Start() override;
     void Update() override;
+    void RemapReferences(const ReferenceMap& map) override {
+        map.Remap(outlook);
+        map.Remap(animator);
+        map.Remap(rootMotionController);
+    }
 
 private:
     GoalieRootMotionController& motion();

@@ -1,0 +1,54 @@
+// HumanWallScript: one defender of the wall (tagged "wall"). Jumps when the wall asks,
+// after a small random wait, and its jump really lifts its collider, so a kick over the
+// wall needs height. Frozen by the freeze boost for whole turns.
+#pragma once
+
+#include <string_view>
+
+#include "engine/Component.h"
+#include "engine/EngineMath.h"
+
+namespace velmora {
+
+class Animator;
+class MeshRenderer;
+
+class HumanWallScript : public Behaviour<HumanWallScript> {
+public:
+    static constexpr Vec3 FREEZE_EFFECT_OFFSET{0.0f, 0.9f, 0.5f};
+    static constexpr Vec4 FROZEN_TINT{0.56f, 1.0f, 1.0f, 1.0f};
+    // The jump: how high the feet leave the ground and for how long.
+    static constexpr float JUMP_HEIGHT = 0.4f;
+    static constexpr float JUMP_SECONDS = 0.7f;
+    static constexpr float JUMP_MAX_WAIT = 0.15f;
+    // The idle animation comes back after the landing.
+    static constexpr float JUMP_RECOVER_SECONDS = 2.8f;
+
+    Handle<Animator> animator;
+    int jumpHash;
+    bool frozen = false;
+    Handle<MeshRenderer> mrenderer;
+
+    HumanWallScript();
+
+    // The jump request from the wall; the argument is not used.
+    void JumpTrigger(bool);
+    Routine Jump();
+    Routine RandomizeAnimation();
+    void EnableFreeze(bool enable);
+    void SetSkinColorTint(const Vec4& color);
+    void HandleOnStartTurn();
+
+    // Height the jump adds right now (0 on the ground).
+    float jumpLift() const { return lift_; }
+
+    void Start() override;
+    void Update() override;
+    void OnCollisionEnter(const Collision& collision) override;
+
+private:
+    float jumpClock_ = -1.0f;  // seconds into the jump; negative on the ground
+    float lift_ = 0.0f;
+};
+
+}  // namespace velmora
