@@ -181,7 +181,7 @@ void DuckController::RunPointEffects(int points) {
     }
 }
 
-void DuckController::SetSpriteColor(const Vec4& color) {
+void DuckController::SetSpriteColor(const Color& color) {
     if (auto* sprite = dynamic_cast<SpriteRenderer*>(mrenderer.Get())) sprite->color = color;
 }
 
@@ -199,7 +199,7 @@ void DuckController::EnableFreeze(bool enable) {
     } else {
         if (a) a->SetEnabled(true);
         if (m) m->flying = true;
-        SetSpriteColor(Vec4(1.0f));
+        SetSpriteColor(Color::White());
     }
 }
 

@@ -3,6 +3,7 @@
 // installed). The first duck a player meets is the introductory one, at the second ball.
 #pragma once
 
+#include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/EngineMath.h"
 
@@ -16,7 +17,7 @@ class DuckController : public Behaviour<DuckController> {
 public:
     static constexpr Vec3 ENTRY_POSITION{-10.0f, 2.3f, 8.5f};
     static constexpr Vec3 FREEZE_EFFECT_OFFSET{0.0f, 0.0f, 0.5f};
-    static constexpr Vec4 FROZEN_TINT{0.1f, 0.84f, 1.0f, 1.0f};
+    static constexpr Color FROZEN_TINT{0.1f, 0.84f, 1.0f, 1.0f};
     // The dropped box falls tilted like a parcel.
     static constexpr float DROP_TILT_X = -65.0f;
     // Once the duck starts leaving it is gone this much later.
@@ -70,7 +71,7 @@ public:
 private:
     Routine DoDestroyLater();
     Routine DoDropBoxSound();
-    void SetSpriteColor(const Vec4& color);
+    void SetSpriteColor(const Color& color);
     bool leaving_ = false;
     float fallSpeed_ = 0.0f;
 };

@@ -31,7 +31,7 @@ void GoalieModifier::SetLevel(int level) {
     if (r) r->materials[1].SetMainTexture(path);
 }
 
-void GoalieModifier::SetSkinColorTint(const Vec4& color) {
+void GoalieModifier::SetSkinColorTint(const Color& color) {
     if (MeshRenderer* r = meshRenderer.Get()) r->material().SetColor(color);
 }
 

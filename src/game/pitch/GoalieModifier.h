@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/EngineMath.h"
 
@@ -21,7 +22,7 @@ public:
     Handle<MeshRenderer> meshRenderer;
 
     void SetLevel(int level);
-    void SetSkinColorTint(const Vec4& color);
+    void SetSkinColorTint(const Color& color);
 
     void Awake() override;
     void RemapReferences(const ReferenceMap& map) override { map.Remap(meshRenderer); }

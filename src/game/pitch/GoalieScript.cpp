@@ -157,7 +157,7 @@ void GoalieScript::EnableFreeze(bool enable) {
     if (enable == frozen) return;
     frozen = enable;
     if (Animator* a = animator.Get()) a->SetEnabled(!enable);
-    if (GoalieModifier* look = outlook.Get()) look->SetSkinColorTint(enable ? FROZEN_TINT : Vec4(1.0f));
+    if (GoalieModifier* look = outlook.Get()) look->SetSkinColorTint(enable ? FROZEN_TINT : Color::White());
 }
 
 }  // namespace velmora

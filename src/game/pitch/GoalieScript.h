@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/EngineMath.h"
 
@@ -22,7 +23,7 @@ public:
     static constexpr std::array<float, 3> goalieNoiceLevels{0.4f, 0.7f, 1.0f};
     // The shooting distance at which the keeper neither waits longer nor dives further.
     static constexpr float DISTANCE_REFERENCE_Z = 16.73f;
-    static constexpr Vec4 FROZEN_TINT{0.56f, 1.0f, 1.0f, 1.0f};
+    static constexpr Color FROZEN_TINT{0.56f, 1.0f, 1.0f, 1.0f};
 
     Handle<GoalieModifier> outlook;
     Handle<Animator> animator;

@@ -65,11 +65,11 @@ void HumanWallScript::EnableFreeze(bool enable) {
         scene().Instantiate("FreezeElectric", transform().position() + FREEZE_EFFECT_OFFSET);
         SetSkinColorTint(FROZEN_TINT);
     } else {
-        SetSkinColorTint(Vec4(1.0f));
+        SetSkinColorTint(Color::White());
     }
 }
 
-void HumanWallScript::SetSkinColorTint(const Vec4& color) {
+void HumanWallScript::SetSkinColorTint(const Color& color) {
     if (MeshRenderer* r = mrenderer.Get()) r->material().SetColor(color);
 }
 

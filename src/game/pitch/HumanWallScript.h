@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/EngineMath.h"
 
@@ -16,7 +17,7 @@ class MeshRenderer;
 class HumanWallScript : public Behaviour<HumanWallScript> {
 public:
     static constexpr Vec3 FREEZE_EFFECT_OFFSET{0.0f, 0.9f, 0.5f};
-    static constexpr Vec4 FROZEN_TINT{0.56f, 1.0f, 1.0f, 1.0f};
+    static constexpr Color FROZEN_TINT{0.56f, 1.0f, 1.0f, 1.0f};
     // The jump: how high the feet leave the ground and for how long.
     static constexpr float JUMP_HEIGHT = 0.4f;
     static constexpr float JUMP_SECONDS = 0.7f;
@@ -36,7 +37,7 @@ public:
     Routine Jump();
     Routine RandomizeAnimation();
     void EnableFreeze(bool enable);
-    void SetSkinColorTint(const Vec4& color);
+    void SetSkinColorTint(const Color& color);
     void HandleOnStartTurn();
 
     // Height the jump adds right now (0 on the ground).

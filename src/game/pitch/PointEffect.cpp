@@ -47,7 +47,7 @@ void PointEffect::SetText(const std::string& text) {
     if (TextMesh* t = textMesh.Get()) t->text = text;
 }
 
-void PointEffect::SetTextColor(const Vec4& color) {
+void PointEffect::SetTextColor(const Color& color) {
     color_ = color;
     useGradient_ = false;
     if (TextMesh* t = textMesh.Get()) t->color = color;

@@ -20,21 +20,21 @@ public:
     static constexpr const char* TEMPLATE = "PointEffect";
 
     Handle<TextMesh> textMesh;
-    Vec4 colorRed{1.0f, 0.25f, 0.2f, 1.0f};
-    Vec4 colorPoint{1.0f, 0.86f, 0.2f, 1.0f};
-    ColorGradient colorCoins{Vec4(1.0f, 0.95f, 0.45f, 1.0f), Vec4(0.95f, 0.6f, 0.05f, 1.0f)};
+    Color colorRed{1.0f, 0.25f, 0.2f, 1.0f};
+    Color colorPoint{1.0f, 0.86f, 0.2f, 1.0f};
+    ColorGradient colorCoins{Color(1.0f, 0.95f, 0.45f, 1.0f), Color(0.95f, 0.6f, 0.05f, 1.0f)};
 
     // Takes a point text from the scene's pool, places it and shows it.
     static PointEffect* NewL(const Vec3& position);
     void SetText(const std::string& text);
-    void SetTextColor(const Vec4& color);
+    void SetTextColor(const Color& color);
     void SetTextColorGradient(const ColorGradient& gradient);
     // Back to the pool after SHOW_SECONDS.
     void SetDestroyOnEnd();
     void DestroyMe();
 
     const std::string& text() const { return text_; }
-    Vec4 color() const { return color_; }
+    Color color() const { return color_; }
     bool usesGradient() const { return useGradient_; }
 
     void Awake() override;
@@ -43,7 +43,7 @@ public:
 private:
     Routine DoDestroyOnEnd();
     std::string text_;
-    Vec4 color_{1.0f};
+    Color color_;
     bool useGradient_ = false;
 };
 

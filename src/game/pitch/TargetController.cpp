@@ -208,7 +208,7 @@ void TargetController::Freeze() {
 
 void TargetController::UnFreeze() {
     if (!frozen) return;
-    if (MeshRenderer* r = targetRenderer.Get()) r->material().SetColor(Vec4(1.0f));
+    if (MeshRenderer* r = targetRenderer.Get()) r->material().SetColor(Color::White());
     frozen = false;
 }
 

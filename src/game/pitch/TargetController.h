@@ -3,6 +3,7 @@
 // target that does not respawn is gone the turn after its hit.
 #pragma once
 
+#include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/EngineMath.h"
 #include "game/match/LevelConfig.h"
@@ -22,7 +23,7 @@ public:
     using SpawnRect = decltype(LevelConfig::TargetConfig::spawnArea);
 
     static constexpr Vec3 FREEZE_EFFECT_OFFSET{0.0f, 0.0f, 0.5f};
-    static constexpr Vec4 FROZEN_TINT{0.56f, 0.9f, 1.0f, 1.0f};
+    static constexpr Color FROZEN_TINT{0.56f, 0.9f, 1.0f, 1.0f};
     // A hit target spins unless it already turns this fast about the vertical axis.
     static constexpr float HIT_SPIN_LIMIT = 2.0f;
     static constexpr Vec3 HIT_TORQUE{0.0f, 200.0f, 0.0f};
