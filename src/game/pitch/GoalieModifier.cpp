@@ -35,4 +35,8 @@ void GoalieModifier::SetSkinColorTint(const Color& color) {
     if (MeshRenderer* r = meshRenderer.Get()) r->material().SetColor(color);
 }
 
+void GoalieModifier::RemapReferences(const ReferenceMap& map) {
+    map.Remap(meshRenderer);
+}
+
 }  // namespace velmora

@@ -25,7 +25,7 @@ public:
     void SetSkinColorTint(const Color& color);
 
     void Awake() override;
-    void RemapReferences(const ReferenceMap& map) override { map.Remap(meshRenderer); }
+    void RemapReferences(const ReferenceMap& map) override;
 };
 
 }  // namespace velmora

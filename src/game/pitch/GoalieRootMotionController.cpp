@@ -24,4 +24,8 @@ void GoalieRootMotionController::OnAnimatorMove() {
     transform().SetPosition(p);
 }
 
+void GoalieRootMotionController::RemapReferences(const ReferenceMap& map) {
+    map.Remap(animator);
+}
+
 }  // namespace velmora

@@ -26,7 +26,7 @@ public:
 
     void Awake() override;
     void OnAnimatorMove() override;
-    void RemapReferences(const ReferenceMap& map) override { map.Remap(animator); }
+    void RemapReferences(const ReferenceMap& map) override;
 };
 
 }  // namespace velmora

@@ -160,4 +160,10 @@ void GoalieScript::EnableFreeze(bool enable) {
     if (GoalieModifier* look = outlook.Get()) look->SetSkinColorTint(enable ? FROZEN_TINT : Color::White());
 }
 
+void GoalieScript::RemapReferences(const ReferenceMap& map) {
+    map.Remap(outlook);
+    map.Remap(animator);
+    map.Remap(rootMotionController);
+}
+
 }  // namespace velmora

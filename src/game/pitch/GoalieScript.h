@@ -68,11 +68,7 @@ public:
     // Runs when the body first becomes active.
     void Start() override;
     void Update() override;
-    void RemapReferences(const ReferenceMap& map) override {
-        map.Remap(outlook);
-        map.Remap(animator);
-        map.Remap(rootMotionController);
-    }
+    void RemapReferences(const ReferenceMap& map) override;
 
 private:
     GoalieRootMotionController& motion();

@@ -4,21 +4,25 @@
 #include "engine/MeshRenderer.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/Time.h"
 #include "game/boosts/BoostEngine.h"
+#if __has_include("game/kick/CollisionManager.h")
 #include "game/kick/CollisionManager.h"
+#define VELMORA_HAS_COLLISION_MANAGER 1
+#endif
 #include "game/match/ShootoutController.h"
 #include "game/pitch/PitchAudio.h"
 #include "game/pitch/PitchRules.h"
 
 namespace velmora {
 
-HumanWallScript::HumanWallScript() : jumpHash(Animator::StringToHash("Jump")) {}
-
 void HumanWallScript::Start() {
     if (!animator) animator = GetComponentInChildren<Animator>(true);
     if (!mrenderer) mrenderer = GetComponentInChildren<MeshRenderer>(true);
     StartRoutine(RandomizeAnimation());
+#ifdef VELMORA_HAS_COLLISION_MANAGER
     if (CollisionManager* cm = CollisionManager::instance()) cm->RegisterObject(&gameObject());
+#endif
     Listen(ShootoutController::OnStartTurn, this, &HumanWallScript::HandleOnStartTurn);
 }
 
@@ -35,7 +39,7 @@ void HumanWallScript::JumpTrigger(bool) {
 
 Routine HumanWallScript::Jump() {
     co_await WaitForSeconds{Random::Range(0.0f, JUMP_MAX_WAIT)};
-    if (Animator* a = animator.Get()) a->SetTrigger(jumpHash);
+    if (Animator* a = animator.Get()) a->SetTrigger(JUMP_TRIGGER);
     jumpClock_ = 0.0f;
     co_await WaitForSeconds{JUMP_RECOVER_SECONDS};
     StartRoutine(RandomizeAnimation());
@@ -74,5 +78,10 @@ void HumanWallScript::SetSkinColorTint(const Color& color) {
 }
 
 void HumanWallScript::OnCollisionEnter(const Collision&) { PitchAudio::SndHitWall(); }
+
+void HumanWallScript::RemapReferences(const ReferenceMap& map) {
+    map.Remap(animator);
+    map.Remap(mrenderer);
+}
 
 }  // namespace velmora

@@ -25,12 +25,12 @@ public:
     // The idle animation comes back after the landing.
     static constexpr float JUMP_RECOVER_SECONDS = 2.8f;
 
+    // The animator's jump trigger.
+    static constexpr const char* JUMP_TRIGGER = "Jump";
+
     Handle<Animator> animator;
-    int jumpHash;
     bool frozen = false;
     Handle<MeshRenderer> mrenderer;
-
-    HumanWallScript();
 
     // The jump request from the wall; the argument is not used.
     void JumpTrigger(bool);
@@ -46,6 +46,7 @@ public:
     void Start() override;
     void Update() override;
     void OnCollisionEnter(const Collision& collision) override;
+    void RemapReferences(const ReferenceMap& map) override;
 
 private:
     float jumpClock_ = -1.0f;  // seconds into the jump; negative on the ground

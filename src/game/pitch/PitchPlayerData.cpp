@@ -1,23 +1,18 @@
 #include "game/pitch/PitchPlayerData.h"
 
-#include "game/progression/GConfig.h"
-#include "game/progression/GameData.h"
-#include "game/progression/TolvanePrefs.h"
-
 namespace velmora::PitchPlayerData {
 
-bool DuckIntroduced() { return GameData::GetIsDuckDropIntroduced(); }
-
-void MarkDuckIntroduced() {
-    GameData::SetDuckDropIntroduction(true);
-    TolvanePrefs::Save();
+// The stored player data is not in the game yet: until it is, the introduction flag
+// lives for the run, no boost is open, and the box holds the tuning defaults.
+namespace {
+bool duckIntroduced = false;
 }
 
-bool AllBoostsLocked() { return GameData::IsAllBoostsLocked(); }
+bool DuckIntroduced() { return duckIntroduced; }
+void MarkDuckIntroduced() { duckIntroduced = true; }
+void ResetForTests() { duckIntroduced = false; }
+bool AllBoostsLocked() { return true; }
 
-BoxCoins MysteryBoxCoins() {
-    const GConfigData& config = GConfig::Get();
-    return BoxCoins{config.mysteryBoxCoinsRewardMin, config.mysteryBoxCoinsRewardMax};
-}
+BoxCoins MysteryBoxCoins() { return BoxCoins{20, 60}; }
 
 }  // namespace velmora::PitchPlayerData

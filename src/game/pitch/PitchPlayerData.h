@@ -1,5 +1,5 @@
 // The player data the pitch objects read and write: whether the courier duck was
-// introduced, and whether any boost is open yet.
+// introduced, whether any boost is open yet, and what a mystery box may hold.
 #pragma once
 
 namespace velmora::PitchPlayerData {
@@ -8,15 +8,14 @@ bool DuckIntroduced();
 void MarkDuckIntroduced();
 bool AllBoostsLocked();
 
-}  // namespace velmora::PitchPlayerData
-
-namespace velmora::PitchPlayerData {
-
 // Coins in a mystery box: from min up to but not including max.
 struct BoxCoins {
     int min = 0;
     int max = 0;
 };
 BoxCoins MysteryBoxCoins();
+
+// Tests start every case with a player who has not met the courier duck.
+void ResetForTests();
 
 }  // namespace velmora::PitchPlayerData

@@ -70,4 +70,8 @@ Routine PointEffect::DoDestroyOnEnd() {
 // Deactivating also stops the pending timers, so a reused text starts clean.
 void PointEffect::DestroyMe() { gameObject().SetActive(false); }
 
+void PointEffect::RemapReferences(const ReferenceMap& map) {
+    map.Remap(textMesh);
+}
+
 }  // namespace velmora

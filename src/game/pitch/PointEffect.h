@@ -38,7 +38,7 @@ public:
     bool usesGradient() const { return useGradient_; }
 
     void Awake() override;
-    void RemapReferences(const ReferenceMap& map) override { map.Remap(textMesh); }
+    void RemapReferences(const ReferenceMap& map) override;
 
 private:
     Routine DoDestroyOnEnd();

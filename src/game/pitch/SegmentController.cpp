@@ -70,7 +70,7 @@ void SegmentController::RunFadeIn() {
     Animator* a = animator.Get();
     if (!a) return;
     a->SetEnabled(true);
-    a->Play("segmentfadein", 0, 0.0f);
+    a->Play("segmentfadein", 0.0f);
 }
 
 void SegmentController::EnableRenderers(bool enable) {

@@ -16,4 +16,8 @@ void TargetCollider::OnCollisionEnter(const Collision& collision) {
         t->OnChildTriggerEnter(*collision.collider);
 }
 
+void TargetCollider::RemapReferences(const ReferenceMap& map) {
+    map.Remap(parent);
+}
+
 }  // namespace velmora

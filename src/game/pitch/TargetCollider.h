@@ -14,7 +14,7 @@ public:
 
     void OnTriggerEnter(Collider& other) override;
     void OnCollisionEnter(const Collision& collision) override;
-    void RemapReferences(const ReferenceMap& map) override { map.Remap(parent); }
+    void RemapReferences(const ReferenceMap& map) override;
 };
 
 }  // namespace velmora
