@@ -164,12 +164,19 @@ void TargetController::ShowCollisionEffects() {
 
 void TargetController::PlayParticles() {
     const bool fire = PitchRules::IsUsingBoost(BoostEngine::KBoostPowerShot);
-    if (ParticleSystem* p = (fire ? hitFireParticles : hitParticles).Get()) p->Play();
+    if (ParticleSystem* p = (fire ? hitFireParticles : hitParticles).Get()) {
+        // The target may have moved far from where the effects were built.
+        p->transform().SetPosition(targetTransform().position());
+        p->Play();
+    }
 }
 
 Routine TargetController::RunPointAnimation(int points) {
     if (PointEffect* fx = pointEffect.Get()) fx->SetText("+" + std::to_string(points));
-    if (GameObject* pt = pointText.Get()) pt->SetActive(true);
+    if (GameObject* pt = pointText.Get()) {
+        pt->transform().SetPosition(targetTransform().position() + POINT_TEXT_OFFSET);
+        pt->SetActive(true);
+    }
     co_await WaitForSeconds{POINT_TEXT_SECONDS};
     if (GameObject* pt = pointText.Get()) pt->SetActive(false);
 }

@@ -30,6 +30,8 @@ public:
     // Each finished endless round shrinks the targets to this share of their size.
     static constexpr float ENDLESS_RESCALE = 0.8f;
     static constexpr float POINT_TEXT_SECONDS = 1.2f;
+    // The "+N" floats over the target, a little towards the kicker.
+    static constexpr Vec3 POINT_TEXT_OFFSET{0.0f, 0.8f, 0.3f};
 
     Handle<ParticleSystem> hitParticles;
     Handle<ParticleSystem> hitFireParticles;
