@@ -11,10 +11,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
+#include "engine/PrefsStore.h"
 #include "engine/Random.h"
 #include "game/common/Level.h"
 #include "game/match/LevelController.h"
 #include "game/match/ScriptedMatch.h"
+#include "game/progression/LevelManager.h"
 #include "sim/SimArgs.h"
 #include "sim/SimCommand.h"
 
@@ -35,8 +37,8 @@ struct FreshDataDir {
     }
 };
 
-nlohmann::json ToJson(const std::string& level, long long seed, const MatchReport& r) {
-    nlohmann::json kicks = nlohmann::json::array();
+nlohmann::ordered_json ToJson(const std::string& level, long long seed, const MatchReport& r) {
+    nlohmann::ordered_json kicks = nlohmann::ordered_json::array();
     for (const KickReport& k : r.kicks)
         kicks.push_back({{"points", k.points}, {"completed", k.completed}, {"hits", k.hits}});
     return {{"level", level},         {"seed", seed},   {"over", r.over},           {"score", r.score},
@@ -72,8 +74,13 @@ int Play(const std::vector<std::string>& raw) {
 
     FreshDataDir fresh;
     EngineOptions opts;
+    std::unique_ptr<PrefsStore> store;
     if (auto d = args.Get("--data-dir")) {
         opts.dataDir = *d;
+        // The given player's data: what they unlocked and own plays its part.
+        PrefsStore::OpenResult opened = PrefsStore::OpenInDataDir(opts.dataDir);
+        if (!opened.ok()) std::fprintf(stderr, "velmora-sim: %s; playing with a fresh player\n", opened.error.c_str());
+        store = std::move(opened.store);
     } else {
         if (fresh.path.empty()) {
             std::fprintf(stderr, "velmora-sim: can't make a temporary data folder\n");
@@ -89,7 +96,11 @@ int Play(const std::vector<std::string>& raw) {
     LevelController::runTutorial = false;
     std::optional<MatchReport> report;
     {
+        std::optional<ScopedPrefs> prefs;
+        if (store) prefs.emplace(*store);
         Engine engine(opts);
+        if (!LevelManager::Ensure(engine.scene()).GetLevelConfig(level))
+            return UsageError("no level " + *levelText + " in the level files");
         ScriptedMatch match(engine);
         if (!engine.LoadSceneNow(sceneName)) {
             std::fprintf(stderr, "velmora-sim: scene '%s' did not load\n", sceneName.c_str());

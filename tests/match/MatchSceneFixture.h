@@ -1,4 +1,4 @@
-// A headless level scene with the match objects on it, for the turn-cycle tests.
+// A headless level scene: the pitch with the match objects on it, for the turn-cycle tests.
 #pragma once
 
 #include "engine/Engine.h"
@@ -8,7 +8,10 @@
 #include "game/match/PlayerController.h"
 #include "game/match/ShootoutController.h"
 #include "game/match/UIManager.h"
+#include "engine/Rigidbody.h"
+#include "game/kick/SpinController.h"
 #include "game/scenes/MatchObjects.h"
+#include "game/scenes/Pitch.h"
 
 namespace velmora::test {
 
@@ -22,6 +25,10 @@ struct MatchScene {
     explicit MatchScene(const LevelConfig& cfg) {
         MatchObjectsDef def;
         def.record = cfg;
+        {
+            Scene::BuildScope scope(engine.scene());
+            BuildPitch(engine.scene());
+        }
         central = BuildMatchObjects(engine.scene(), def);
         rules = central->GetComponent<GameEngineScript>();
         shot = central->GetComponent<ShootoutController>();
@@ -32,6 +39,10 @@ struct MatchScene {
     BallController* ball() const { return PlayerController::instance()->GetBall(); }
     GameObject* spot() const { return shot->shootPosition.Get(); }
     BoostEngine* boosts() const { return central->GetComponent<BoostEngine>(); }
+    Rigidbody* body() const { return ball()->body(); }
+    SpinController* curl() const { return ball()->GetComponent<SpinController>(); }
+    // The impulse the ball got, read in the frame of the kick before physics moves it.
+    Vec3 Momentum() const { return body()->velocity() * body()->mass(); }
 
     bool WaitForSwipes(float maxSeconds = 10.0f) {
         return engine.RunUntil([&] { return shot->GetTouchState() == TouchState::DetectSwipes; }, maxSeconds);

@@ -65,12 +65,13 @@ TEST(TurnCycle, ASecondSwipeDuringTheRunUpOrFlightIsIgnored) {
     m.shot->SwipeEnd(0.0f, 0.2f, 0.0f, m.shot->kickPower());
     m.shot->SwipeEnd(0.5f, 0.3f, 0.0f, m.shot->kickPower());  // in the run-up
     m.engine.RunUntil([&] { return m.shot->IsShooting(); }, 2.0f);
-    Vec3 first = m.ball()->lastImpulse;
+    EXPECT_NEAR(m.body()->velocity().x, 0.0f, 1e-3f) << "the run-up's second swipe did not kick";
     m.shot->SwipeEnd(-0.5f, 0.3f, 0.0f, m.shot->kickPower());  // in flight
+    m.engine.RunFrames(static_cast<int>(0.6f / FRAME));
+    EXPECT_NEAR(m.body()->velocity().x, 0.0f, 1e-3f) << "nor did the one in flight";
     m.engine.RunUntil([&] { return m.shot->GetTouchState() == TouchState::DetectSwipes; }, 10.0f);
     EXPECT_EQ(kicks.count, 1);
     EXPECT_EQ(m.rules->player().ballsLeft, 9);
-    EXPECT_EQ(m.ball()->lastImpulse, first);
 }
 
 TEST(TurnCycle, KickImpulseFollowsTheSwipeAndTheSpotsYaw) {
@@ -79,14 +80,18 @@ TEST(TurnCycle, KickImpulseFollowsTheSwipeAndTheSpotsYaw) {
     m.shot->SwipeEnd(0.1f, 0.2f, 0.5f, m.shot->kickPower());
     m.engine.RunUntil([&] { return m.shot->IsShooting(); }, 2.0f);
     Vec3 expected = glm::normalize(RotateYaw(Vec3(0.1f, 0.24f, -1.0f), 20.0f)) * 21.0f;
-    Vec3 got = m.ball()->lastImpulse;
+    Vec3 got = m.Momentum();
     EXPECT_NEAR(got.x, expected.x, 1e-3f);
     EXPECT_NEAR(got.y, expected.y, 1e-3f);
     EXPECT_NEAR(got.z, expected.z, 1e-3f);
     EXPECT_NEAR(glm::length(got), 21.0f, 1e-3f);
-    EXPECT_EQ(m.ball()->lastTorque, Vec3(0.0f, -0.5f, 0.0f));
-    EXPECT_FLOAT_EQ(m.ball()->spin, 0.5f);
-    EXPECT_TRUE(m.ball()->spinEnabled);
+    // A visible spin about the vertical axis, and the curl switched on.
+    Vec3 w = m.body()->angularVelocity();
+    EXPECT_LT(w.y, 0.0f);
+    EXPECT_NEAR(w.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(w.z, 0.0f, 1e-4f);
+    EXPECT_EQ(m.curl()->spinForce, Vec3(0.5f * SpinController::SPIN_FORCE, 0.0f, 0.0f));
+    EXPECT_TRUE(m.curl()->spinEnabled);
 }
 
 TEST(TurnCycle, PowerShotKicksHarderAndFlatter) {
@@ -98,7 +103,7 @@ TEST(TurnCycle, PowerShotKicksHarderAndFlatter) {
     m.shot->SwipeEnd(0.0f, 0.25f, 0.0f, m.shot->kickPower());
     m.engine.RunUntil([&] { return m.shot->IsShooting(); }, 2.0f);
     EXPECT_NEAR(height, 0.25f * 0.72f, 1e-5f);
-    EXPECT_NEAR(glm::length(m.ball()->lastImpulse), 33.6f, 1e-3f);
+    EXPECT_NEAR(glm::length(m.Momentum()), 33.6f, 1e-3f);
 }
 
 TEST(TurnCycle, ATapDuringAPoseStartsTheNextTurnAtOnce) {

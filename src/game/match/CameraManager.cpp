@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "game/common/TolvaneLogger.h"
 #include "game/match/CameraFollowBall.h"
@@ -13,12 +14,15 @@ void CameraManager::Start() {
         poseCamStartPosition = pose->transform().localPosition;
         poseCamStartRotation = pose->transform().localRotation;
     }
-    if (!followScript)
-        if (Camera* main = cameraMain.Get()) followScript = main->GetComponent<CameraFollowBall>();
+    if (Camera* main = cameraMain.Get()) {
+        if (!followScript) followScript = main->GetComponent<CameraFollowBall>();
+        if (!animatorMain) animatorMain = main->GetComponent<Animator>();
+    }
 }
 
 void CameraManager::MainCameraStart() {
-    camerain = true;
+    if (Animator* a = animatorMain.Get()) a->SetBool("camerain", true);
+    // The fly-in ends after its length; the view is then the kicking view.
     StartRoutine(DoIntro());
 }
 
@@ -30,7 +34,7 @@ Routine CameraManager::DoIntro() {
 void CameraManager::OnCameraReady() {
     Camera* main = cameraMain.Get();
     if (!main) return;
-    camerain = false;
+    if (Animator* a = animatorMain.Get()) a->SetEnabled(false);
     Vec3 p = main->transform().localPosition;
     Vec3 r = main->transform().localEulerAngles();
     char buf[160];

@@ -8,6 +8,7 @@
 
 namespace velmora {
 
+class Animator;
 class Camera;
 class CameraFollowBall;
 
@@ -22,10 +23,9 @@ public:
     Quat poseCamStartRotation = QuatIdentity();
     Vec3 mainCamStartPosition{0.0f};
     Quat mainCamStartRotation = QuatIdentity();
+    Handle<Animator> animatorMain;
     Handle<CameraFollowBall> followScript;
     bool cameraMainInitialized = false;
-    // The intro's animation parameter.
-    bool camerain = false;
 
     void MainCameraStart();
     // The end of the intro.

@@ -1,15 +1,19 @@
 #include "game/match/CameraRotateAround.h"
 
+#include "engine/Camera.h"
 #include "engine/Time.h"
 
 namespace velmora {
 
-void CameraRotateAround::Start() { cam = &gameObject(); }
+void CameraRotateAround::Start() {
+    if (!cam) cam = GetComponent<Camera>();
+}
 
 void CameraRotateAround::Update() {
-    GameObject* c = cam.Get();
+    Camera* c = cam.Get();
     GameObject* f = follow.Get();
-    if (!c || !f || !c->activeInHierarchy()) return;
+    // Only the camera that is showing swings.
+    if (!c || !f || !c->isActiveAndEnabled()) return;
     float yaw = Yaw(c->transform().rotation());
     if (yaw < minAngle || yaw > maxAngle) speed = -speed;
     c->transform().RotateAround(f->transform().position(), VEC3_UP, speed * time().deltaTime());

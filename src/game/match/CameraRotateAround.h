@@ -6,13 +6,15 @@
 
 namespace velmora {
 
+class Camera;
+
 class CameraRotateAround : public Behaviour<CameraRotateAround> {
 public:
     Handle<GameObject> follow;
     float speed = 10.0f;  // degrees per second
     float minAngle = 130.0f;
     float maxAngle = 280.0f;
-    Handle<GameObject> cam;  // found before the first frame: this object
+    Handle<Camera> cam;  // found on this object before the first frame
 
     void Start() override;
     void Update() override;

@@ -1,6 +1,7 @@
 #include "game/match/GoalDetector.h"
 
 #include "engine/Collider.h"
+#include "engine/TextMesh.h"
 #include "game/match/GameEngineScript.h"
 #include "game/match/ShootoutController.h"
 
@@ -33,7 +34,10 @@ void GoalDetector::HandleTriggerEntry(const GameObject& other) {
 void GoalDetector::UpdatePointText(int points) {
     text = "GOAL +" + std::to_string(points);
     textShown = true;
-    if (GameObject* t = goalText.Get()) t->SetActive(true);
+    if (GameObject* t = goalText.Get()) {
+        if (TextMesh* mesh = t->GetComponent<TextMesh>()) mesh->text = text;
+        t->SetActive(true);
+    }
 }
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "game/match/PlayerScript.h"
 
+#include "engine/Animator.h"
 #include "engine/GameObject.h"
 
 namespace velmora {
@@ -7,37 +8,34 @@ namespace velmora {
 void PlayerScript::Awake() {
     startPosition = transform().localPosition;
     startRotation = transform().localRotation;
+    if (!animator) animator = GetComponentInChildren<Animator>(true);
 }
 
 void PlayerScript::SetShooting() {
-    shooting = true;
-    Apply();
+    if (Animator* a = animator.Get()) a->SetBool("shooting", true);
 }
 
 void PlayerScript::SetPosingIdle() {
-    shooting = false;
-    posing = POSE_IDLE;
-    Apply();
+    if (Animator* a = animator.Get()) {
+        a->SetBool("shooting", false);
+        a->SetInteger("posing", POSE_IDLE);
+    }
 }
 
 void PlayerScript::SetPosing(bool success) {
-    shooting = false;
-    posing = success ? POSE_SUCCESS : POSE_FAIL;
-    Apply();
+    if (Animator* a = animator.Get()) {
+        a->SetBool("shooting", false);
+        a->SetInteger("posing", success ? POSE_SUCCESS : POSE_FAIL);
+    }
 }
 
 void PlayerScript::SetIdle() {
-    posing = POSE_NONE;
-    Apply();
+    if (Animator* a = animator.Get()) a->SetInteger("posing", POSE_NONE);
 }
 
 void PlayerScript::ResetToStartPosition() {
     transform().localPosition = startPosition;
     transform().localRotation = startRotation;
 }
-
-// The kicker's animator arrives with the engine's animation; the parameters above
-// are its whole input.
-void PlayerScript::Apply() {}
 
 }  // namespace velmora

@@ -7,6 +7,8 @@
 
 namespace velmora {
 
+class Animator;
+
 class PlayerScript : public Behaviour<PlayerScript> {
 public:
     // "posing" values the kicker's state machine reacts to.
@@ -15,12 +17,9 @@ public:
     static constexpr int POSE_FAIL = 2;
     static constexpr int POSE_IDLE = 3;
 
+    Handle<Animator> animator;
     Vec3 startPosition{0.0f};
     Quat startRotation = QuatIdentity();
-
-    // The animator's parameters as last set (read by the kicker's animation and by tests).
-    bool shooting = false;
-    int posing = POSE_NONE;
 
     void SetShooting();
     void SetPosingIdle();
@@ -29,9 +28,6 @@ public:
     void ResetToStartPosition();
 
     void Awake() override;
-
-private:
-    void Apply();
 };
 
 }  // namespace velmora

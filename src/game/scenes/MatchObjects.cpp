@@ -1,8 +1,10 @@
 #include "game/scenes/MatchObjects.h"
 
+#include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/LineRenderer.h"
 #include "engine/Scene.h"
+#include "engine/TextMesh.h"
 #include "game/boosts/BoostEngine.h"
 #include "game/kick/BallController.h"
 #include "game/kick/SwipeRendererLine.h"
@@ -10,6 +12,7 @@
 #include "game/match/CameraFollowBall.h"
 #include "game/match/CameraManager.h"
 #include "game/match/GameEngineScript.h"
+#include "game/match/GoalDetector.h"
 #include "game/match/InputModeController.h"
 #include "game/match/LevelController.h"
 #include "game/match/PlayerController.h"
@@ -53,6 +56,7 @@ GameObject* BuildMatchObjects(Scene& scene, const MatchObjectsDef& def) {
     GameObject* players = scene.CreateObject("Players");
     GameObject* kicker = scene.CreateObject("Player", &spot->transform());
     kicker->transform().localPosition = Vec3(0.6f, 0.0f, 1.2f);
+    kicker->AddComponent<Animator>();
     auto* kickerScript = kicker->AddComponent<PlayerScript>();
     auto* pc = players->AddComponent<PlayerController>();
     pc->playerModel = kickerScript;
@@ -96,6 +100,17 @@ GameObject* BuildMatchObjects(Scene& scene, const MatchObjectsDef& def) {
     auto* inputMode = central->AddComponent<InputModeController>();
     inputMode->shootoutController = shot;
     shot->inputModeController = inputMode;
+
+    // The goal mouth's trigger scores, with its pop-up over the crossbar.
+    if (GameObject* trigger = scene.Find("GoalTrigger"); trigger && !trigger->GetComponent<GoalDetector>()) {
+        auto* detector = trigger->AddComponent<GoalDetector>();
+        GameObject* text = scene.CreateObject("GoalText");
+        text->transform().localPosition = Vec3(0.0f, 3.2f, 0.0f);
+        auto* mesh = text->AddComponent<TextMesh>();
+        mesh->characterSize = 0.06f;
+        mesh->bold = true;
+        detector->goalText = text;
+    }
 
     GameObject* ui = scene.CreateObject("UI");
     ui->AddComponent<UIManager>();
