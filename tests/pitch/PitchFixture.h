@@ -6,17 +6,20 @@
 
 #include "engine/BoxCollider.h"
 #include "engine/Engine.h"
+#include "engine/PrefsStore.h"
 #include "engine/Random.h"
 #include "engine/Rigidbody.h"
 #include "engine/SphereCollider.h"
 #include "game/boosts/BoostEngine.h"
 #include "game/match/GameEngineScript.h"
 #include "game/match/ShootoutController.h"
-#include "game/pitch/PitchPlayerData.h"
 
 namespace velmora::test {
 
 struct PitchScene {
+    // A player who has never played: nothing unlocked, nothing introduced.
+    PrefsStore store;
+    ScopedPrefs scopedPrefs{store};
     Engine engine;
     GameObject* central = nullptr;
     GameEngineScript* rules = nullptr;
@@ -24,7 +27,6 @@ struct PitchScene {
     ShootoutController* shot = nullptr;
 
     explicit PitchScene(const LevelConfig& cfg = LevelConfig{}) {
-        PitchPlayerData::ResetForTests();
         Scene& s = engine.scene();
         central = s.CreateObject("GameEngine");
         rules = central->AddComponent<GameEngineScript>();

@@ -76,4 +76,9 @@ void GoalieController::Freeze(bool enable) {
     goalie->EnableFreeze(enable);
 }
 
+void GoalieController::RemapReferences(const ReferenceMap& map) {
+    map.Remap(goalie);
+    map.Remap(particles);
+}
+
 }  // namespace velmora

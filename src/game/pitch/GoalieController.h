@@ -30,10 +30,7 @@ public:
     void HandleOnEndTurn();
 
     void Start() override;
-    void RemapReferences(const ReferenceMap& map) override {
-        map.Remap(goalie);
-        map.Remap(particles);
-    }
+    void RemapReferences(const ReferenceMap& map) override;
 
 private:
     Routine DoRunSave(float delay);

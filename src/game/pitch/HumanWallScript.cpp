@@ -6,10 +6,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "game/boosts/BoostEngine.h"
-#if __has_include("game/kick/CollisionManager.h")
 #include "game/kick/CollisionManager.h"
-#define VELMORA_HAS_COLLISION_MANAGER 1
-#endif
 #include "game/match/ShootoutController.h"
 #include "game/pitch/PitchAudio.h"
 #include "game/pitch/PitchRules.h"
@@ -20,9 +17,7 @@ void HumanWallScript::Start() {
     if (!animator) animator = GetComponentInChildren<Animator>(true);
     if (!mrenderer) mrenderer = GetComponentInChildren<MeshRenderer>(true);
     StartRoutine(RandomizeAnimation());
-#ifdef VELMORA_HAS_COLLISION_MANAGER
     if (CollisionManager* cm = CollisionManager::instance()) cm->RegisterObject(&gameObject());
-#endif
     Listen(ShootoutController::OnStartTurn, this, &HumanWallScript::HandleOnStartTurn);
 }
 

@@ -1,18 +1,23 @@
 #include "game/pitch/PitchPlayerData.h"
 
+#include "game/progression/GConfig.h"
+#include "game/progression/GameData.h"
+#include "game/progression/TolvanePrefs.h"
+
 namespace velmora::PitchPlayerData {
 
-// The stored player data is not in the game yet: until it is, the introduction flag
-// lives for the run, no boost is open, and the box holds the tuning defaults.
-namespace {
-bool duckIntroduced = false;
+bool DuckIntroduced() { return GameData::GetIsDuckDropIntroduced(); }
+
+void MarkDuckIntroduced() {
+    GameData::SetDuckDropIntroduction(true);
+    TolvanePrefs::Save();
 }
 
-bool DuckIntroduced() { return duckIntroduced; }
-void MarkDuckIntroduced() { duckIntroduced = true; }
-void ResetForTests() { duckIntroduced = false; }
-bool AllBoostsLocked() { return true; }
+bool AllBoostsLocked() { return GameData::IsAllBoostsLocked(); }
 
-BoxCoins MysteryBoxCoins() { return BoxCoins{20, 60}; }
+BoxCoins MysteryBoxCoins() {
+    const GConfigData& config = GConfig::Get();
+    return BoxCoins{config.mysteryBoxCoinsRewardMin, config.mysteryBoxCoinsRewardMax};
+}
 
 }  // namespace velmora::PitchPlayerData

@@ -15,7 +15,4 @@ struct BoxCoins {
 };
 BoxCoins MysteryBoxCoins();
 
-// Tests start every case with a player who has not met the courier duck.
-void ResetForTests();
-
 }  // namespace velmora::PitchPlayerData

@@ -28,4 +28,8 @@ void SegmentsManager::EnableColliders(bool enable) {
     }
 }
 
+void SegmentsManager::RemapReferences(const ReferenceMap& map) {
+    for (Handle<Collider>& h : segmentColliders) map.Remap(h);
+}
+
 }  // namespace velmora

@@ -19,9 +19,7 @@ public:
     void HandleOnSegmentHit();
 
     void Start() override;
-    void RemapReferences(const ReferenceMap& map) override {
-        for (Handle<Collider>& h : segmentColliders) map.Remap(h);
-    }
+    void RemapReferences(const ReferenceMap& map) override;
 };
 
 }  // namespace velmora
