@@ -1,0 +1,248 @@
+// Rewarded videos: what each kind of video pays, to whom it is announced, and what a
+// skipped, failed or unavailable video leaves behind.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "game/online/SyncService.h"
+#include "game/progression/EnergyManager.h"
+#include "game/progression/ResourceManager.h"
+#include "game/services/AnalyticsIntegration.h"
+#include "game/services/DesktopAdsService.h"
+#include "game/services/IntertitialAds.h"
+#include "game/services/ScriptedAdsService.h"
+#include "game/services/VideoAds.h"
+
+namespace velmora {
+namespace {
+
+struct RecordingAnalytics : IAnalyticsService {
+    void SetUserId(const std::string&) override {}
+    void SetGender(const std::string&) override {}
+    void SendEvent(const std::string& name, const AnalyticsParams& params) override {
+        events.emplace_back(name, params);
+    }
+    std::vector<std::pair<std::string, AnalyticsParams>> events;
+};
+
+struct Completion {
+    AdReward reward;
+    int amount;
+};
+
+class VideoAdsFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        VideoAds::SetAdsService(&ads);
+        AnalyticsIntegration::SetService(&analytics);
+        engine = std::make_unique<Engine>();
+        Scene& scene = engine->scene();
+        scene.CreateObject("Analytics")->AddComponent<AnalyticsIntegration>();
+        sync = scene.CreateObject("Sync")->AddComponent<SyncService>();
+        energy = scene.CreateObject("Energy")->AddComponent<EnergyManager>();
+        video = scene.CreateObject("Video")->AddComponent<VideoAds>();
+        coinsBefore = ResourceManager::instance().GetCoins();
+        energyBefore = energy->energy();
+    }
+    void TearDown() override {
+        engine.reset();
+        VideoAds::SetAdsService(nullptr);
+        AnalyticsIntegration::SetService(nullptr);
+    }
+
+    int coinsGained() const { return ResourceManager::instance().GetCoins() - coinsBefore; }
+
+    ScriptedAdsService ads;
+    RecordingAnalytics analytics;
+    std::unique_ptr<Engine> engine;
+    SyncService* sync = nullptr;
+    EnergyManager* energy = nullptr;
+    VideoAds* video = nullptr;
+    int coinsBefore = 0;
+    float energyBefore = 0;
+    std::vector<Completion> completions;
+    Subscription listening = VideoAds::OnVideoAdCompleted.Subscribe(
+        [this](AdReward r, int amount) { completions.push_back({r, amount}); });
+};
+
+TEST_F(VideoAdsFixture, EveryKindAndResult) {
+    const AdReward kinds[] = {AdReward::Coins, AdReward::EnergyFill, AdReward::ExtraBalls, AdReward::DoubleCoins};
+    const ShowResult results[] = {ShowResult::Finished, ShowResult::Skipped, ShowResult::Failed};
+    for (AdReward kind : kinds) {
+        for (ShowResult result : results) {
+            SCOPED_TRACE(std::string(AdRewardName(kind)) + " " + ShowResultName(result));
+            completions.clear();
+            analytics.events.clear();
+            energy->_energy = 50;
+            energyBefore = 50;
+            coinsBefore = ResourceManager::instance().GetCoins();
+            const int syncsBefore = sync->immediateSyncRequests;
+
+            ASSERT_TRUE(video->IsVideosAvailable(kind));
+            video->PlayVideoAd(kind);
+            ASSERT_EQ(ads.shownPlacements.back(), "rewardedVideo");
+            // Nothing is paid while the video runs.
+            EXPECT_EQ(coinsGained(), 0);
+            EXPECT_TRUE(completions.empty());
+            ASSERT_TRUE(ads.Complete(result));
+
+            const bool watched = result == ShowResult::Finished;
+            const int coins = watched && kind == AdReward::Coins ? 80 : 0;
+            const int energyAdded = watched && kind == AdReward::EnergyFill ? 20 : 0;
+            EXPECT_EQ(coinsGained(), coins);
+            EXPECT_FLOAT_EQ(energy->energy() - energyBefore, static_cast<float>(energyAdded));
+            EXPECT_EQ(sync->immediateSyncRequests - syncsBefore, coins + energyAdded > 0 ? 1 : 0);
+            if (watched) {
+                ASSERT_EQ(completions.size(), 1u);
+                EXPECT_EQ(completions[0].reward, kind);
+                EXPECT_EQ(completions[0].amount, coins + energyAdded);
+            } else {
+                EXPECT_TRUE(completions.empty());
+            }
+            // Analytics hears of every result, watched or not.
+            ASSERT_EQ(analytics.events.size(), 1u);
+            EXPECT_EQ(analytics.events[0].first, "video");
+            ASSERT_EQ(analytics.events[0].second.size(), 1u);
+            EXPECT_EQ(analytics.events[0].second[0].first, "src");
+            EXPECT_EQ(std::get<std::string>(analytics.events[0].second[0].second), AdRewardName(kind));
+        }
+    }
+}
+
+TEST_F(VideoAdsFixture, EnergyVideoPaysWithTheFillDelay) {
+    energy->_energy = 100;
+    video->PlayVideoAd(AdReward::EnergyFill);
+    ads.Complete(ShowResult::Finished);
+    EXPECT_FLOAT_EQ(energy->lastDelay, 0.7f);
+    EXPECT_FLOAT_EQ(energy->energy(), 100.0f);
+    ASSERT_EQ(completions.size(), 1u);
+    EXPECT_EQ(completions[0].amount, 20);
+}
+
+TEST_F(VideoAdsFixture, NoVideoReadyMeansNoShowAndNoCallback) {
+    ads.ready = false;
+    EXPECT_FALSE(video->IsVideosAvailable(AdReward::Coins));
+    video->PlayVideoAd(AdReward::Coins);
+    EXPECT_TRUE(ads.shownPlacements.empty());
+    EXPECT_FALSE(ads.Complete(ShowResult::Finished));
+    EXPECT_TRUE(completions.empty());
+    EXPECT_TRUE(analytics.events.empty());
+    EXPECT_EQ(coinsGained(), 0);
+}
+
+TEST_F(VideoAdsFixture, RewardAmountsShownInTheShops) {
+    EXPECT_EQ(video->GetVideoAdReward(AdReward::EnergyFill), 20);
+    for (AdReward kind : {AdReward::Coins, AdReward::ExtraBalls, AdReward::DoubleCoins})
+        EXPECT_EQ(video->GetVideoAdReward(kind), 80);
+    video->coinsPerVideo = 120;
+    EXPECT_EQ(video->GetVideoAdReward(AdReward::Coins), 120);
+}
+
+TEST_F(VideoAdsFixture, ServiceStartsOnceForTheWholeRun) {
+    EXPECT_EQ(ads.initializeCount, 1);
+    EXPECT_EQ(ads.initializedGameId, "velmora");
+#ifdef NDEBUG
+    EXPECT_FALSE(ads.initializedTestMode);
+#else
+    EXPECT_TRUE(ads.initializedTestMode);
+#endif
+    // The copy a second scene brings along gives way to the first.
+    engine->scene().CreateObject("Video2")->AddComponent<VideoAds>();
+    engine->Frame(0.01f);
+    EXPECT_EQ(VideoAds::instance(), video);
+    EXPECT_EQ(ads.initializeCount, 1);
+}
+
+TEST_F(VideoAdsFixture, VideoEndingAfterTheComponentIsGonePaysNothing) {
+    video->PlayVideoAd(AdReward::Coins);
+    engine->scene().Destroy(&video->gameObject());
+    engine->Frame(0.01f);
+    LogCapture logs;
+    ads.Complete(ShowResult::Finished);
+    EXPECT_EQ(coinsGained(), 0);
+    EXPECT_TRUE(completions.empty());
+    EXPECT_TRUE(logs.Contains("nothing paid"));
+}
+
+// The desktop video runs on real time, so a paused match doesn't stop it.
+class DesktopVideo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        VideoAds::SetAdsService(&ads);
+        engine = std::make_unique<Engine>();
+        video = engine->scene().CreateObject("Video")->AddComponent<VideoAds>();
+        coinsBefore = ResourceManager::instance().GetCoins();
+        engine->time().timeScale = 0.0f;
+    }
+    void TearDown() override {
+        engine.reset();
+        VideoAds::SetAdsService(nullptr);
+    }
+    void RunSeconds(float seconds) { engine->RunFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+
+    DesktopAdsService ads;
+    std::unique_ptr<Engine> engine;
+    VideoAds* video = nullptr;
+    int coinsBefore = 0;
+    int completed = 0;
+    Subscription listening = VideoAds::OnVideoAdCompleted.Subscribe([this](AdReward, int) { ++completed; });
+};
+
+TEST_F(DesktopVideo, WatchedToTheEndAfterFiveSecondsOfRealTime) {
+    ASSERT_TRUE(video->IsVideosAvailable(AdReward::Coins));
+    video->PlayVideoAd(AdReward::Coins);
+    EXPECT_TRUE(ads.IsShowing());
+    EXPECT_FALSE(video->IsVideosAvailable(AdReward::Coins));
+    // A second press while it runs starts nothing.
+    video->PlayVideoAd(AdReward::Coins);
+
+    RunSeconds(4.9f);
+    EXPECT_TRUE(ads.IsShowing());
+    EXPECT_NEAR(ads.SecondsLeft(), 0.1f, 0.02f);
+    EXPECT_EQ(completed, 0);
+
+    RunSeconds(0.2f);
+    EXPECT_FALSE(ads.IsShowing());
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(ResourceManager::instance().GetCoins() - coinsBefore, 80);
+    EXPECT_TRUE(video->IsVideosAvailable(AdReward::Coins));
+}
+
+TEST_F(DesktopVideo, SkippedVideoPaysNothing) {
+    video->PlayVideoAd(AdReward::Coins);
+    RunSeconds(3.0f);
+    EXPECT_NEAR(ads.Progress(), 0.6f, 0.01f);
+    ads.Skip();
+    EXPECT_FALSE(ads.IsShowing());
+    RunSeconds(3.0f);
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(ResourceManager::instance().GetCoins(), coinsBefore);
+}
+
+TEST_F(DesktopVideo, SwitchedOffMeansUnavailableAndAShowFails) {
+    ads.SetAvailable(false);
+    EXPECT_FALSE(video->IsVideosAvailable(AdReward::EnergyFill));
+    std::vector<ShowResult> results;
+    ads.Show("rewardedVideo", [&](ShowResult r) { results.push_back(r); });
+    EXPECT_EQ(results, std::vector<ShowResult>{ShowResult::Failed});
+    EXPECT_FALSE(ads.IsShowing());
+}
+
+TEST(Interstitials, NoneShippedAndSkippedSlotsCounted) {
+    Engine engine;
+    auto* inter = engine.scene().CreateObject("Inter")->AddComponent<IntertitialAds>();
+    EXPECT_FALSE(inter->HasAds());
+    bool called = false;
+    inter->ShowInterstitial(AdLocation::LevelToMenu, [&] { called = true; });
+    engine.RunFrames(10);
+    EXPECT_FALSE(called);
+    inter->ShowInterstitialSlotSkipped(AdLocation::LevelToMenu);
+    inter->ShowInterstitialSlotSkipped(AdLocation::StartLevel);
+    EXPECT_EQ(inter->skippedSlots(), 2);
+    EXPECT_FALSE(inter->skipLevelToMenuInterstitial);
+}
+
+}  // namespace
+}  // namespace velmora
