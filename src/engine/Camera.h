@@ -10,6 +10,7 @@
 #include <glm/mat4x4.hpp>
 
 #include "engine/Component.h"
+#include "engine/Color.h"
 #include "engine/EngineMath.h"
 #include "engine/Layers.h"
 
@@ -33,7 +34,7 @@ public:
     bool orthographic = false;
     float orthographicSize = 5.0f;  // half the view's height in world units
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
-    Vec4 backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
+    Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
     // Cameras draw from low depth to high; a higher one draws over the lower ones.
     float depth = 0.0f;
     uint32_t cullingMask = Layers::EVERYTHING;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Color.h"
 #include "engine/EngineMath.h"
 
 namespace velmora {
@@ -14,7 +15,7 @@ enum class LightType { Directional };
 class Light : public Behaviour<Light> {
 public:
     LightType type = LightType::Directional;
-    Vec4 color{1.0f, 0.96f, 0.88f, 1.0f};
+    Color color{1.0f, 0.96f, 0.88f, 1.0f};
     float intensity = 1.0f;
     bool shadows = true;  // draws the blob shadows under objects that cast them
 

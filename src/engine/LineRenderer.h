@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Color.h"
 #include "engine/EngineMath.h"
 
 namespace velmora {
@@ -16,8 +17,8 @@ public:
     bool loop = false;          // joins the last point back to the first
     float startWidth = 0.1f;
     float endWidth = 0.1f;
-    Vec4 startColor{1.0f};
-    Vec4 endColor{1.0f};
+    Color startColor;
+    Color endColor;
     std::string texture;  // stretched along the line; empty: plain colour
     bool additive = false;
     int sortingOrder = 0;
@@ -34,7 +35,7 @@ public:
 
     // Blend along the line, t in 0..1.
     float WidthAt(float t) const { return Lerp(startWidth, endWidth, t); }
-    Vec4 ColorAt(float t) const { return glm::mix(startColor, endColor, Clamp01(t)); }
+    Color ColorAt(float t) const { return Color::Lerp(startColor, endColor, t); }
 
 private:
     std::vector<Vec3> positions_;

@@ -22,7 +22,7 @@ void SetIn(std::vector<std::pair<std::string, V>>& list, std::string_view name, 
 
 }  // namespace
 
-Material::Material(Vec4 c, std::string texture) {
+Material::Material(Color c, std::string texture) {
     SetColor(c);
     if (!texture.empty()) SetMainTexture(std::move(texture));
 }
@@ -31,11 +31,11 @@ bool Material::HasProperty(std::string_view name) const {
     return FindIn(colors_, name) || FindIn(floats_, name) || FindIn(textures_, name);
 }
 
-Vec4 Material::GetColor(std::string_view name) const {
-    const Vec4* v = FindIn(colors_, name);
-    return v ? *v : Vec4(1.0f);
+Color Material::GetColor(std::string_view name) const {
+    const Color* v = FindIn(colors_, name);
+    return v ? *v : Color::White();
 }
-void Material::SetColor(std::string_view name, Vec4 value) { SetIn(colors_, name, value); }
+void Material::SetColor(std::string_view name, Color value) { SetIn(colors_, name, value); }
 
 float Material::GetFloat(std::string_view name) const {
     const float* v = FindIn(floats_, name);

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Color.h"
 #include "engine/EngineMath.h"
 
 namespace velmora {
@@ -22,7 +23,7 @@ public:
     static constexpr std::string_view EMISSION = "_EmissionColor";
 
     Material() = default;
-    explicit Material(Vec4 color, std::string texture = {});
+    explicit Material(Color color, std::string texture = {});
 
     // Free text naming the look for the renderer: "Standard" (lit), "Unlit", "Sky".
     std::string shader = "Standard";
@@ -34,26 +35,26 @@ public:
     Vec2 textureScale{1.0f};
     Vec2 textureOffset{0.0f};
 
-    Vec4 color() const { return GetColor(COLOR); }
-    void SetColor(Vec4 c) { SetColor(COLOR, c); }
+    Color color() const { return GetColor(COLOR); }
+    void SetColor(Color c) { SetColor(COLOR, c); }
     std::string mainTexture() const { return GetTexture(MAIN_TEX); }
     void SetMainTexture(std::string path) { SetTexture(MAIN_TEX, std::move(path)); }
 
     // Missing colours read white, missing floats 0, missing textures empty (none).
     bool HasProperty(std::string_view name) const;
-    Vec4 GetColor(std::string_view name) const;
-    void SetColor(std::string_view name, Vec4 value);
+    Color GetColor(std::string_view name) const;
+    void SetColor(std::string_view name, Color value);
     float GetFloat(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
     std::string GetTexture(std::string_view name) const;
     void SetTexture(std::string_view name, std::string path);
 
-    const std::vector<std::pair<std::string, Vec4>>& colors() const { return colors_; }
+    const std::vector<std::pair<std::string, Color>>& colors() const { return colors_; }
     const std::vector<std::pair<std::string, float>>& floats() const { return floats_; }
     const std::vector<std::pair<std::string, std::string>>& textures() const { return textures_; }
 
 private:
-    std::vector<std::pair<std::string, Vec4>> colors_;
+    std::vector<std::pair<std::string, Color>> colors_;
     std::vector<std::pair<std::string, float>> floats_;
     std::vector<std::pair<std::string, std::string>> textures_;
 };

@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-MeshRenderer::MeshRenderer(std::string_view meshName, Vec4 color) : materials{Material(color)} {
+MeshRenderer::MeshRenderer(std::string_view meshName, Color color) : materials{Material(color)} {
     SetMesh(meshName);
 }
 

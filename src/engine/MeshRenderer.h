@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Color.h"
 #include "engine/Material.h"
 
 namespace velmora {
@@ -16,7 +17,7 @@ class MeshRenderer : public Behaviour<MeshRenderer> {
 public:
     MeshRenderer() = default;
     // The mesh by its cached name ("Sphere", "GoalNet", a game mesh); one material of `color`.
-    explicit MeshRenderer(std::string_view meshName, Vec4 color = Vec4(1.0f));
+    explicit MeshRenderer(std::string_view meshName, Color color = Color::White());
 
     const Mesh* mesh = nullptr;  // owned by the mesh cache for the whole run
     std::vector<Material> materials{Material()};

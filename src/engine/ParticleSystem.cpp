@@ -15,14 +15,14 @@ constexpr float PI = 3.14159265358979f;
 
 }  // namespace
 
-Vec4 ColorGradient::Evaluate(float t) const {
-    if (keys.empty()) return Vec4(1.0f);
+Color ColorGradient::Evaluate(float t) const {
+    if (keys.empty()) return Color::White();
     if (t <= keys.front().first) return keys.front().second;
     for (size_t i = 1; i < keys.size(); ++i) {
         if (t <= keys[i].first) {
             float span = keys[i].first - keys[i - 1].first;
             float f = span > 0.0f ? (t - keys[i - 1].first) / span : 1.0f;
-            return glm::mix(keys[i - 1].second, keys[i].second, f);
+            return Color::Lerp(keys[i - 1].second, keys[i].second, f);
         }
     }
     return keys.back().second;
@@ -142,11 +142,11 @@ void ParticleSystem::EmitOne() {
     }
     p.lifetime = std::max(Rand(startLifetime), 1e-3f);
     p.startSize = Rand(startSize);
-    p.startColor = startColorMax.w >= 0.0f ? glm::mix(startColor, startColorMax, Rand01()) : startColor;
+    p.startColor = startColorMax.a >= 0.0f ? Color::Lerp(startColor, startColorMax, Rand01()) : startColor;
     p.rotation = Rand(startRotation);
     p.angularVelocity = Rand(angularVelocity);
     p.size = p.startSize * (sizeOverLifetimeEnabled ? sizeOverLifetimeStart : 1.0f);
-    p.color = p.startColor * (colorOverLifetimeEnabled ? colorOverLifetime.Evaluate(0.0f) : Vec4(1.0f));
+    p.color = p.startColor * (colorOverLifetimeEnabled ? colorOverLifetime.Evaluate(0.0f) : Color::White());
     particles_.push_back(p);
 }
 
@@ -192,7 +192,7 @@ void ParticleSystem::Step(float dt) {
         p.rotation += p.angularVelocity * dt;
         float n = p.normalizedAge();
         p.size = p.startSize * (sizeOverLifetimeEnabled ? Lerp(sizeOverLifetimeStart, sizeOverLifetimeEnd, n) : 1.0f);
-        p.color = p.startColor * (colorOverLifetimeEnabled ? colorOverLifetime.Evaluate(n) : Vec4(1.0f));
+        p.color = p.startColor * (colorOverLifetimeEnabled ? colorOverLifetime.Evaluate(n) : Color::White());
         ++i;
     }
 

@@ -12,16 +12,17 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Color.h"
 #include "engine/EngineMath.h"
 
 namespace velmora {
 
 // Colour keys over 0..1, blended linearly; no keys reads white.
 struct ColorGradient {
-    std::vector<std::pair<float, Vec4>> keys;
+    std::vector<std::pair<float, Color>> keys;
     ColorGradient() = default;
-    ColorGradient(Vec4 from, Vec4 to) : keys{{0.0f, from}, {1.0f, to}} {}
-    Vec4 Evaluate(float t) const;
+    ColorGradient(Color from, Color to) : keys{{0.0f, from}, {1.0f, to}} {}
+    Color Evaluate(float t) const;
 };
 
 // A value drawn between two bounds (both included) for each new particle.
@@ -45,12 +46,12 @@ public:
         float age = 0.0f;
         float lifetime = 1.0f;
         float startSize = 1.0f;
-        Vec4 startColor{1.0f};
+        Color startColor;
         float rotation = 0.0f;  // degrees, about the view axis
         float angularVelocity = 0.0f;
         // What the renderer draws, after the over-lifetime modules.
         float size = 1.0f;
-        Vec4 color{1.0f};
+        Color color;
         float normalizedAge() const { return lifetime > 0.0f ? age / lifetime : 1.0f; }
     };
 
@@ -69,8 +70,8 @@ public:
     ParticleRange startSize{1.0f};
     ParticleRange startRotation{0.0f};
     ParticleRange angularVelocity{0.0f};
-    Vec4 startColor{1.0f};
-    Vec4 startColorMax{-1.0f};  // a colour with alpha >= 0 makes each start colour random between the two
+    Color startColor;
+    Color startColorMax{-1.0f, -1.0f, -1.0f, -1.0f};  // a colour with alpha >= 0 makes each start colour random between the two
     float gravityModifier = 0.0f;
     float drag = 0.0f;  // fraction of speed lost per second
     ParticleSimulationSpace simulationSpace = ParticleSimulationSpace::Local;

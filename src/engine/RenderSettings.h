@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Color.h"
 #include "engine/EngineMath.h"
 
 namespace velmora {
@@ -12,12 +13,12 @@ class Scene;
 
 class RenderSettings : public Behaviour<RenderSettings> {
 public:
-    Vec4 ambientLight{0.45f, 0.47f, 0.52f, 1.0f};
-    Vec4 skyTopColor{0.25f, 0.50f, 0.85f, 1.0f};
-    Vec4 skyHorizonColor{0.72f, 0.84f, 0.95f, 1.0f};
-    Vec4 skyGroundColor{0.30f, 0.32f, 0.30f, 1.0f};
+    Color ambientLight{0.45f, 0.47f, 0.52f, 1.0f};
+    Color skyTopColor{0.25f, 0.50f, 0.85f, 1.0f};
+    Color skyHorizonColor{0.72f, 0.84f, 0.95f, 1.0f};
+    Color skyGroundColor{0.30f, 0.32f, 0.30f, 1.0f};
     bool fog = false;
-    Vec4 fogColor{0.70f, 0.78f, 0.86f, 1.0f};
+    Color fogColor{0.70f, 0.78f, 0.86f, 1.0f};
     float fogStartDistance = 60.0f;
     float fogEndDistance = 250.0f;
 

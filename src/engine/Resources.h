@@ -5,12 +5,15 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/EngineMath.h"
+#include "engine/Texture.h"
 
 namespace velmora {
 
@@ -45,11 +48,23 @@ public:
     std::optional<std::string> LoadText(std::string_view path) const;
     bool HasTemplate(std::string_view path) const { return TemplateRegistry::Find(path) != nullptr; }
 
+    // A texture by path: a registered generator, else a PNG (or any picture stb_image
+    // reads) under assets/, with ".png" tried when the path has no extension. Loaded
+    // once and kept for the engine's life. Never null: a picture that can't be read is
+    // logged once and comes back empty, and the game draws on without it.
+    Texture* LoadTexture(std::string_view path);
+    // Reads a texture again into the same object (a file rewritten on disk, a generator
+    // with new input); its version goes up so renderers pick up the change.
+    Texture* ReloadTexture(std::string_view path);
+
     // The folder the running program lives in (for the default assets folder).
     static std::filesystem::path ExecutableDir();
 
 private:
+    Texture BuildTexture(std::string_view path) const;
+
     std::filesystem::path assetsDir_;
+    std::map<std::string, std::unique_ptr<Texture>, std::less<>> textures_;
 };
 
 }  // namespace velmora

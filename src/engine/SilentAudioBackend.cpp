@@ -1,5 +1,6 @@
 #include "engine/SilentAudioBackend.h"
 
+#include "engine/AudioClip.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -28,6 +29,7 @@ void SilentAudioBackend::UnPause(const AudioSource&) { ++unpauses_; }
 std::optional<float> SilentAudioBackend::ClipLength(std::string_view clip) const {
     if (clip.empty()) return std::nullopt;
     if (auto it = lengths_.find(clip); it != lengths_.end()) return it->second;
+    if (auto length = AudioClipRegistry::Length(clip)) return *length;
     return DEFAULT_CLIP_LENGTH;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Color.h"
 #include "engine/EngineMath.h"
 
 namespace velmora {
@@ -13,7 +14,7 @@ namespace velmora {
 class SpriteRenderer : public Behaviour<SpriteRenderer> {
 public:
     std::string sprite;          // texture path; empty draws a plain rectangle of `color`
-    Vec4 color{1.0f};
+    Color color;
     Vec2 size{1.0f};             // world units before the object's scale
     Vec2 pivot{0.5f, 0.5f};      // 0..1 within the rectangle
     bool billboard = true;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Color.h"
 #include "engine/EngineMath.h"
 
 namespace velmora {
@@ -19,7 +20,7 @@ enum class TextAlignment { Left, Center, Right };
 class TextMesh : public Behaviour<TextMesh> {
 public:
     std::string text;
-    Vec4 color{1.0f};
+    Color color;
     // World height of one line is characterSize * fontSize / 10, before the object's scale.
     float characterSize = 0.1f;
     int fontSize = 10;
@@ -28,7 +29,7 @@ public:
     TextAlignment alignment = TextAlignment::Center;
     bool bold = false;
     bool billboard = true;
-    Vec4 outlineColor{0.0f, 0.0f, 0.0f, 0.0f};  // alpha 0: no outline
+    Color outlineColor = Color::Clear();  // alpha 0: no outline
 
     float lineHeight() const { return characterSize * static_cast<float>(fontSize) / 10.0f; }
     int lineCount() const;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Color.h"
 #include "engine/EngineMath.h"
 
 namespace velmora {
@@ -22,8 +23,8 @@ public:
     float time = 0.5f;  // seconds a point lives
     float startWidth = 0.2f;  // at the object
     float endWidth = 0.0f;    // at the oldest point
-    Vec4 startColor{1.0f};
-    Vec4 endColor{1.0f, 1.0f, 1.0f, 0.0f};
+    Color startColor;
+    Color endColor{1.0f, 1.0f, 1.0f, 0.0f};
     float minVertexDistance = 0.1f;
     bool emitting = true;
     bool additive = false;

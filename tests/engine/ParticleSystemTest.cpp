@@ -97,7 +97,7 @@ TEST_F(Particles, OverLifetimeModulesAndGravityShapeWhatIsDrawn) {
     ps->startSize = 2.0f;
     ps->gravityModifier = 1.0f;
     ps->colorOverLifetimeEnabled = true;
-    ps->colorOverLifetime = ColorGradient(Vec4(1, 1, 1, 1), Vec4(1, 1, 1, 0));
+    ps->colorOverLifetime = ColorGradient(Color::White(), Color::White().WithAlpha(0.0f));
     ps->sizeOverLifetimeEnabled = true;
     ps->sizeOverLifetimeStart = 1.0f;
     ps->sizeOverLifetimeEnd = 0.0f;
@@ -108,7 +108,7 @@ TEST_F(Particles, OverLifetimeModulesAndGravityShapeWhatIsDrawn) {
     ps->Emit(1);
     ps->Simulate(0.5f);
     const auto& p = ps->particles()[0];
-    EXPECT_NEAR(p.color.w, 0.5f, 0.02f) << "half-way through its life it is half faded";
+    EXPECT_NEAR(p.color.a, 0.5f, 0.02f) << "half-way through its life it is half faded";
     EXPECT_NEAR(p.size, 1.0f, 0.05f);
     EXPECT_LT(p.position.y, 5.0f - 1.0f) << "gravity pulls it down about g t^2 / 2";
     EXPECT_NEAR(ps->WorldPosition(p).y, p.position.y, 1e-5f) << "world-space particles are stored in world space";

@@ -145,22 +145,22 @@ TEST(Meshes, UnknownNameLogsAndGameMeshesReplaceInPlace) {
 
 TEST_F(RenderingData, EachRendererOwnsItsMaterialsAcrossCopies) {
     GameObject* ball = scene.CreateObject("Ball");
-    auto* r = ball->AddComponent<MeshRenderer>("Sphere", Vec4(1, 1, 1, 1));
-    r->materials.push_back(Material(Vec4(0, 0, 0, 1), "textures/ball"));
+    auto* r = ball->AddComponent<MeshRenderer>("Sphere", Color::White());
+    r->materials.push_back(Material(Color::Black(), "textures/ball"));
     GameObject* copy = scene.Instantiate(*ball);
     auto* rc = copy->GetComponent<MeshRenderer>();
-    rc->material().SetColor(Vec4(1, 0, 0, 1));
+    rc->material().SetColor(Color::Red());
     rc->materials[1].SetFloat("_Glow", 2.0f);
 
-    EXPECT_EQ(r->material().color(), Vec4(1, 1, 1, 1)) << "tinting the copy must not tint the original";
-    EXPECT_EQ(rc->material().GetColor(Material::COLOR), Vec4(1, 0, 0, 1));
+    EXPECT_EQ(r->material().color(), Color::White()) << "tinting the copy must not tint the original";
+    EXPECT_EQ(rc->material().GetColor(Material::COLOR), Color::Red());
     EXPECT_EQ(rc->materials[1].mainTexture(), "textures/ball");
     EXPECT_FLOAT_EQ(rc->materials[1].GetFloat("_Glow"), 2.0f);
     EXPECT_FALSE(r->materials[1].HasProperty("_Glow"));
     EXPECT_EQ(rc->mesh, r->mesh) << "meshes are shared from the cache";
     // Missing properties read their neutral values.
     Material empty;
-    EXPECT_EQ(empty.color(), Vec4(1.0f));
+    EXPECT_EQ(empty.color(), Color::White());
     EXPECT_EQ(empty.GetFloat("_Missing"), 0.0f);
     EXPECT_TRUE(empty.mainTexture().empty());
 }

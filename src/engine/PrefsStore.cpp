@@ -1,0 +1,335 @@
+#include "engine/PrefsStore.h"
+
+#include <algorithm>
+#include <ctime>
+#include <system_error>
+
+#include <sqlite3.h>
+
+#include "engine/Clock.h"
+#include "engine/Log.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* SCHEMA =
+    "CREATE TABLE IF NOT EXISTS prefs ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " type TEXT NOT NULL CHECK (type IN ('int', 'float', 'string')),"
+    " value NOT NULL)";
+
+std::string SqliteError(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
+
+bool Exec(sqlite3* db, const char* sql, std::string& error) {
+    char* msg = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &msg) == SQLITE_OK) return true;
+    error = std::string(sql) + ": " + (msg ? msg : SqliteError(db));
+    sqlite3_free(msg);
+    return false;
+}
+
+// Runs a pragma that answers one text row; returns it, or nullopt with `error` set.
+std::optional<std::string> PragmaText(sqlite3* db, const char* sql, std::string& error) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) {
+        error = std::string(sql) + ": " + SqliteError(db);
+        return std::nullopt;
+    }
+    std::optional<std::string> out;
+    int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) {
+        const unsigned char* t = sqlite3_column_text(st, 0);
+        out = t ? reinterpret_cast<const char*>(t) : "";
+    } else {
+        error = std::string(sql) + ": " + SqliteError(db);
+    }
+    sqlite3_finalize(st);
+    return out;
+}
+
+std::string UtcStamp() {
+    std::time_t t = std::chrono::system_clock::to_time_t(Clock::UtcNow());
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
+    return buf;
+}
+
+// Moves the store file and its WAL companions out of the way, keeping them for a look.
+std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& error) {
+    std::string base = file.string() + ".corrupt-" + UtcStamp();
+    std::filesystem::path target = base;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(target, ec); ++n) target = base + "-" + std::to_string(n);
+    std::filesystem::rename(file, target, ec);
+    if (ec) {
+        error = "can't move " + file.string() + " aside: " + ec.message();
+        return {};
+    }
+    // A WAL left beside a fresh file would be replayed into it; it belongs to the old one.
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::filesystem::path companion = file.string() + suffix;
+        if (std::filesystem::exists(companion, ec)) {
+            std::filesystem::rename(companion, target.string() + suffix, ec);
+            if (ec) std::filesystem::remove(companion, ec);
+        }
+    }
+    return target;
+}
+
+}  // namespace
+
+const char* PrefTypeName(PrefType type) {
+    switch (type) {
+        case PrefType::Int: return "int";
+        case PrefType::Float: return "float";
+        case PrefType::String: return "string";
+    }
+    return "?";
+}
+
+PrefType PrefTypeOf(const PrefValue& value) { return static_cast<PrefType>(value.index()); }
+
+PrefsStore::PrefsStore() = default;
+
+PrefsStore::~PrefsStore() { CloseFile(); }
+
+void PrefsStore::CloseFile() {
+    sqlite3_finalize(upsert_);
+    sqlite3_finalize(remove_);
+    upsert_ = remove_ = nullptr;
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+PrefsStore::OpenResult PrefsStore::Open(const std::filesystem::path& file) {
+    OpenResult result;
+    result.store = std::make_unique<PrefsStore>();
+    PrefsStore& store = *result.store;
+    store.path_ = file;
+
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (ec) {
+        result.error = "can't create the data dir " + file.parent_path().string() + ": " + ec.message();
+        Log::Error("Prefs: " + result.error + "; player data is kept in memory only");
+        return result;
+    }
+
+    std::string error;
+    if (store.OpenFile(file, error)) return result;
+
+    // A file that exists but can't be used is damaged or unreadable: keep it aside and start over.
+    if (std::filesystem::exists(file, ec)) {
+        std::string moveError;
+        std::filesystem::path aside = MoveAside(file, moveError);
+        if (!aside.empty()) {
+            result.movedAside = aside;
+            Log::Warning("Prefs: " + file.string() + " could not be read (" + error + "); moved aside as " +
+                         aside.filename().string() + ", starting from defaults");
+            store.values_.clear();
+            if (store.OpenFile(file, error)) return result;
+        } else {
+            error += "; " + moveError;
+        }
+    }
+    result.error = "can't open " + file.string() + ": " + error;
+    Log::Error("Prefs: " + result.error + "; player data is kept in memory only");
+    return result;
+}
+
+bool PrefsStore::OpenFile(const std::filesystem::path& file, std::string& error) {
+    CloseFile();
+    int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        error = SqliteError(db_);
+        CloseFile();
+        return false;
+    }
+    // Another process (velmora-sim prefs) may hold the write lock for a moment.
+    sqlite3_busy_timeout(db_, 2000);
+
+    auto fail = [&](std::string e) {
+        error = std::move(e);
+        CloseFile();
+        return false;
+    };
+    std::optional<std::string> mode = PragmaText(db_, "PRAGMA journal_mode=WAL", error);
+    if (!mode) return fail(error);
+    if (*mode != "wal") return fail("journal mode is '" + *mode + "', not WAL");
+    if (!Exec(db_, "PRAGMA synchronous=FULL", error)) return fail(error);
+    std::optional<std::string> check = PragmaText(db_, "PRAGMA quick_check", error);
+    if (!check) return fail(error);
+    if (*check != "ok") return fail("integrity check: " + *check);
+    if (!Exec(db_, SCHEMA, error)) return fail(error);
+
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &st, nullptr) != SQLITE_OK)
+        return fail(SqliteError(db_));
+    Map loaded;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const char* key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        std::string type = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+        int storage = sqlite3_column_type(st, 2);
+        if (type == "int" && storage == SQLITE_INTEGER) {
+            loaded[key] = static_cast<int>(sqlite3_column_int64(st, 2));
+        } else if (type == "float" && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
+            loaded[key] = static_cast<float>(sqlite3_column_double(st, 2));
+        } else if (type == "string" && storage == SQLITE_TEXT) {
+            const char* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
+            loaded[key] = std::string(text, static_cast<size_t>(sqlite3_column_bytes(st, 2)));
+        } else {
+            // Left on disk untouched: the next write of the key replaces it.
+            Log::Warning("Prefs: stored value of '" + std::string(key) + "' does not match its type " + type +
+                         "; it reads as absent");
+        }
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) return fail(SqliteError(db_));
+
+    if (sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", -1,
+                           &upsert_, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &remove_, nullptr) != SQLITE_OK)
+        return fail(SqliteError(db_));
+
+    values_ = std::move(loaded);
+    dirty_.clear();
+    warned_.clear();
+    path_ = file;
+    return true;
+}
+
+bool PrefsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+const PrefValue* PrefsStore::Find(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
+std::optional<PrefType> PrefsStore::TypeOf(std::string_view key) const {
+    const PrefValue* v = Find(key);
+    if (!v) return std::nullopt;
+    return PrefTypeOf(*v);
+}
+
+void PrefsStore::WarnTypeMismatch(std::string_view key, PrefType asked) const {
+    if (warned_.find(key) != warned_.end()) return;
+    warned_.emplace(key);
+    Log::Warning("Prefs: '" + std::string(key) + "' holds a " + PrefTypeName(*TypeOf(key)) + ", not a " +
+                 PrefTypeName(asked) + "; using the default");
+}
+
+int PrefsStore::GetInt(std::string_view key, int defaultValue) const {
+    const PrefValue* v = Find(key);
+    if (!v) return defaultValue;
+    if (const int* i = std::get_if<int>(v)) return *i;
+    WarnTypeMismatch(key, PrefType::Int);
+    return defaultValue;
+}
+
+float PrefsStore::GetFloat(std::string_view key, float defaultValue) const {
+    const PrefValue* v = Find(key);
+    if (!v) return defaultValue;
+    if (const float* f = std::get_if<float>(v)) return *f;
+    WarnTypeMismatch(key, PrefType::Float);
+    return defaultValue;
+}
+
+std::string PrefsStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    const PrefValue* v = Find(key);
+    if (!v) return std::string(defaultValue);
+    if (const std::string* s = std::get_if<std::string>(v)) return *s;
+    WarnTypeMismatch(key, PrefType::String);
+    return std::string(defaultValue);
+}
+
+void PrefsStore::Set(std::string_view key, PrefValue value) {
+    auto it = values_.find(key);
+    if (it != values_.end()) {
+        // An unchanged value needs no write: what is in memory is saved or already pending.
+        if (it->second == value) return;
+        it->second = std::move(value);
+    } else {
+        it = values_.emplace(std::string(key), std::move(value)).first;
+    }
+    if (auto w = warned_.find(key); w != warned_.end()) warned_.erase(w);
+    if (dirty_.find(key) == dirty_.end()) dirty_.emplace(key);
+}
+
+void PrefsStore::DeleteKey(std::string_view key) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    if (dirty_.find(key) == dirty_.end()) dirty_.emplace(key);
+}
+
+bool PrefsStore::Save() {
+    if (dirty_.empty()) return true;
+    if (!db_) {
+        // Memory only: the values are as saved as they will ever be.
+        dirty_.clear();
+        return true;
+    }
+    std::string error;
+    if (!Exec(db_, "BEGIN IMMEDIATE", error)) {
+        Log::Error("Prefs: save failed, " + error + "; the changes stay pending");
+        return false;
+    }
+    for (const std::string& key : dirty_) {
+        const PrefValue* v = Find(key);
+        sqlite3_stmt* st = v ? upsert_ : remove_;
+        sqlite3_reset(st);
+        sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (v) {
+            sqlite3_bind_text(st, 2, PrefTypeName(PrefTypeOf(*v)), -1, SQLITE_STATIC);
+            if (const int* i = std::get_if<int>(v)) {
+                sqlite3_bind_int64(st, 3, *i);
+            } else if (const float* f = std::get_if<float>(v)) {
+                sqlite3_bind_double(st, 3, static_cast<double>(*f));
+            } else {
+                const std::string& s = std::get<std::string>(*v);
+                sqlite3_bind_text(st, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+            }
+        }
+        if (sqlite3_step(st) != SQLITE_DONE) {
+            error = SqliteError(db_);
+            sqlite3_reset(st);
+            std::string ignored;
+            Exec(db_, "ROLLBACK", ignored);
+            Log::Error("Prefs: save failed writing '" + key + "': " + error + "; the changes stay pending");
+            return false;
+        }
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+    }
+    if (!Exec(db_, "COMMIT", error)) {
+        std::string ignored;
+        Exec(db_, "ROLLBACK", ignored);
+        Log::Error("Prefs: save failed, " + error + "; the changes stay pending");
+        return false;
+    }
+    dirty_.clear();
+    return true;
+}
+
+std::vector<std::string> PrefsStore::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(values_.size());
+    for (const auto& [k, v] : values_) keys.push_back(k);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+namespace {
+PrefsStore* g_store = nullptr;
+}
+
+PrefsStore& Prefs::Store() {
+    static PrefsStore memory;
+    return g_store ? *g_store : memory;
+}
+
+void Prefs::Set(PrefsStore* store) { g_store = store; }
+
+}  // namespace velmora

@@ -1,0 +1,29 @@
+// CollisionManager: the level's list of obstacles a burning ball (power shot)
+// passes through. Obstacles join it with ColliderRegisterer.
+#pragma once
+
+#include <vector>
+
+#include "engine/Collider.h"
+#include "game/common/Singleton.h"
+
+namespace velmora {
+
+class CollisionManager : public Singleton<CollisionManager> {
+public:
+    std::vector<Handle<Collider>> objects;
+
+    void RegisterObject(Collider* collider);
+    // Registers the object's collider; an object without one is logged and skipped.
+    void RegisterObject(GameObject* object);
+
+    // enable true: the source stops colliding with every registered collider whose object
+    // is active right now; false: it collides with them again. Colliders of inactive
+    // objects keep whatever they had.
+    void SetCollisionsWith(GameObject* source, bool enable);
+    void SetCollisionsWith(Collider* source, bool enable);
+    void IgnoreCollisionsWith(Collider* source) { SetCollisionsWith(source, true); }
+    void RestoreCollisionsWith(Collider* source) { SetCollisionsWith(source, false); }
+};
+
+}  // namespace velmora

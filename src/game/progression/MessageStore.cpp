@@ -1,0 +1,38 @@
+#include "game/progression/MessageStore.h"
+
+#include <algorithm>
+
+#include "engine/Scene.h"
+#include "game/common/TolvaneLogger.h"
+#include "game/progression/TolvanePrefs.h"
+
+namespace velmora {
+
+bool MessageStore::WasAnyLevelJustUnlocked(const std::vector<Level>& levels) const {
+    return std::find(levels.begin(), levels.end(), justUnlockedLevel) != levels.end();
+}
+
+void MessageStore::SetWorldJustUnlockedMessage(int world) {
+    TolvaneLogger::Log("MSGSTORE SET MESSAGE " + std::to_string(world));
+    TolvanePrefs::SetInt(KEY_WORLD_MESSAGE, world);
+    TolvanePrefs::Save();
+}
+
+int MessageStore::GetWorldJustUnlockedMessage() { return TolvanePrefs::GetInt(KEY_WORLD_MESSAGE, -1); }
+
+void MessageStore::ResetWorldJustUnlockedMessage() {
+    TolvaneLogger::Log("MSGSTORE RESET MESSAGE ");
+    TolvanePrefs::DeleteKey(KEY_WORLD_MESSAGE);
+    TolvanePrefs::Save();
+}
+
+MessageStore& MessageStore::Ensure(Scene& scene) {
+    if (MessageStore* existing = instance()) return *existing;
+    GameObject* go = scene.CreateObject("MessageStore");
+    Scene::BuildScope build(scene);
+    auto* store = go->AddComponent<MessageStore>();
+    store->isPersistant = true;
+    return *store;
+}
+
+}  // namespace velmora

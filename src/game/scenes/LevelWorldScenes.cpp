@@ -1,0 +1,23 @@
+// The world scenes "LevelWorld1" to "LevelWorld3": the pitch, then what plays on it.
+#include "engine/Engine.h"
+#include "game/scenes/Pitch.h"
+
+namespace velmora {
+namespace {
+
+void BuildLevelWorld(Scene& scene, int world) {
+    (void)world;
+    BuildPitch(scene);
+}
+
+void BuildLevelWorld1(Scene& scene) { BuildLevelWorld(scene, 0); }
+void BuildLevelWorld2(Scene& scene) { BuildLevelWorld(scene, 1); }
+void BuildLevelWorld3(Scene& scene) { BuildLevelWorld(scene, 2); }
+
+}  // namespace
+
+VELMORA_SCENE("LevelWorld1", BuildLevelWorld1);
+VELMORA_SCENE("LevelWorld2", BuildLevelWorld2);
+VELMORA_SCENE("LevelWorld3", BuildLevelWorld3);
+
+}  // namespace velmora

@@ -1,0 +1,138 @@
+#include "game/scenes/Pitch.h"
+
+#include "engine/AudioSource.h"
+#include "engine/BoxCollider.h"
+#include "engine/CapsuleCollider.h"
+#include "engine/Engine.h"
+#include "engine/MeshRenderer.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Rigidbody.h"
+#include "engine/SphereCollider.h"
+#include "engine/TrailRenderer.h"
+#include "game/kick/BallController.h"
+#include "game/kick/CollisionManager.h"
+#include "game/kick/MultiBallController.h"
+#include "game/kick/SpinController.h"
+#include "game/pitch/GoalNet.h"
+#include "game/pitch/GoalPostSound.h"
+
+namespace velmora {
+namespace {
+
+constexpr float BALL_WIDTH = PitchSize::BALL_RADIUS * 2.0f;
+
+GameObject* Effect(Scene& scene, GameObject* ball, const char* name, bool particles) {
+    GameObject* e = scene.CreateObject(name, &ball->transform());
+    if (particles) e->AddComponent<ParticleSystem>();
+    e->SetActive(false);
+    return e;
+}
+
+// The ball is a unit sphere scaled to its width, so its local scale is its width:
+// the multiball split places its copies one scale to each side.
+GameObject* MakeBall(Scene& scene) {
+    GameObject* ball = scene.CreateObject("Ball");
+    ball->tag = "ball";
+    ball->transform().localScale = Vec3(BALL_WIDTH);
+    auto* collider = ball->AddComponent<SphereCollider>(0.5f);
+    collider->SetMaterial({BallTuning::BOUNCINESS, BallTuning::FRICTION, BallTuning::ROLLING_FRICTION});
+    auto* rb = ball->AddComponent<Rigidbody>();
+    rb->SetMass(BallTuning::MASS);
+    rb->SetDrag(BallTuning::DRAG);
+    rb->SetAngularDrag(BallTuning::ANGULAR_DRAG);
+    // A kicked ball moves more than its own width per step: sweep it.
+    rb->SetContinuousCollision(true);
+    ball->AddComponent<MeshRenderer>("Sphere");
+    auto* trail = ball->AddComponent<TrailRenderer>();
+    trail->time = 0.3f;
+    trail->startWidth = BALL_WIDTH * 0.8f;
+    auto* hit = ball->AddComponent<AudioSource>();
+    hit->clip = "SndBallHit";
+    ball->AddComponent<SpinController>();
+    ball->AddComponent<MultiBallController>();
+    auto* bc = ball->AddComponent<BallController>();
+    bc->fireEffect = Effect(scene, ball, "FireEffect", true);
+    bc->tornadoEffect = Effect(scene, ball, "TornadoEffect", true);
+    bc->fireGroundEffect = Effect(scene, ball, "FireGroundEffect", true);
+    bc->multiballSplitEffect = Effect(scene, ball, "MultiballSplitEffect", true);
+    return ball;
+}
+
+VELMORA_TEMPLATE(BALL_TEMPLATE, MakeBall);
+
+GameObject* Box(Scene& scene, Transform* parent, const char* name, const Vec3& center, const Vec3& size,
+                const PhysicsMaterial& m) {
+    GameObject* o = scene.CreateObject(name, parent);
+    o->transform().localPosition = center;
+    o->AddComponent<BoxCollider>(size)->SetMaterial(m);
+    return o;
+}
+
+GameObject* Bar(Scene& scene, Transform* parent, const char* name, const Vec3& center, float length,
+                const Quat& rotation) {
+    // Painted aluminium: a lively bounce off the woodwork.
+    static const PhysicsMaterial metal{0.85f, 0.4f, 0.0f};
+    GameObject* o = scene.CreateObject(name, parent);
+    o->tag = "goal";
+    o->transform().localPosition = center;
+    o->transform().localRotation = rotation;
+    o->AddComponent<CapsuleCollider>(PitchSize::POST_RADIUS, length)->SetMaterial(metal);
+    o->AddComponent<GoalPostSound>();
+    return o;
+}
+
+}  // namespace
+
+PitchObjects BuildPitch(Scene& scene, const Vec3& spot) {
+    PitchObjects p;
+    p.root = scene.CreateObject("Pitch");
+    p.root->AddComponent<CollisionManager>();
+
+    // Grass: takes some of the bounce and grips a rolling ball.
+    p.ground = Box(scene, nullptr, "Ground", Vec3(0.0f, -0.5f, 20.0f), Vec3(120.0f, 1.0f, 160.0f),
+                   PhysicsMaterial{0.75f, 0.8f, 0.0f});
+    p.ground->tag = "ground";
+
+    p.goal = scene.CreateObject("Goal");
+    Transform* g = &p.goal->transform();
+    const float r = PitchSize::POST_RADIUS;
+    const float halfOuter = PitchSize::GOAL_WIDTH * 0.5f + r;  // post centres
+    const float barY = PitchSize::GOAL_HEIGHT + r;
+    Bar(scene, g, "PostLeft", Vec3(halfOuter, barY * 0.5f, 0.0f), barY + r, QuatIdentity());
+    Bar(scene, g, "PostRight", Vec3(-halfOuter, barY * 0.5f, 0.0f), barY + r, QuatIdentity());
+    Bar(scene, g, "Crossbar", Vec3(0.0f, barY, 0.0f), 2.0f * halfOuter + 2.0f * r, Euler(0.0f, 0.0f, 90.0f));
+
+    // The net: back, sides and roof. No bounce, and the GoalNet takes the rest of the speed.
+    static const PhysicsMaterial netting{0.0f, 1.0f, 0.0f};
+    const float d = PitchSize::NET_DEPTH;
+    const float t = 0.05f;
+    const float h = PitchSize::GOAL_HEIGHT + 2.0f * r;
+    GameObject* net = scene.CreateObject("Net", g);
+    net->tag = "net";
+    Transform* n = &net->transform();
+    for (GameObject* panel : {
+             Box(scene, n, "NetBack", Vec3(0.0f, h * 0.5f, -d - t * 0.5f), Vec3(2.0f * halfOuter + 0.2f, h, t), netting),
+             Box(scene, n, "NetLeft", Vec3(halfOuter + r + t * 0.5f, h * 0.5f, -d * 0.5f), Vec3(t, h, d), netting),
+             Box(scene, n, "NetRight", Vec3(-halfOuter - r - t * 0.5f, h * 0.5f, -d * 0.5f), Vec3(t, h, d), netting),
+             Box(scene, n, "NetRoof", Vec3(0.0f, h + t * 0.5f, -d * 0.5f - r), Vec3(2.0f * halfOuter + 0.2f, t, d),
+                 netting),
+         }) {
+        panel->tag = "net";
+        panel->AddComponent<GoalNet>();
+    }
+
+    // The volume a scoring ball enters: just behind the line, inside the frame.
+    p.goalTrigger = scene.CreateObject("GoalTrigger", g);
+    p.goalTrigger->tag = "goaltrigger";
+    p.goalTrigger->transform().localPosition = Vec3(0.0f, PitchSize::GOAL_HEIGHT * 0.5f, -0.6f);
+    p.goalTrigger->AddComponent<BoxCollider>(Vec3(PitchSize::GOAL_WIDTH, PitchSize::GOAL_HEIGHT, 0.8f))->SetTrigger(true);
+
+    p.shootPosition = scene.CreateObject("ShootPosition");
+    p.shootPosition->transform().localPosition = spot;
+    GameObject* ball = scene.Instantiate(BALL_TEMPLATE, spot + Vec3(0.0f, PitchSize::BALL_RADIUS, 0.0f),
+                                         QuatIdentity(), &p.shootPosition->transform());
+    p.ball = ball ? ball->GetComponent<BallController>() : nullptr;
+    return p;
+}
+
+}  // namespace velmora

@@ -1,0 +1,28 @@
+// IAnalytics: the progression events the analytics component sends ("levelProgress",
+// "levelComplete" / "endlessGame", "multiplayerGame", the world coin sink). The
+// analytics component implements it and installs itself; until then nothing is sent.
+#pragma once
+
+#include "game/common/Level.h"
+
+namespace velmora {
+
+class IAnalytics {
+public:
+    virtual ~IAnalytics() = default;
+    // A level end that opened the next level for the first time.
+    virtual void LogLevelProgress(Level level, int score, int stars, int coins) = 0;
+    // Every single-player level end, normal or special.
+    virtual void LogLevelEnd(Level level, int score, int stars, int coins) = 0;
+    virtual void LogMultiplayerLevelEnd(Level level, int score, bool win, int trophies, int coins) = 0;
+    // A world bought with coins; `world` is 1-based.
+    virtual void LogWorldUnlock(int world, int price) = 0;
+
+    static IAnalytics* Current() { return current_; }
+    static void Set(IAnalytics* analytics) { current_ = analytics; }
+
+private:
+    static inline IAnalytics* current_ = nullptr;
+};
+
+}  // namespace velmora

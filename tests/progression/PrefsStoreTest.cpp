@@ -1,0 +1,193 @@
+// The preference store: typed values with defaults, saving only what changed, and
+// surviving damaged files and unusable folders without losing or inventing data.
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/PrefsStore.h"
+#include "prefs_test_util.h"
+
+namespace velmora {
+namespace {
+
+using namespace velmora::test;
+
+TEST(PrefsStore, TypedValuesDefaultsHasKeyAndDelete) {
+    PrefsStore s;
+    EXPECT_FALSE(s.HasKey("coins"));
+    EXPECT_EQ(s.GetInt("coins", 7), 7);
+    EXPECT_EQ(s.GetFloat("energy", 100.0f), 100.0f);
+    EXPECT_EQ(s.GetString("pname", "none"), "none");
+
+    s.SetInt("coins", -12);
+    s.SetFloat("energy", 63.25f);
+    s.SetString("pname", "Ana \xC3\xB1 \"q\"");
+    s.SetString("empty", "");
+    EXPECT_TRUE(s.HasKey("empty"));
+    EXPECT_EQ(s.GetInt("coins", 0), -12);
+    EXPECT_EQ(s.GetFloat("energy", 0), 63.25f);
+    EXPECT_EQ(s.GetString("pname", ""), "Ana \xC3\xB1 \"q\"");
+    EXPECT_EQ(s.GetString("empty", "x"), "");
+
+    s.DeleteKey("coins");
+    s.DeleteKey("never-there");
+    EXPECT_FALSE(s.HasKey("coins"));
+    EXPECT_EQ(s.GetInt("coins", 5), 5);
+    EXPECT_EQ(s.Keys(), (std::vector<std::string>{"empty", "energy", "pname"}));
+}
+
+TEST(PrefsStore, AnotherTypeReadsAsTheDefaultWithOneWarning) {
+    PrefsStore s;
+    s.SetFloat("energy", 42.0f);
+    s.SetInt("coins", 3);
+    LogCapture logs;
+    EXPECT_EQ(s.GetInt("energy", 100), 100);
+    EXPECT_EQ(s.GetInt("energy", 100), 100);
+    EXPECT_EQ(s.GetString("coins", "d"), "d");
+    EXPECT_EQ(logs.Count("'energy' holds a float, not a int"), 1u);
+    EXPECT_EQ(logs.Count("'coins' holds a int, not a string"), 1u);
+    // The value itself is untouched: the right type still reads it.
+    EXPECT_EQ(s.GetFloat("energy", 0), 42.0f);
+    // Rewriting the key with the asked type ends the mismatch.
+    s.SetInt("energy", 5);
+    EXPECT_EQ(s.GetInt("energy", 100), 5);
+}
+
+TEST(PrefsStore, SaveWritesChangesAndDeletesAndReopensTheSame) {
+    TempDir dir;
+    {
+        auto r = PrefsStore::OpenInDataDir(dir.path());
+        ASSERT_TRUE(r.ok()) << r.error;
+        PrefsStore& s = *r.store;
+        EXPECT_TRUE(s.persistent());
+        s.SetInt("coins", 100);
+        s.SetFloat("energy", 0.1f);
+        s.SetString("pname", "Player 1234");
+        s.SetInt("gone", 1);
+        ASSERT_TRUE(s.Save());
+        EXPECT_EQ(s.pendingChanges(), 0u);
+        s.DeleteKey("gone");
+        s.SetInt("coins", 90);
+        s.SetString("unsaved", "lost");  // never saved: a crash here loses only this
+        EXPECT_EQ(s.pendingChanges(), 3u);
+        s.DeleteKey("unsaved");
+        ASSERT_TRUE(s.Save());
+        s.SetInt("coins", 1);  // pending at close: not written
+    }
+    auto r = PrefsStore::OpenInDataDir(dir.path());
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.store->Keys(), (std::vector<std::string>{"coins", "energy", "pname"}));
+    EXPECT_EQ(r.store->GetInt("coins", 0), 90);
+    EXPECT_EQ(r.store->GetFloat("energy", 0), 0.1f);  // a float survives the trip exactly
+    EXPECT_EQ(r.store->GetString("pname", ""), "Player 1234");
+    EXPECT_EQ(JournalMode(dir.path() / "prefs.db"), "wal");
+}
+
+TEST(PrefsStore, SaveTouchesOnlyChangedKeys) {
+    TempDir dir;
+    auto r = PrefsStore::OpenInDataDir(dir.path());
+    PrefsStore& s = *r.store;
+    s.SetInt("a", 1);
+    s.SetInt("b", 2);
+    ASSERT_TRUE(s.Save());
+    // Someone else (the sim tool) changes "b" on disk; our save of "a" must not undo it.
+    ExecSql(dir.path() / "prefs.db", "UPDATE prefs SET value = 20 WHERE key = 'b'");
+    s.SetInt("a", 10);
+    s.SetInt("b", 2);  // unchanged value: nothing to write
+    ASSERT_TRUE(s.Save());
+    auto again = PrefsStore::OpenInDataDir(dir.path());
+    EXPECT_EQ(again.store->GetInt("a", 0), 10);
+    EXPECT_EQ(again.store->GetInt("b", 0), 20);
+}
+
+TEST(PrefsStore, DamagedFilesAreMovedAsideAndTheGameStartsFromDefaults) {
+    struct Case {
+        const char* name;
+        std::string content;
+    } cases[] = {
+        {"garbage", std::string(5000, 'x')},
+        {"truncated header", std::string("SQLite format 3\0", 16) + std::string(100, '\x01')},
+        {"empty table of another shape", ""},  // filled below through SQLite
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        ManualClock clock(SystemTime(std::chrono::seconds(1772366400)));  // 2026-03-01 12:00:00 UTC
+        ScopedClock scoped(clock);
+        std::filesystem::path file = dir.path() / "prefs.db";
+        if (c.content.empty()) {
+            ExecSql(file, "CREATE TABLE prefs (name TEXT)");
+        } else {
+            std::ofstream(file, std::ios::binary) << c.content;
+        }
+        LogCapture logs;
+        auto r = PrefsStore::OpenInDataDir(dir.path());
+        ASSERT_TRUE(r.ok()) << r.error;
+        EXPECT_EQ(r.movedAside.filename(), "prefs.db.corrupt-20260301T120000Z");
+        EXPECT_TRUE(std::filesystem::exists(r.movedAside));
+        EXPECT_TRUE(logs.Contains("moved aside as prefs.db.corrupt-20260301T120000Z"));
+        EXPECT_EQ(r.store->size(), 0u);
+        // The fresh store works and keeps what it saves.
+        r.store->SetInt("coins", 5);
+        ASSERT_TRUE(r.store->Save());
+        auto again = PrefsStore::OpenInDataDir(dir.path());
+        EXPECT_TRUE(again.movedAside.empty());
+        EXPECT_EQ(again.store->GetInt("coins", 0), 5);
+    }
+}
+
+TEST(PrefsStore, RowsWhoseValueDoesNotMatchTheirTypeReadAsAbsent) {
+    TempDir dir;
+    std::filesystem::path file = dir.path() / "prefs.db";
+    {
+        auto r = PrefsStore::Open(file);
+        r.store->SetInt("coins", 5);
+        r.store->SetInt("gballs", 9);
+        ASSERT_TRUE(r.store->Save());
+    }
+    ExecSql(file, "UPDATE prefs SET value = 'lots' WHERE key = 'coins'");
+    LogCapture logs;
+    auto r = PrefsStore::Open(file);
+    EXPECT_TRUE(r.movedAside.empty());
+    EXPECT_FALSE(r.store->HasKey("coins"));
+    EXPECT_EQ(r.store->GetInt("gballs", 0), 9);
+    EXPECT_TRUE(logs.Contains("stored value of 'coins' does not match its type int"));
+}
+
+TEST(PrefsStore, AnUnusableFolderKeepsPlayingInMemoryAndSaysSo) {
+    if (geteuid() == 0) GTEST_SKIP() << "root can write anywhere";
+    TempDir dir;
+    std::filesystem::path locked = dir.path() / "locked";
+    std::filesystem::create_directory(locked);
+    chmod(locked.c_str(), 0500);
+    LogCapture logs;
+    auto r = PrefsStore::OpenInDataDir(locked / "velmora");
+    chmod(locked.c_str(), 0700);
+    EXPECT_FALSE(r.ok());
+    EXPECT_NE(r.error.find("can't create the data dir"), std::string::npos) << r.error;
+    ASSERT_TRUE(r.store);
+    EXPECT_FALSE(r.store->persistent());
+    r.store->SetInt("coins", 3);
+    EXPECT_TRUE(r.store->Save());
+    EXPECT_EQ(r.store->GetInt("coins", 0), 3);
+    EXPECT_TRUE(logs.Contains("player data is kept in memory only"));
+}
+
+TEST(PrefsStore, ProcessStoreIsMemoryUntilOneIsInstalled) {
+    PrefsStore mine;
+    {
+        ScopedPrefs scoped(mine);
+        Prefs::Store().SetInt("x", 1);
+    }
+    EXPECT_EQ(mine.GetInt("x", 0), 1);
+    EXPECT_FALSE(Prefs::Store().HasKey("x"));
+    EXPECT_FALSE(Prefs::Store().persistent());
+}
+
+}  // namespace
+}  // namespace velmora
