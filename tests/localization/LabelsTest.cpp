@@ -27,10 +27,6 @@ protected:
                      "\"Tip\" = \"Wischen\\nzum Schießen\";\n");
         engine().scene().CreateObject("Language")->AddComponent<LanguageController>();
     }
-    void TearDown() override {
-        LocalizationFixture::TearDown();
-        TolvanePrefs::DeleteKey("lang");
-    }
 
     template <class Localizer>
     Text* MakeLabel(const std::string& key, const std::string& initial = "placeholder") {

@@ -12,14 +12,6 @@ namespace {
 // The language state of a fresh install: nothing stored under "lang".
 class LanguageFixture : public testing::LocalizationFixture {
 protected:
-    void SetUp() override {
-        LocalizationFixture::SetUp();
-        TolvanePrefs::DeleteKey("lang");
-    }
-    void TearDown() override {
-        LocalizationFixture::TearDown();
-        TolvanePrefs::DeleteKey("lang");
-    }
     LanguageController* CreateController() {
         return engine().scene().CreateObject("Language")->AddComponent<LanguageController>();
     }
@@ -96,6 +88,7 @@ TEST_F(LanguageChoice, SwitchingReloadsAndAnnouncesOnlyARealChange) {
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(LanguageController::GetString("Hi"), "Olá");
     EXPECT_EQ(TolvanePrefs::GetString("lang", ""), "pt");
+    EXPECT_EQ(store.pendingChanges(), 0u);  // saved, not just set
 
     // Same language again: stored again, but the table stays and nobody is told.
     MyLocalization::instance().strings["Marker"] = "kept";
@@ -103,6 +96,7 @@ TEST_F(LanguageChoice, SwitchingReloadsAndAnnouncesOnlyARealChange) {
     LanguageController::SetLanguage("pt");
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(TolvanePrefs::GetString("lang", ""), "pt");
+    EXPECT_EQ(store.pendingChanges(), 0u);
     EXPECT_EQ(LanguageController::GetString("Marker"), "kept");
 }
 

@@ -21,11 +21,6 @@ protected:
         engine().SetAudioBackend(&audio);
         engine().scene().CreateObject("Audio")->AddComponent<AudioManagerMenu>();
     }
-    void TearDown() override {
-        LocalizationFixture::TearDown();
-        TolvanePrefs::DeleteKey("lang");
-    }
-
     // Builds the page the way the menu scene does, with `stored` as the saved choice.
     void Open(const std::string& stored) {
         TolvanePrefs::SetString("lang", stored);

@@ -6,11 +6,12 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/PrefsStore.h"
 #include "game/online/SyncService.h"
 #include "game/progression/EnergyManager.h"
 #include "game/progression/ResourceManager.h"
-#include "game/services/AnalyticsIntegration.h"
 #include "game/services/DesktopAdsService.h"
+#include "game/services/IAnalytics.h"
 #include "game/services/IntertitialAds.h"
 #include "game/services/ScriptedAdsService.h"
 #include "game/services/VideoAds.h"
@@ -18,13 +19,13 @@
 namespace velmora {
 namespace {
 
-struct RecordingAnalytics : IAnalyticsService {
-    void SetUserId(const std::string&) override {}
-    void SetGender(const std::string&) override {}
-    void SendEvent(const std::string& name, const AnalyticsParams& params) override {
-        events.emplace_back(name, params);
-    }
-    std::vector<std::pair<std::string, AnalyticsParams>> events;
+struct RecordingAnalytics : IAnalytics {
+    void LogLevelProgress(Level, int, int, int) override {}
+    void LogLevelEnd(Level, int, int, int) override {}
+    void LogMultiplayerLevelEnd(Level, int, bool, int, int) override {}
+    void LogWorldUnlock(int, int) override {}
+    void LogVideoResult(std::string_view rewardKind) override { videos.emplace_back(rewardKind); }
+    std::vector<std::string> videos;
 };
 
 struct Completion {
@@ -36,10 +37,10 @@ class VideoAdsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         VideoAds::SetAdsService(&ads);
-        AnalyticsIntegration::SetService(&analytics);
+        IAnalytics::Set(&analytics);
+        ResourceManager::instance() = ResourceManager();
         engine = std::make_unique<Engine>();
         Scene& scene = engine->scene();
-        scene.CreateObject("Analytics")->AddComponent<AnalyticsIntegration>();
         sync = scene.CreateObject("Sync")->AddComponent<SyncService>();
         energy = scene.CreateObject("Energy")->AddComponent<EnergyManager>();
         video = scene.CreateObject("Video")->AddComponent<VideoAds>();
@@ -49,11 +50,13 @@ protected:
     void TearDown() override {
         engine.reset();
         VideoAds::SetAdsService(nullptr);
-        AnalyticsIntegration::SetService(nullptr);
+        IAnalytics::Set(nullptr);
     }
 
     int coinsGained() const { return ResourceManager::instance().GetCoins() - coinsBefore; }
 
+    PrefsStore store;
+    ScopedPrefs scopedPrefs{store};
     ScriptedAdsService ads;
     RecordingAnalytics analytics;
     std::unique_ptr<Engine> engine;
@@ -74,7 +77,7 @@ TEST_F(VideoAdsFixture, EveryKindAndResult) {
         for (ShowResult result : results) {
             SCOPED_TRACE(std::string(AdRewardName(kind)) + " " + ShowResultName(result));
             completions.clear();
-            analytics.events.clear();
+            analytics.videos.clear();
             energy->_energy = 50;
             energyBefore = 50;
             coinsBefore = ResourceManager::instance().GetCoins();
@@ -102,11 +105,7 @@ TEST_F(VideoAdsFixture, EveryKindAndResult) {
                 EXPECT_TRUE(completions.empty());
             }
             // Analytics hears of every result, watched or not.
-            ASSERT_EQ(analytics.events.size(), 1u);
-            EXPECT_EQ(analytics.events[0].first, "video");
-            ASSERT_EQ(analytics.events[0].second.size(), 1u);
-            EXPECT_EQ(analytics.events[0].second[0].first, "src");
-            EXPECT_EQ(std::get<std::string>(analytics.events[0].second[0].second), AdRewardName(kind));
+            EXPECT_EQ(analytics.videos, std::vector<std::string>{AdRewardName(kind)});
         }
     }
 }
@@ -128,7 +127,7 @@ TEST_F(VideoAdsFixture, NoVideoReadyMeansNoShowAndNoCallback) {
     EXPECT_TRUE(ads.shownPlacements.empty());
     EXPECT_FALSE(ads.Complete(ShowResult::Finished));
     EXPECT_TRUE(completions.empty());
-    EXPECT_TRUE(analytics.events.empty());
+    EXPECT_TRUE(analytics.videos.empty());
     EXPECT_EQ(coinsGained(), 0);
 }
 
@@ -171,6 +170,7 @@ class DesktopVideo : public ::testing::Test {
 protected:
     void SetUp() override {
         VideoAds::SetAdsService(&ads);
+        ResourceManager::instance() = ResourceManager();
         engine = std::make_unique<Engine>();
         video = engine->scene().CreateObject("Video")->AddComponent<VideoAds>();
         coinsBefore = ResourceManager::instance().GetCoins();
@@ -182,6 +182,8 @@ protected:
     }
     void RunSeconds(float seconds) { engine->RunFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
 
+    PrefsStore store;
+    ScopedPrefs scopedPrefs{store};
     DesktopAdsService ads;
     std::unique_ptr<Engine> engine;
     VideoAds* video = nullptr;

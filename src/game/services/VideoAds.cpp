@@ -4,7 +4,7 @@
 #include "game/online/SyncService.h"
 #include "game/progression/EnergyManager.h"
 #include "game/progression/ResourceManager.h"
-#include "game/services/AnalyticsIntegration.h"
+#include "game/services/IAnalytics.h"
 
 namespace velmora {
 namespace {
@@ -65,7 +65,7 @@ void VideoAds::PlayVideoAd(AdReward reward) {
 void VideoAds::HandleShowResult(AdReward reward, ShowResult result) {
     TolvaneLogger::Log(std::string("Video ad result ") + ShowResultName(result));
     if (result == ShowResult::Finished) RewardVideoCompletion(reward);
-    if (AnalyticsIntegration* analytics = AnalyticsIntegration::instance()) analytics->LogVideoResult(reward);
+    if (IAnalytics* analytics = IAnalytics::Current()) analytics->LogVideoResult(AdRewardName(reward));
 }
 
 void VideoAds::RewardVideoCompletion(AdReward reward) {
