@@ -4,6 +4,9 @@
 
 #include <memory>
 
+#include <chrono>
+
+#include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PrefsStore.h"
@@ -55,6 +58,9 @@ protected:
 
     int coinsGained() const { return ResourceManager::instance().GetCoins() - coinsBefore; }
 
+    // The energy pool refills with the wall clock; a clock that stands still keeps it exact.
+    ManualClock clock{SystemTime(std::chrono::seconds(1772366400))};
+    ScopedClock scopedClock{clock};
     PrefsStore store;
     ScopedPrefs scopedPrefs{store};
     ScriptedAdsService ads;
@@ -78,8 +84,11 @@ TEST_F(VideoAdsFixture, EveryKindAndResult) {
             SCOPED_TRACE(std::string(AdRewardName(kind)) + " " + ShowResultName(result));
             completions.clear();
             analytics.videos.clear();
-            energy->_energy = 50;
-            energyBefore = 50;
+            energy->FillEnergy();
+            energy->ConsumeEnergyGame();
+            energy->ConsumeEnergyGame();
+            energyBefore = energy->energy();
+            ASSERT_LT(energyBefore + 20.0f, EnergyManager::MAX_ENERGY);
             coinsBefore = ResourceManager::instance().GetCoins();
             const int syncsBefore = sync->immediateSyncRequests;
 
@@ -110,14 +119,20 @@ TEST_F(VideoAdsFixture, EveryKindAndResult) {
     }
 }
 
-TEST_F(VideoAdsFixture, EnergyVideoPaysWithTheFillDelay) {
-    energy->_energy = 100;
+TEST_F(VideoAdsFixture, EnergyVideoNeverOverfillsAndIsAnnouncedWithTheFill) {
+    energy->FillEnergy();
+    std::vector<float> changes;
+    Subscription counting = EnergyManager::OnEnergyChanged.Subscribe([&](float c) { changes.push_back(c); });
     video->PlayVideoAd(AdReward::EnergyFill);
     ads.Complete(ShowResult::Finished);
-    EXPECT_FLOAT_EQ(energy->lastDelay, 0.7f);
-    EXPECT_FLOAT_EQ(energy->energy(), 100.0f);
+    EXPECT_FLOAT_EQ(energy->energy(), EnergyManager::MAX_ENERGY);
     ASSERT_EQ(completions.size(), 1u);
     EXPECT_EQ(completions[0].amount, 20);
+    // The pool announces the change 0.7 s of game time later, while the bar fills.
+    engine->RunFrames(36);
+    EXPECT_TRUE(changes.empty());
+    engine->RunFrames(12);
+    EXPECT_EQ(changes, std::vector<float>{20.0f});
 }
 
 TEST_F(VideoAdsFixture, NoVideoReadyMeansNoShowAndNoCallback) {
