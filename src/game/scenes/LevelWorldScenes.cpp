@@ -1,13 +1,18 @@
 // The world scenes "LevelWorld1" to "LevelWorld3": the pitch, then what plays on it.
 #include "engine/Engine.h"
+#include "game/scenes/MatchObjects.h"
 #include "game/scenes/Pitch.h"
+#include "game/scenes/PitchObjects.h"
 
 namespace velmora {
 namespace {
 
 void BuildLevelWorld(Scene& scene, int world) {
-    (void)world;
     BuildPitch(scene);
+    BuildPitchObjects(scene);
+    MatchObjectsDef match;
+    match.world = world;
+    BuildMatchObjects(scene, match);
 }
 
 void BuildLevelWorld1(Scene& scene) { BuildLevelWorld(scene, 0); }

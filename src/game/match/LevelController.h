@@ -1,0 +1,46 @@
+// LevelController: picks the record of the level being played and builds the pitch
+// from it before the match begins (spot, wall, keeper, drop-off, extra objects, pose
+// camera). In multiplayer each player gets their own copy of the extra objects.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "game/match/LevelConfig.h"
+
+namespace velmora {
+
+class LevelController : public Behaviour<LevelController> {
+public:
+    // Describe the next match; they keep their values across scene loads.
+    static inline int level = -1;  // -1: play the scene's own currentLevel
+    static inline bool runTutorial = false;
+    static inline bool multiplayer = false;
+
+    int currentLevel = 0;
+    int currentWorld = 0;
+    Handle<GameObject> shootPosObject;
+    Handle<GameObject> wall;
+    Handle<GameObject> cameraPose;
+    Handle<GameObject> duckDropoff;
+    std::string target = "Target";  // template of one target
+    std::vector<Handle<GameObject>> extraObjectsPl1;
+    std::vector<Handle<GameObject>> extraObjectsPl2;
+
+    // A record handed in by a tool or test; when empty the level registry's is played.
+    std::optional<LevelConfig> record;
+
+    LevelConfig GetCurrent();
+    void LoadLevel();
+    // 1 shows the local player's extra objects and hides the opponent's; anything else the reverse.
+    void SwitchPlayer(int plindex);
+    static void EnableExtraObjects(const std::vector<Handle<GameObject>>& list, bool enable);
+    void CloneExtraObjects();
+
+    void Awake() override;
+    void Start() override;
+};
+
+}  // namespace velmora

@@ -1,0 +1,68 @@
+#include "game/match/MatchPlayerData.h"
+
+#include "engine/Engine.h"
+#include "game/common/TolvaneLogger.h"
+#include "game/progression/BoostType.h"
+#include "game/progression/GConfig.h"
+#include "game/progression/GameData.h"
+#include "game/progression/GameDataCustomize.h"
+#include "game/progression/LevelManager.h"
+#include "game/progression/StatsCollector.h"
+
+namespace velmora::MatchPlayerData {
+
+namespace {
+LevelManager* Registry() {
+    if (LevelManager* lm = LevelManager::instance()) return lm;
+    Engine* engine = Engine::Current();
+    return engine ? &LevelManager::Ensure(engine->scene()) : nullptr;
+}
+}  // namespace
+
+LevelConfig LevelRecord(Level level) {
+    if (LevelManager* lm = Registry())
+        if (const LevelConfig* cfg = lm->GetLevelConfig(level)) return *cfg;
+    // An empty slot still plays: the record's defaults from the spot the scene gives.
+    TolvaneLogger::Warning("Level " + level.ToString() + " has no record; playing the default one");
+    LevelConfig cfg;
+    cfg.world = level.world;
+    cfg.level = level.level;
+    return cfg;
+}
+
+// The timed special items come with the customization; until then none has time left.
+void DressLocalPlayer(GameEngineScript::Player& player) {
+    player.shirt = GameDataCustomize::GetEquippedShirt();
+    player.hat = static_cast<int>(GameDataCustomize::GetEquippedHat());
+}
+
+std::string OwnDisplayName() {
+    std::string name = GameData::GetPlayerNameUser();
+    return name.empty() ? GameData::GetPlayerNameGenerated() : name;
+}
+
+// The recorded opponent arrives with matchmaking; until then a nameless one.
+GameEngineScript::Player Opponent() { return {}; }
+
+int LevelHighScore(Level level) { return GameData::GetLevelHighScore(level.world, level.level); }
+
+int GetBoosts(int boostKind) { return GameData::GetBoosts(static_cast<BoostType>(boostKind)); }
+
+void SetLevelStarted(Level level) {
+    if (LevelManager* lm = Registry()) lm->SetLevelStarted(level);
+}
+
+void SetMultiplayerLevelStarted(Level level) {
+    if (LevelManager* lm = Registry()) lm->SetMultiplayerLevelStarted(level);
+}
+
+void StatsAddHit() { StatsCollector::instance().AddHit(1); }
+void StatsAddKick() { StatsCollector::instance().AddKick(1); }
+void StatsAddScore(int points) { StatsCollector::instance().AddScore(points); }
+
+// The energy pool comes with the wallet's energy; nothing in play gives energy yet.
+void AddEnergy(int) {}
+
+int CoinsLevelCollectable() { return GConfig::Get().coinsLevelCollectable; }
+
+}  // namespace velmora::MatchPlayerData

@@ -1,0 +1,230 @@
+#include "game/match/ScriptedMatch.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Engine.h"
+#include "game/match/GameEngineScript.h"
+#include "game/match/ShootoutController.h"
+
+namespace velmora {
+
+namespace {
+
+using nlohmann::json;
+
+bool Number(const json& obj, const char* key, float& out, std::string& what) {
+    auto it = obj.find(key);
+    if (it == obj.end()) {
+        what = std::string("lacks '") + key + "'";
+        return false;
+    }
+    if (!it->is_number()) {
+        what = std::string("'") + key + "' is not a number";
+        return false;
+    }
+    out = it->get<float>();
+    return true;
+}
+
+bool Point(const json& v, Vec2& out) {
+    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
+    out = Vec2(v[0].get<float>(), v[1].get<float>());
+    return true;
+}
+
+bool ParseAction(const json& a, MatchAction& out, std::string& what) {
+    if (!a.is_object() || a.empty()) {
+        what = "is not an object naming one action";
+        return false;
+    }
+    if (auto it = a.find("swipe"); it != a.end()) {
+        out.kind = MatchAction::Kind::Swipe;
+        if (!it->is_object()) {
+            what = "'swipe' is not an object";
+            return false;
+        }
+        return Number(*it, "dx", out.dx, what) && Number(*it, "h", out.h, what) && Number(*it, "c", out.c, what);
+    }
+    if (auto it = a.find("path"); it != a.end()) {
+        out.kind = MatchAction::Kind::Path;
+        if (!it->is_array() || it->size() < 2) {
+            what = "'path' needs at least two [x, y] points";
+            return false;
+        }
+        for (const json& p : *it) {
+            Vec2 v;
+            if (!Point(p, v)) {
+                what = "'path' has a point that is not [x, y] numbers";
+                return false;
+            }
+            out.path.push_back(v);
+        }
+        if (auto s = a.find("screen"); s != a.end()) {
+            if (!Point(*s, out.screen) || out.screen.x <= 0.0f || out.screen.y <= 0.0f) {
+                what = "'screen' is not [width, height] above 0";
+                return false;
+            }
+        }
+        return true;
+    }
+    if (auto it = a.find("tap"); it != a.end()) {
+        out.kind = MatchAction::Kind::Tap;
+        if (!Point(*it, out.point)) {
+            what = "'tap' is not [x, y] numbers";
+            return false;
+        }
+        return true;
+    }
+    if (auto it = a.find("wait"); it != a.end()) {
+        out.kind = MatchAction::Kind::Wait;
+        if (!it->is_number() || it->get<float>() < 0.0f) {
+            what = "'wait' is not a number of seconds";
+            return false;
+        }
+        out.seconds = it->get<float>();
+        return true;
+    }
+    what = "names an unknown action '" + a.begin().key() + "'";
+    return false;
+}
+
+}  // namespace
+
+std::optional<MatchScript> ParseMatchScript(std::string_view text, std::string& error) {
+    json doc = json::parse(text, nullptr, false);
+    if (doc.is_discarded()) {
+        error = "script is not valid JSON";
+        return std::nullopt;
+    }
+    if (!doc.is_object() || !doc.contains("actions") || !doc["actions"].is_array()) {
+        error = "script needs {\"actions\": [...]}";
+        return std::nullopt;
+    }
+    MatchScript script;
+    const json& actions = doc["actions"];
+    for (size_t i = 0; i < actions.size(); ++i) {
+        MatchAction a;
+        std::string what;
+        if (!ParseAction(actions[i], a, what)) {
+            error = "action " + std::to_string(i) + " " + what;
+            return std::nullopt;
+        }
+        script.actions.push_back(std::move(a));
+    }
+    return script;
+}
+
+ScriptedMatch::ScriptedMatch(Engine& engine) : engine_(engine) {
+    kickSub_ = ShootoutController::OnStartKick.Subscribe([this](float, float) {
+        kicks_.emplace_back();
+        kickOpen_ = true;
+    });
+    scoreSub_ = GameEngineScript::OnUpdatedScore.Subscribe([this](int points) {
+        // The end-of-match bonus arrives after the last turn closed; it is in the score.
+        if (kickOpen_) Current().points += points;
+    });
+    hitSub_ = GameEngineScript::OnScoredHit.Subscribe([this](const char* kind, int) {
+        if (kickOpen_) Current().hits.emplace_back(kind);
+    });
+    endSub_ = ShootoutController::OnEndTurn.Subscribe([this] {
+        // A turn that ended without a kick (a target flew out) still used a ball.
+        if (!kickOpen_) kicks_.emplace_back();
+        if (GameEngineScript* g = GameEngineScript::instance()) Current().completed = g->targetCompleted;
+        kickOpen_ = false;
+    });
+}
+
+KickReport& ScriptedMatch::Current() {
+    if (kicks_.empty()) kicks_.emplace_back();
+    return kicks_.back();
+}
+
+ShootoutController* ScriptedMatch::shot() const { return engine_.scene().FindObjectOfType<ShootoutController>(); }
+
+bool ScriptedMatch::over() const {
+    ShootoutController* s = shot();
+    return !s || s->GetAIState() == -1;
+}
+
+bool ScriptedMatch::Begin() {
+    ShootoutController* s = shot();
+    if (!s) return false;
+    // The scene's first frame runs every Start, so the start dialog is up.
+    if (engine_.time().frameCount() == 0) engine_.RunFrames(1);
+    s->OnStartGame();
+    return true;
+}
+
+bool ScriptedMatch::WaitForSwipes() {
+    engine_.RunUntil(
+        [&] {
+            ShootoutController* s = shot();
+            return over() || s->GetTouchState() == TouchState::DetectSwipes;
+        },
+        MAX_WAIT_SECONDS);
+    return !over() && shot()->GetTouchState() == TouchState::DetectSwipes;
+}
+
+void ScriptedMatch::FeedPath(const MatchAction& a) {
+    Input& in = engine_.input();
+    in.SetScreenSize(a.screen);
+    in.FeedTouchDown(0, a.path.front());
+    engine_.RunFrames(1);
+    for (size_t i = 1; i < a.path.size(); ++i) {
+        in.FeedTouchMove(0, a.path[i]);
+        engine_.RunFrames(1);
+    }
+    in.FeedTouchUp(0, a.path.back());
+    engine_.RunFrames(1);
+}
+
+void ScriptedMatch::Play(const MatchAction& a) {
+    switch (a.kind) {
+        case MatchAction::Kind::Swipe:
+            if (!WaitForSwipes()) return;
+            shot()->SwipeEnd(a.dx, a.h, a.c, shot()->kickPower());
+            engine_.RunFrames(1);
+            break;
+        case MatchAction::Kind::Path:
+            if (!WaitForSwipes()) return;
+            FeedPath(a);
+            break;
+        case MatchAction::Kind::Tap:
+            engine_.input().FeedTouchDown(0, a.point);
+            engine_.RunFrames(1);
+            engine_.input().FeedTouchUp(0, a.point);
+            engine_.RunFrames(1);
+            break;
+        case MatchAction::Kind::Wait:
+            engine_.RunFrames(static_cast<int>(a.seconds / Engine::HEADLESS_FRAME_TIME + 0.5f));
+            break;
+    }
+}
+
+void ScriptedMatch::Play(const MatchScript& script) {
+    for (const MatchAction& a : script.actions) {
+        if (over()) break;
+        Play(a);
+    }
+    // Let the last kick fly and its turn end.
+    engine_.RunUntil([&] { return over() || shot()->GetTouchState() == TouchState::DetectSwipes; },
+                     MAX_WAIT_SECONDS);
+}
+
+MatchReport ScriptedMatch::Report() const {
+    MatchReport r;
+    r.over = over();
+    r.kicks = kicks_;
+    if (GameEngineScript* g = GameEngineScript::instance()) {
+        const GameEngineScript::Player& me = g->GetPlayer(0);
+        r.score = me.score;
+        r.stars = g->GetStars();
+        r.win = g->IsWin();
+        r.hits = me.hits;
+        r.ballsShot = me.ballsShot;
+        r.ballsLeft = me.ballsLeft;
+    }
+    return r;
+}
+
+}  // namespace velmora

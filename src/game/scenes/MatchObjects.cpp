@@ -1,0 +1,127 @@
+#include "game/scenes/MatchObjects.h"
+
+#include "engine/Animator.h"
+#include "engine/Camera.h"
+#include "engine/LineRenderer.h"
+#include "engine/Scene.h"
+#include "engine/TextMesh.h"
+#include "game/boosts/BoostEngine.h"
+#include "game/kick/BallController.h"
+#include "game/kick/SwipeRendererLine.h"
+#include "game/kick/TouchController.h"
+#include "game/match/CameraFollowBall.h"
+#include "game/match/CameraManager.h"
+#include "game/match/GameEngineScript.h"
+#include "game/match/GoalDetector.h"
+#include "game/match/InputModeController.h"
+#include "game/match/LevelController.h"
+#include "game/match/PlayerController.h"
+#include "game/match/PlayerScript.h"
+#include "game/match/ShootPositionController.h"
+#include "game/match/ShootoutController.h"
+#include "game/match/TimeControl.h"
+#include "game/match/UIManager.h"
+
+namespace velmora {
+
+namespace {
+
+GameObject* FindOrMakeSpot(Scene& scene) {
+    if (GameObject* spot = scene.Find("ShootPosition")) return spot;
+    GameObject* spot = scene.CreateObject("ShootPosition");
+    spot->transform().localPosition = Vec3(0.0f, 0.0f, 20.0f);
+    return spot;
+}
+
+BallController* FindOrMakeBall(Scene& scene, GameObject* spot) {
+    for (GameObject* b : scene.FindGameObjectsWithTag("ball"))
+        if (auto* ball = b->GetComponent<BallController>()) return ball;
+    GameObject* ball = scene.CreateObject("Ball", &spot->transform());
+    ball->tag = "ball";
+    ball->transform().localPosition = Vec3(0.0f, 0.11f, 0.0f);
+    return ball->AddComponent<BallController>();
+}
+
+}  // namespace
+
+GameObject* BuildMatchObjects(Scene& scene, const MatchObjectsDef& def) {
+    Scene::BuildScope scope(scene);
+
+    GameObject* spot = FindOrMakeSpot(scene);
+    auto* spotCtl = spot->GetComponent<ShootPositionController>();
+    if (!spotCtl) spotCtl = spot->AddComponent<ShootPositionController>();
+    BallController* ball = FindOrMakeBall(scene, spot);
+
+    // The kicker stands a step behind and to the side of the ball, facing the goal.
+    GameObject* players = scene.CreateObject("Players");
+    GameObject* kicker = scene.CreateObject("Player", &spot->transform());
+    kicker->transform().localPosition = Vec3(0.6f, 0.0f, 1.2f);
+    kicker->AddComponent<Animator>();
+    auto* kickerScript = kicker->AddComponent<PlayerScript>();
+    auto* pc = players->AddComponent<PlayerController>();
+    pc->playerModel = kickerScript;
+    pc->ball = ball;
+
+    // Cameras: the kicking view behind the spot, the pose view in front of the kicker.
+    GameObject* mainCam = scene.CreateObject("MainCamera", &spot->transform());
+    mainCam->tag = "MainCamera";
+    auto* mainCamera = mainCam->AddComponent<Camera>();
+    mainCam->transform().localPosition = Vec3(0.0f, 1.8f, 4.5f);
+    mainCam->transform().localRotation = Euler(8.0f, 180.0f, 0.0f);
+    auto* follow = mainCam->AddComponent<CameraFollowBall>();
+    follow->target = &ball->gameObject();
+    follow->SetEnabled(false);
+    GameObject* poseAnchor = scene.CreateObject("CameraPose", &spot->transform());
+    GameObject* poseCam = scene.CreateObject("PoseCamera", &poseAnchor->transform());
+    poseCam->transform().localPosition = Vec3(0.0f, 1.6f, -3.5f);
+    auto* poseCamera = poseCam->AddComponent<Camera>();
+    poseCamera->SetEnabled(false);
+
+    GameObject* central = scene.CreateObject("GameEngine");
+    auto* loader = central->AddComponent<LevelController>();
+    loader->currentWorld = def.world;
+    loader->currentLevel = def.level;
+    loader->record = def.record;
+    loader->shootPosObject = spot;
+    loader->cameraPose = poseAnchor;
+    if (GameObject* wall = scene.Find("Wall")) loader->wall = wall;
+    if (GameObject* drop = scene.Find("DuckDropoff")) loader->duckDropoff = drop;
+    central->AddComponent<GameEngineScript>();
+    central->AddComponent<BoostEngine>();
+    auto* cams = central->AddComponent<CameraManager>();
+    cams->cameraMain = mainCamera;
+    cams->cameraPose = poseCamera;
+    cams->followScript = follow;
+    auto* shot = central->AddComponent<ShootoutController>();
+    shot->shooter = pc;
+    shot->shootPosition = spot;
+    shot->cameraManager = cams;
+    shot->shootposController = spotCtl;
+    auto* inputMode = central->AddComponent<InputModeController>();
+    inputMode->shootoutController = shot;
+    shot->inputModeController = inputMode;
+
+    // The goal mouth's trigger scores, with its pop-up over the crossbar.
+    if (GameObject* trigger = scene.Find("GoalTrigger"); trigger && !trigger->GetComponent<GoalDetector>()) {
+        auto* detector = trigger->AddComponent<GoalDetector>();
+        GameObject* text = scene.CreateObject("GoalText");
+        text->transform().localPosition = Vec3(0.0f, 3.2f, 0.0f);
+        auto* mesh = text->AddComponent<TextMesh>();
+        mesh->characterSize = 0.06f;
+        mesh->bold = true;
+        detector->goalText = text;
+    }
+
+    GameObject* ui = scene.CreateObject("UI");
+    ui->AddComponent<UIManager>();
+    ui->AddComponent<TimeControl>();
+
+    // The swipe is drawn just in front of the kicking view.
+    mainCam->AddComponent<LineRenderer>();
+    mainCam->AddComponent<SwipeRendererLine>();
+    mainCam->AddComponent<TouchController>()->shootoutController = shot;
+
+    return central;
+}
+
+}  // namespace velmora

@@ -1,0 +1,125 @@
+// velmora-sim play --level W-L --input SCRIPT.json [--seed S] [--data-dir D] [--assets D]
+// Loads the level scene headless, presses the start dialog's play control, plays the
+// script and prints one JSON object: the match so far, or its end.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Engine.h"
+#include "engine/PrefsStore.h"
+#include "engine/Random.h"
+#include "game/common/Level.h"
+#include "game/match/LevelController.h"
+#include "game/match/ScriptedMatch.h"
+#include "game/progression/LevelManager.h"
+#include "sim/SimArgs.h"
+#include "sim/SimCommand.h"
+
+namespace velmora::sim {
+
+namespace {
+
+// A fresh player for one run, removed afterwards.
+struct FreshDataDir {
+    std::filesystem::path path;
+    FreshDataDir() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "velmora-play-XXXXXX").string();
+        if (char* made = mkdtemp(tmpl.data())) path = made;
+    }
+    ~FreshDataDir() {
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+};
+
+nlohmann::ordered_json ToJson(const std::string& level, long long seed, const MatchReport& r) {
+    nlohmann::ordered_json kicks = nlohmann::ordered_json::array();
+    for (const KickReport& k : r.kicks)
+        kicks.push_back({{"points", k.points}, {"completed", k.completed}, {"hits", k.hits}});
+    return {{"level", level},         {"seed", seed},   {"over", r.over},           {"score", r.score},
+            {"stars", r.stars},       {"win", r.win},   {"hits", r.hits},           {"ballsShot", r.ballsShot},
+            {"ballsLeft", r.ballsLeft}, {"kicks", kicks}};
+}
+
+int Play(const std::vector<std::string>& raw) {
+    SimArgs args;
+    std::string err;
+    if (!args.Parse(raw, {"--level", "--input", "--seed", "--data-dir", "--assets"}, {}, err)) return UsageError(err);
+    if (!args.positionals().empty()) return UsageError("unexpected argument '" + args.positionals()[0] + "'");
+    auto levelText = args.Get("--level");
+    auto input = args.Get("--input");
+    if (!levelText) return UsageError("play needs --level W-L");
+    if (!input) return UsageError("play needs --input SCRIPT.json");
+    long long seed = 0;
+    if (!args.GetInt("--seed", seed, err)) return UsageError(err);
+    if (!std::regex_match(*levelText, std::regex("[1-9][0-9]*-[1-9][0-9]*")))
+        return UsageError("--level must look like 1-1 (world-level, from 1)");
+    Level level = Level::Parse(*levelText);
+    if (level.world >= Level::WORLDS_COUNT) return UsageError("no world " + std::to_string(level.world + 1));
+
+    std::ifstream file(*input);
+    if (!file) return UsageError("can't read the script " + *input);
+    std::stringstream text;
+    text << file.rdbuf();
+    std::optional<MatchScript> script = ParseMatchScript(text.str(), err);
+    if (!script) return UsageError(*input + ": " + err);
+
+    std::string sceneName = "LevelWorld" + std::to_string(level.world + 1);
+    if (!SceneRegistry::Find(sceneName)) return UsageError("unknown scene '" + sceneName + "'");
+
+    FreshDataDir fresh;
+    EngineOptions opts;
+    std::unique_ptr<PrefsStore> store;
+    if (auto d = args.Get("--data-dir")) {
+        opts.dataDir = *d;
+        // The given player's data: what they unlocked and own plays its part.
+        PrefsStore::OpenResult opened = PrefsStore::OpenInDataDir(opts.dataDir);
+        if (!opened.ok()) std::fprintf(stderr, "velmora-sim: %s; playing with a fresh player\n", opened.error.c_str());
+        store = std::move(opened.store);
+    } else {
+        if (fresh.path.empty()) {
+            std::fprintf(stderr, "velmora-sim: can't make a temporary data folder\n");
+            return 1;
+        }
+        opts.dataDir = fresh.path;
+    }
+    if (auto a = args.Get("--assets")) opts.assetsDir = *a;
+
+    Random::Seed(static_cast<uint64_t>(seed));
+    LevelController::level = level.level;
+    LevelController::multiplayer = false;
+    LevelController::runTutorial = false;
+    std::optional<MatchReport> report;
+    {
+        std::optional<ScopedPrefs> prefs;
+        if (store) prefs.emplace(*store);
+        Engine engine(opts);
+        if (!LevelManager::Ensure(engine.scene()).GetLevelConfig(level))
+            return UsageError("no level " + *levelText + " in the level files");
+        ScriptedMatch match(engine);
+        if (!engine.LoadSceneNow(sceneName)) {
+            std::fprintf(stderr, "velmora-sim: scene '%s' did not load\n", sceneName.c_str());
+            return 1;
+        }
+        if (!match.Begin()) {
+            std::fprintf(stderr, "velmora-sim: scene '%s' has no match in it\n", sceneName.c_str());
+            return 1;
+        }
+        match.Play(*script);
+        report = match.Report();
+    }
+    std::printf("%s\n", ToJson(*levelText, seed, *report).dump().c_str());
+    return 0;
+}
+
+}  // namespace
+
+VELMORA_SIM_COMMAND("play", "velmora-sim play --level W-L --input SCRIPT.json [--seed S] [--data-dir D] [--assets D]",
+                    Play);
+
+}  // namespace velmora::sim

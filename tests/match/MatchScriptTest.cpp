@@ -1,0 +1,67 @@
+// Reading the play scripts: every action kind, and bad scripts refused whole with a
+// message that says which action is wrong.
+#include <gtest/gtest.h>
+
+#include "game/match/ScriptedMatch.h"
+
+namespace velmora {
+namespace {
+
+TEST(MatchScript, ReadsEveryActionKind) {
+    std::string err;
+    auto s = ParseMatchScript(R"({"actions": [
+        {"swipe": {"dx": -0.25, "h": 0.2, "c": 0.5}},
+        {"path": [[540, 300], [560, 700], [540, 1164]], "screen": [720, 1280]},
+        {"path": [[1, 2], [3, 4]]},
+        {"tap": [100, 200]},
+        {"wait": 1.5}]})",
+                              err);
+    ASSERT_TRUE(s) << err;
+    ASSERT_EQ(s->actions.size(), 5u);
+    const auto& a = s->actions;
+    EXPECT_EQ(a[0].kind, MatchAction::Kind::Swipe);
+    EXPECT_FLOAT_EQ(a[0].dx, -0.25f);
+    EXPECT_FLOAT_EQ(a[0].h, 0.2f);
+    EXPECT_FLOAT_EQ(a[0].c, 0.5f);
+    EXPECT_EQ(a[1].kind, MatchAction::Kind::Path);
+    EXPECT_EQ(a[1].path.size(), 3u);
+    EXPECT_EQ(a[1].path[2], Vec2(540.0f, 1164.0f));
+    EXPECT_EQ(a[1].screen, Vec2(720.0f, 1280.0f));
+    EXPECT_EQ(a[2].screen, Vec2(1080.0f, 1920.0f)) << "a path without a screen is on a 1080 x 1920 phone";
+    EXPECT_EQ(a[3].kind, MatchAction::Kind::Tap);
+    EXPECT_EQ(a[3].point, Vec2(100.0f, 200.0f));
+    EXPECT_EQ(a[4].kind, MatchAction::Kind::Wait);
+    EXPECT_FLOAT_EQ(a[4].seconds, 1.5f);
+}
+
+TEST(MatchScript, BadScriptsAreRefusedWithTheActionsIndex) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"actions": [{"wait": 1}, )", "not valid JSON"},
+        {R"([{"wait": 1}])", "actions"},
+        {R"({"actions": [{"wait": 1}, {"jump": 2}]})", "action 1 names an unknown action 'jump'"},
+        {R"({"actions": [{"swipe": {"dx": 0, "h": 0.2}}]})", "action 0 lacks 'c'"},
+        {R"({"actions": [{"wait": 0}, {"wait": 0}, {"swipe": {"dx": "left", "h": 0.2, "c": 0}}]})",
+         "action 2 'dx' is not a number"},
+        {R"({"actions": [{"tap": [1]}]})", "action 0 'tap'"},
+        {R"({"actions": [{"tap": [1, "x"]}]})", "action 0 'tap'"},
+        {R"({"actions": [{"path": [[0, 0], [0, "up"]]}]})", "action 0 'path'"},
+        {R"({"actions": [{"path": [[0, 0]]}]})", "action 0 'path'"},
+        {R"({"actions": [{"path": [[0, 0], [0, 900]], "screen": [0, 1920]}]})", "action 0 'screen'"},
+        {R"({"actions": [{"wait": "long"}]})", "action 0 'wait'"},
+        {R"({"actions": [{"wait": -1}]})", "action 0 'wait'"},
+        {R"({"actions": [3]})", "action 0"},
+    };
+    for (const Case& c : cases) {
+        std::string err;
+        EXPECT_FALSE(ParseMatchScript(c.script, err)) << c.script;
+        EXPECT_NE(err.find(c.message), std::string::npos) << c.script << " gave: " << err;
+        EXPECT_EQ(err.find('\n'), std::string::npos) << "one line";
+    }
+}
+
+}  // namespace
+}  // namespace velmora

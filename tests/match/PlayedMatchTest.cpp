@@ -1,0 +1,110 @@
+// Whole matches on the real level scene: the pitch, the ball's physics and level 1-1's
+// record, played from scripts as velmora-sim play does.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "game/kick/BallController.h"
+#include "game/match/LevelController.h"
+#include "game/match/PlayerController.h"
+#include "game/match/ScriptedMatch.h"
+
+namespace velmora {
+namespace {
+
+struct Level11 {
+    Engine engine;
+    ScriptedMatch match{engine};
+    Level11() {
+        LevelController::level = 0;
+        LevelController::multiplayer = false;
+        EXPECT_TRUE(engine.LoadSceneNow("LevelWorld1"));
+        EXPECT_TRUE(match.Begin());
+    }
+    ~Level11() { LevelController::level = -1; }
+    Vec3 BallPosition() const { return PlayerController::instance()->GetBall()->transform().position(); }
+};
+
+MatchAction Swipe(float dx, float h) {
+    MatchAction a;
+    a.kind = MatchAction::Kind::Swipe;
+    a.dx = dx;
+    a.h = h;
+    return a;
+}
+
+TEST(PlayedMatch, TenStraightSwipesIntoAnEmptyGoalPayOneTwoThenThrees) {
+    Level11 l;
+    MatchScript script;
+    script.actions.assign(10, Swipe(0.0f, 0.2f));
+    l.match.Play(script);
+    MatchReport r = l.match.Report();
+    EXPECT_TRUE(r.over);
+    ASSERT_EQ(r.kicks.size(), 10u);
+    for (size_t i = 0; i < r.kicks.size(); ++i) {
+        EXPECT_EQ(r.kicks[i].points, i == 0 ? 1 : i == 1 ? 2 : 3) << "kick " << i;
+        EXPECT_TRUE(r.kicks[i].completed);
+        EXPECT_EQ(r.kicks[i].hits, std::vector<std::string>{"goal"});
+    }
+    EXPECT_EQ(r.score, 27);
+    EXPECT_EQ(r.hits, 10);
+    EXPECT_EQ(r.ballsShot, 10);
+    EXPECT_EQ(r.ballsLeft, 0);
+    EXPECT_EQ(r.stars, 3);
+    EXPECT_TRUE(r.win);
+}
+
+TEST(PlayedMatch, AScriptThatRunsOutFirstReportsTheMatchSoFar) {
+    Level11 l;
+    MatchScript script;
+    script.actions = {Swipe(0.0f, 0.2f), Swipe(0.0f, 0.8f), Swipe(0.0f, 0.2f)};  // the second flies over
+    l.match.Play(script);
+    MatchReport r = l.match.Report();
+    EXPECT_FALSE(r.over);
+    ASSERT_EQ(r.kicks.size(), 3u);
+    EXPECT_EQ(r.kicks[1].points, 0);
+    EXPECT_FALSE(r.kicks[1].completed);
+    EXPECT_EQ(r.kicks[2].points, 1) << "the miss put the combo back to 1";
+    EXPECT_EQ(r.score, 2);
+    EXPECT_EQ(r.ballsLeft, 7);
+    EXPECT_EQ(r.stars, 0);
+}
+
+// A finger path from the ball upwards, leaning by `lean` pixels at its end.
+MatchAction FingerPath(float lean) {
+    MatchAction a;
+    a.kind = MatchAction::Kind::Path;
+    for (int i = 0; i <= 12; ++i) {
+        float t = static_cast<float>(i) / 12.0f;
+        a.path.push_back(Vec2(540.0f + lean * t, 300.0f + 864.0f * t));
+    }
+    return a;
+}
+
+TEST(PlayedMatch, AFingerPathsKickGoesWhereTheFingerWent) {
+    struct Case {
+        float lean;  // pixels to the right at the end of the swipe
+        float minX, maxX;  // where the ball crosses the goal line; world +x is the screen's left
+    };
+    const Case cases[] = {{0.0f, -0.3f, 0.3f}, {-90.0f, 0.8f, 3.5f}, {90.0f, -3.5f, -0.8f}};
+    for (const Case& c : cases) {
+        Level11 l;
+        l.match.Play(FingerPath(c.lean));
+        Vec3 crossing{0.0f};
+        ASSERT_TRUE(l.engine.RunUntil(
+            [&] {
+                crossing = l.BallPosition();
+                return crossing.z <= 0.0f;
+            },
+            5.0f))
+            << "lean " << c.lean;
+        EXPECT_GT(crossing.x, c.minX) << "lean " << c.lean;
+        EXPECT_LT(crossing.x, c.maxX) << "lean " << c.lean;
+        l.match.Play(MatchScript{});
+        EXPECT_EQ(l.match.Report().hits, 1) << "lean " << c.lean << " is a goal";
+    }
+}
+
+}  // namespace
+}  // namespace velmora
