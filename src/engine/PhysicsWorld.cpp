@@ -73,6 +73,9 @@ bool IgnoreFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphasePr
 PhysicsWorld::Impl::Impl(PhysicsWorld& o)
     : owner(o), dispatcher(&config), world(&dispatcher, &broadphase, &solver, &config) {
     world.setGravity(btVector3(0, PhysicsWorld::GRAVITY, 0));
+    // A swept (continuous) body meets what it would pass through as a predicted contact;
+    // without this the solver stops it dead there, and a fast ball would not bounce off a post.
+    world.setApplySpeculativeContactRestitution(true);
     filter.impl = this;
     world.getPairCache()->setOverlapFilterCallback(&filter);
     bodies.reserve(64);
@@ -296,7 +299,7 @@ void PhysicsWorld::Impl::ApplyBodySettings(Rigidbody& rb) {
         body.getCollisionShape()->getBoundingSphere(c, r);
         // Sweep whenever a step moves the body by more than half its size.
         body.setCcdMotionThreshold(r * 0.5f);
-        body.setCcdSweptSphereRadius(r * 0.9f);
+        body.setCcdSweptSphereRadius(r * 0.5f);
     } else {
         body.setCcdMotionThreshold(0.0f);
         body.setCcdSweptSphereRadius(0.0f);
@@ -412,9 +415,12 @@ void PhysicsWorld::Impl::SyncAfterStep() {
 
 void PhysicsWorld::Impl::CollectContacts() {
     current.clear();
-    int n = dispatcher.getNumManifolds();
-    for (int i = 0; i < n; ++i) {
-        btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+    const btAlignedObjectArray<btPersistentManifold*>& predicted = world.predictiveManifolds();
+    const int touching = dispatcher.getNumManifolds();
+    for (int i = 0; i < touching + predicted.size(); ++i) {
+        // A predicted contact counts when the solver had to push on it: the body really got there.
+        const bool isPredicted = i >= touching;
+        btPersistentManifold* m = isPredicted ? predicted[i - touching] : dispatcher.getManifoldByIndexInternal(i);
         int points = m->getNumContacts();
         if (points == 0) continue;
         const btCollisionObject* oa = m->getBody0();
@@ -426,7 +432,7 @@ void PhysicsWorld::Impl::CollectContacts() {
         btScalar touch = trigger ? btScalar(0) : TOUCH_DISTANCE;
         for (int k = 0; k < points; ++k) {
             const btManifoldPoint& pt = m->getContactPoint(k);
-            if (pt.getDistance() >= touch) continue;
+            if (isPredicted ? pt.getAppliedImpulse() <= btScalar(0) : pt.getDistance() >= touch) continue;
             Collider* ca = ColliderOf(*pa, pt.m_index0);
             Collider* cb = ColliderOf(*pb, pt.m_index1);
             if (!ca || !cb) continue;

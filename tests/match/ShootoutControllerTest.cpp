@@ -4,6 +4,8 @@
 
 #include "MatchFixtures.h"
 #include "MatchSceneFixture.h"
+#include "engine/PrefsStore.h"
+#include "game/kick/MultiBallController.h"
 #include "game/match/ShootPositionController.h"
 
 namespace velmora {
@@ -107,6 +109,8 @@ TEST(TurnCycle, PowerShotKicksHarderAndFlatter) {
 }
 
 TEST(TurnCycle, ATapDuringAPoseStartsTheNextTurnAtOnce) {
+    PrefsStore store;
+    ScopedPrefs prefs(store);
     MatchScene m(Spot(20.0f));
     ASSERT_TRUE(m.Start());
     Counter turnStarts(ShootoutController::OnStartTurn);
@@ -120,10 +124,32 @@ TEST(TurnCycle, ATapDuringAPoseStartsTheNextTurnAtOnce) {
     EXPECT_EQ(m.shot->GetTouchState(), TouchState::DetectSwipes);
     EXPECT_EQ(turnStarts.count, 1);
     EXPECT_TRUE(m.ui->skipTipDisabled);
+    EXPECT_EQ(store.GetInt(UIManager::KEY_TIP_SKIP), 1) << "the tip is retired on this device";
     // The pose's own start routine stands down when its wait ends.
     m.engine.RunFrames(static_cast<int>(3.5f / FRAME));
     EXPECT_EQ(turnStarts.count, 1);
     EXPECT_EQ(m.shot->GetTouchState(), TouchState::DetectSwipes);
+}
+
+TEST(TurnCycle, WithTheMultiballATapInFlightSplitsTheBallAndDoesNotStartATurn) {
+    MatchScene m(Spot(20.0f));
+    ASSERT_TRUE(m.Start());
+    m.boosts()->activeBoost = BoostEngine::KBoostMultiball;
+    m.ball()->EnableMultiball(true, false);
+    Counter turnStarts(ShootoutController::OnStartTurn);
+    m.shot->SwipeEnd(0.0f, 0.2f, 0.0f, m.shot->kickPower());
+    m.engine.RunUntil([&] { return m.shot->IsShooting(); }, 2.0f);
+    EXPECT_EQ(m.shot->GetTouchState(), TouchState::DetectTouches) << "taps count during the flight";
+    auto* split = m.ball()->GetComponent<MultiBallController>();
+    m.shot->Touched(Vec2(540.0f, 900.0f));
+    EXPECT_TRUE(split->isConsumed());
+    EXPECT_TRUE(m.shot->IsShooting());
+    size_t balls = m.engine.scene().FindGameObjectsWithTag("ball").size();
+    m.shot->Touched(Vec2(540.0f, 900.0f));
+    m.engine.RunFrames(2);
+    EXPECT_EQ(m.engine.scene().FindGameObjectsWithTag("ball").size(), balls) << "a second tap splits nothing";
+    EXPECT_EQ(turnStarts.count, 0);
+    EXPECT_TRUE(m.shot->IsShooting());
 }
 
 TEST(TurnCycle, AMissWithoutPoseMovesOnAtOnceAndTheLastBallEndsTheMatch) {

@@ -282,6 +282,32 @@ TEST_F(PhysicsTest, ContinuousCollisionStopsAFastBallAtAThinPost) {
     EXPECT_GT(Rec(ball).hits[0].speed, 36.0f);
 }
 
+// The sweep must stop a fast ball without killing its bounce: a shot off the post or
+// the bar comes back out, however fast it came.
+TEST_F(PhysicsTest, SweptBallKeepsItsBounceAtAnySpeed) {
+    GameObject* wall = scene().CreateObject("Board");
+    wall->transform().localPosition = Vec3(0, 0, -0.5f);
+    wall->AddComponent<BoxCollider>(Vec3(4, 4, 0.1f))->SetMaterial({1.0f, 0.5f, 0.0f});
+    for (float speed : {3.0f, 8.0f, 15.0f, 30.0f, 45.0f}) {
+        SCOPED_TRACE(speed);
+        GameObject* ball = Ball(Vec3(0, 0, 1.5f));
+        ball->GetComponent<SphereCollider>()->SetMaterial({0.8f, 0.5f, 0.0f});
+        Rigidbody& rb = Body(ball);
+        rb.SetUseGravity(false);
+        rb.SetContinuousCollision(true);
+        rb.SetVelocity(Vec3(0, 0, -speed));
+        engine.RunFrames(static_cast<int>(3.0f / speed / Engine::HEADLESS_FRAME_TIME) + 10);
+        ASSERT_EQ(Rec(ball).Count(false), 1);
+        EXPECT_NEAR(Rec(ball).hits[0].speed, speed, speed * 0.05f);
+        EXPECT_GT(ball->transform().position().z, -0.4f) << "never through the board";
+        // Bounciness 0.8 x 1; a swept meeting gives a little less than a touching one.
+        EXPECT_GT(rb.velocity().z, 0.6f * speed);
+        EXPECT_LT(rb.velocity().z, 0.9f * speed) << "no speed from nowhere";
+        scene().Destroy(ball);
+        engine.RunFrames(1);
+    }
+}
+
 TEST_F(PhysicsTest, ColliderAddedBeforeItsBodyRidesTheBody) {
     GameObject* o = scene().CreateObject("Pin");
     o->transform().localPosition = Vec3(0, 3, 0);

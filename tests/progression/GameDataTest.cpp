@@ -2,10 +2,12 @@
 // the rules callers rely on, and the registration for cloud sync.
 #include <gtest/gtest.h>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "game/online/GameDataSync.h"
 #include "game/progression/GameData.h"
 #include "game/progression/GameDataCustomize.h"
+#include "game/progression/GameInitializer.h"
 #include "game/progression/PlayerPrefUtils.h"
 #include "game/progression/TolvanePrefs.h"
 #include "ProgressionFixture.h"
@@ -106,6 +108,34 @@ TEST_F(GameDataTest, FirstRunDefaultsApplyOnce) {
     // After the cloud sync wiped the registered data, they apply again.
     TolvanePrefs::DeleteKey("INIT");
     EXPECT_TRUE(GameData::InitDefaults());
+}
+
+TEST_F(GameDataTest, TheStartUpSceneGrantsTheStartingWalletOnce) {
+    std::vector<int> coinChanges;
+    Subscription sub = ResourceManager::OnCoinsChanged.Subscribe([&](int c) { coinChanges.push_back(c); });
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "first run" : "second run");
+        Engine engine;
+        engine.targetFrameRate = 30;
+        auto* init = engine.scene().CreateObject("init")->AddComponent<GameInitializer>();
+        EXPECT_FALSE(init->firstRun);
+        engine.RunFrames(1);
+        EXPECT_EQ(engine.targetFrameRate, 60);
+        EXPECT_EQ(init->firstRun, run == 0);
+        EXPECT_EQ(GameData::GetCoins(), 100);
+        EXPECT_EQ(GameData::GetGoldBalls(), 12) << "6 added to the 6 an empty store reads";
+        EXPECT_TRUE(GameData::IsAllBoostsLocked());
+        EXPECT_EQ(store.pendingChanges(), 0u);
+    }
+    EXPECT_EQ(coinChanges, std::vector<int>{100});
+    EXPECT_EQ(ResourceManager::instance().GetCoinsUncommitted(), 0) << "the start grant is not a match gain";
+
+    // A new server account wipes the synced data; the next defaults grant again.
+    GameData::InitKeys();
+    GameDataSync::instance().DeletePlayerData();
+    EXPECT_TRUE(GameInitializer::ApplyFirstRun());
+    EXPECT_EQ(GameData::GetCoins(), 100);
+    EXPECT_EQ(GameData::GetGoldBalls(), 12);
 }
 
 TEST_F(GameDataTest, SyncRegistrationOrderAndKinds) {

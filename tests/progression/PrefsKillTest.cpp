@@ -1,6 +1,7 @@
 // A save that has returned is never lost and never half-written: a child process saves
 // random changes in a loop and is killed with SIGKILL at a random moment, 200 times
-// over the same file. After each kill the file passes SQLite's integrity check and the
+// over the same file (after a random number of finished saves, plus a random moment).
+// After each kill the file passes SQLite's integrity check and the
 // store holds exactly the state after the last acknowledged save (or the one after it,
 // when the kill fell between the commit and the acknowledgement).
 #include <fcntl.h>
@@ -69,6 +70,8 @@ State Read(const PrefsStore& store) {
 [[noreturn]] void RunChild(const std::filesystem::path& file, uint64_t round, int ackFd) {
     auto r = PrefsStore::Open(file);
     if (!r.ok() || !r.movedAside.empty()) _exit(3);
+    int ready = 0;
+    if (write(ackFd, &ready, sizeof ready) != sizeof ready) _exit(5);
     for (int i = 1;; ++i) {
         for (Change& c : ChangesOf(round, i)) {
             if (c.value) r.store->Set(c.key, std::move(*c.value));
@@ -97,13 +100,24 @@ TEST(PrefsKill, EveryCompletedSaveSurvivesSigkill) {
             RunChild(file, round, fds[1]);
         }
         close(fds[1]);
-        usleep(std::uniform_int_distribution<useconds_t>(0, 15000)(timing));
+        // The kill lands a random moment after a random number of finished saves, so it
+        // falls inside saves however slow the machine is. Every tenth round it comes
+        // straight away, while the file is still being opened or created.
+        int acked = 0, n = 0;
+        if (round % 10 != 0) {
+            const int waitFor = std::uniform_int_distribution<int>(0, 5)(timing);
+            bool ready = false;
+            while ((!ready || acked < waitFor) && read(fds[0], &n, sizeof n) == sizeof n) {
+                ready = true;
+                acked = n;
+            }
+        }
+        usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(timing));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped by itself, status " << WEXITSTATUS(status);
 
-        int acked = 0, n = 0;
         while (read(fds[0], &n, sizeof n) == sizeof n) acked = n;
         close(fds[0]);
         totalSaves += acked;

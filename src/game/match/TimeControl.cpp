@@ -1,11 +1,14 @@
 #include "game/match/TimeControl.h"
 
+#include "engine/Image.h"
 #include "game/match/GameEngineScript.h"
 
 namespace velmora {
 
 void TimeControl::Update() {
-    if (GameEngineScript* g = GameEngineScript::instance()) fillAmount = g->timer().GetTimeleftPercent();
+    Image* image = imageTimer.Get();
+    GameEngineScript* g = GameEngineScript::instance();
+    if (image && g) image->SetFillAmount(g->timer().GetTimeleftPercent());
 }
 
 }  // namespace velmora

@@ -5,10 +5,11 @@
 
 namespace velmora {
 
+class Image;
+
 class TimeControl : public Behaviour<TimeControl> {
 public:
-    // The timer image's fill, 0 to 1.
-    float fillAmount = 1.0f;
+    Handle<Image> imageTimer;  // a filled image
 
     void Update() override;
 };

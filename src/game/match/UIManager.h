@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/common/Singleton.h"
+#include "game/progression/TolvanePrefs.h"
 
 namespace velmora {
 
@@ -11,6 +12,8 @@ class UIManager : public Singleton<UIManager> {
 public:
     // The next turn end shows a pose (a target flew out, an endless round ended).
     bool runPoseFaceNext = false;
+    // The pose's "tap to skip" tip and the stored switch that retires it.
+    static constexpr const char* KEY_TIP_SKIP = "TIP_SKIPPOSE";
 
     bool startDialogShown = false;
     bool skipTipDisabled = false;
@@ -31,7 +34,12 @@ public:
     void ShowBallsDialog() { ballsDialogShown = true; }
     void ShowAfterMatch() { afterMatchShown = true; }
     // The player skipped a pose by tapping: the tip never shows again on this device.
-    void DisableSkipTipForEver() { skipTipDisabled = true; }
+    void DisableSkipTipForEver() {
+        skipTipDisabled = true;
+        TolvanePrefs::SetInt(KEY_TIP_SKIP, 1);
+        TolvanePrefs::Save();
+    }
+    bool isSkipTipRetired() const { return TolvanePrefs::GetInt(KEY_TIP_SKIP, 0) != 0; }
 };
 
 }  // namespace velmora

@@ -220,6 +220,22 @@ void LevelManager::UnlockWorld(int world) {
     OnWorldUnlocked.Invoke(world);
 }
 
+int LevelManager::GetWorldUnlockPrice(int world) {
+    const std::vector<int>& prices = GConfig::Get().pricesUnlockWorld;
+    if (world < 1 || world > static_cast<int>(prices.size())) return DEFAULT_WORLD_PRICE;
+    return prices[static_cast<size_t>(world - 1)];
+}
+
+bool LevelManager::BuyWorld(int world) {
+    int price = GetWorldUnlockPrice(world);
+    ResourceManager& wallet = ResourceManager::instance();
+    if (wallet.GetCoins() < price) return false;
+    UnlockWorld(world);
+    wallet.ConsumeCoins(price);
+    if (IAnalytics* analytics = IAnalytics::Current()) analytics->LogWorldUnlock(world + 1, price);
+    return true;
+}
+
 void LevelManager::DebugUnlockWorldLevels(int world) {
     for (int l = 0; l < LEVELS_IN_WORLD; ++l) GameData::SetLevelUnlocked(world, l);
     TolvanePrefs::Save();

@@ -27,6 +27,7 @@ public:
     static constexpr int MAX_STARS_IN_WORLD = LEVELS_IN_WORLD * 3;
     // The level whose unlocking opens multiplayer: 1-4.
     static constexpr Level MULTIPLAYER_LEVEL{0, 3};
+    static constexpr int DEFAULT_WORLD_PRICE = 5000;
 
     // The level file of a world: "levels/world1.json" for world 0.
     static std::string LevelFile(int world);
@@ -73,6 +74,11 @@ public:
     void SetMultiplayerLevelStarted(Level /*level*/) {}
     void SetMultiplayerLevelEnd(Level level, int score, bool win, int trophiesReward);
     static void UnlockWorld(int world);
+    // The coin price on a locked world's panel (world 1 or 2); 5000 when the tuning has none.
+    static int GetWorldUnlockPrice(int world);
+    // The panel's buy rule: false (nothing changes) when the wallet is short, and the
+    // caller opens the coin shop; otherwise the world opens and its price is paid.
+    static bool BuyWorld(int world);
     static void DebugUnlockWorldLevels(int world);
 
     // A persistent LevelManager for the run: the existing one, or a new one in `scene`.

@@ -1,0 +1,65 @@
+// EnergyManager: the energy pool that single-player level starts draw on. Energy refills
+// continuously with wall-clock time, also while the game is closed: every change stores
+// the pair ("energy", "energy_ts") and the next load credits the time since.
+#pragma once
+
+#include "engine/Event.h"
+#include "engine/Routine.h"
+#include "game/common/DateTime.h"
+#include "game/common/Singleton.h"
+
+namespace velmora {
+
+class EnergyManager : public Singleton<EnergyManager> {
+public:
+    static constexpr float MAX_ENERGY = 100.0f;
+    // The energy hat speeds the refill up by half.
+    static constexpr float ENERGY_HAT_FACTOR = 1.5f;
+
+    // Base refill rate (energy per second) and the cost of one level start.
+    float energyInSecond = 0.1f;
+    float energyGame = 21.0f;
+
+    // The energy now: what was exact at lastUpdated plus the refill since, capped at 100.
+    float energy() const;
+    bool IsEnoughEnergyForGame() const { return energy() >= energyGame; }
+    bool IsFull() const { return energy() >= MAX_ENERGY; }
+    int GetMaxAttempts() const;
+    int GetAttemptsAvailable() const;
+    int GetSecondsUntilFull() const;
+    // Seconds until the next whole level start becomes available; 0 when full.
+    int GetSecondsToNextLife() const;
+    float GetEnergyInSecond() const { return _energyInSeconds; }
+
+    void ConsumeEnergyGame();
+    void FillEnergy();
+    // Caps at 100; OnEnergyChanged(amount) follows after `delayCallback` seconds of game time.
+    void AddEnergy(float amount, float delayCallback = 0.0f);
+
+    // Reads the stored pool and credits the refill since it was saved (start, and when the
+    // application regains focus).
+    void LoadEnergy();
+
+    // The moment _energy is exact for, on the local clock.
+    DateTime lastUpdated;
+
+    // The signed change of the pool (0 when only the rate changed).
+    static inline Event<float> OnEnergyChanged;
+
+    void Start() override;
+    void OnApplicationFocus(bool focused) override;
+
+protected:
+    void OnSingletonCreate() override;
+
+private:
+    void UpdateRate();
+    void SaveEnergy();
+    void HandleOnHatChanged();
+    Routine DoEnergyChanged(float amount, float delay);
+
+    float _energy = MAX_ENERGY;
+    float _energyInSeconds = 0.1f;
+};
+
+}  // namespace velmora

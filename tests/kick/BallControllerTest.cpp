@@ -1,0 +1,201 @@
+// The ball on the pitch: curl until the first contact, hit sounds, reset, the
+// multiball split and the giant ball.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/MeshRenderer.h"
+#include "engine/TrailRenderer.h"
+#include "game/kick/MultiBallController.h"
+#include "game/kick/SpinController.h"
+#include "kick/KickFixture.h"
+
+namespace velmora {
+namespace {
+
+// Counts the ball's contacts as they are delivered.
+class ContactCounter : public Behaviour<ContactCounter> {
+public:
+    int contacts = 0;
+    void OnCollisionEnter(const Collision&) override { ++contacts; }
+};
+
+class BallTest : public KickFixture {
+protected:
+    size_t BallCount() {
+        size_t n = 0;
+        for (BallController* b : engine.scene().FindObjectsOfType<BallController>()) n += b->gameObject().tag == "ball";
+        return n;
+    }
+};
+
+struct CurlCase {
+    float curve;
+    float side;  // expected sign of the sideways drift
+};
+
+TEST_F(BallTest, CurlPushesAlongWorldXUntilTheFirstContact) {
+    for (CurlCase c : {CurlCase{1.0f, 1.0f}, CurlCase{0.0f, 0.0f}, CurlCase{-1.0f, -1.0f}}) {
+        SCOPED_TRACE(c.curve);
+        ball().ResetBall();
+        Steps(5);
+        auto* counter = ball().gameObject().AddComponent<ContactCounter>();
+        // A lob that lands well before the goal.
+        Kick(0.0f, 0.6f, c.curve, 12.0f);
+        Steps(10);
+        ASSERT_EQ(counter->contacts, 0) << "still in its first flight";
+        // Full curl: force 8 on the ball's mass for 0.2 s, less a little drag.
+        float expected = c.side * SpinController::SPIN_FORCE / BallTuning::MASS * 10 * DT;
+        EXPECT_NEAR(body().velocity().x, expected, 0.1f);
+        if (c.curve == 0.0f) {
+            EXPECT_NEAR(ballPos().x, 0.0f, 1e-5f);
+        }
+
+        while (counter->contacts == 0 && engine.time().frameCount() < 1000) Steps(1);
+        ASSERT_GT(counter->contacts, 0) << "the lob never came down";
+        EXPECT_EQ(ball().controlSpin.Get()->spinForce, Vec3(0.0f));
+        // In the air again after the bounce: the sideways speed no longer grows (drag
+        // only takes from it), where the curl would add 0.2 at every step.
+        Steps(2);
+        float vx = std::abs(body().velocity().x);
+        Steps(3);
+        EXPECT_LE(std::abs(body().velocity().x), vx + 0.01f);
+        engine.scene().Destroy(counter);
+    }
+}
+
+struct DropCase {
+    float speed;
+    bool heard;
+};
+
+TEST_F(BallTest, OnlyContactsFasterThanFiveMakeASoundAndHideTheTrail) {
+    // Dropped from 15 cm, the ball meets the grass a little faster than it starts.
+    for (DropCase c : {DropCase{3.0f, false}, DropCase{4.5f, false}, DropCase{8.0f, true}}) {
+        SCOPED_TRACE(c.speed);
+        audio().Clear();
+        ball().EnableTrail();
+        body().SetVelocity(Vec3(0.0f));
+        ball().transform().SetPosition(ballPos() + Vec3(0.0f, 0.15f, 0.0f));
+        body().SetVelocity(Vec3(0.0f, -c.speed, 0.0f));
+        Steps(8);
+        EXPECT_EQ(audio().Count("SndBallHit"), c.heard ? 1 : 0);
+        EXPECT_EQ(ball().trailRenderer.Get()->enabled(), !c.heard);
+        Steps(50);  // come to rest before the next drop
+    }
+}
+
+TEST_F(BallTest, ResetPutsTheBallBackAndDestroysTheCopies) {
+    const Vec3 spot = ballPos();
+    ball().EnableMultiball(true, true);
+    Kick(0.1f, 0.3f, 1.0f);
+    Steps(15);
+    ASSERT_TRUE(ball().AddControlTap(Vec2(100.0f, 200.0f)));
+    Steps(5);
+    ASSERT_EQ(BallCount(), 3u);
+
+    ball().ResetBall();
+    EXPECT_LT(glm::distance(ball().transform().position(), spot), 1e-4f);
+    EXPECT_EQ(body().velocity(), Vec3(0.0f));
+    EXPECT_EQ(body().angularVelocity(), Vec3(0.0f));
+    EXPECT_FALSE(ball().trailRenderer.Get()->enabled()) << "no streak from the old place";
+    Steps(1);
+    EXPECT_EQ(BallCount(), 1u);
+    EXPECT_TRUE(ball().multiballBoost.Get()->clones.empty());
+    EXPECT_FALSE(ball().multiballBoost.Get()->isConsumed()) << "the next turn may split again";
+    // The trail comes back after its own time.
+    Steps(static_cast<int>(ball().trailRenderer.Get()->time / DT) + 2);
+    EXPECT_TRUE(ball().trailRenderer.Get()->enabled());
+}
+
+std::vector<BallController*> Copies(BallController& ball) {
+    std::vector<BallController*> out;
+    for (const auto& h : ball.multiballBoost.Get()->clones)
+        if (BallController* b = h.Get()) out.push_back(b);
+    return out;
+}
+
+TEST_F(BallTest, MultiballTapSplitsOnceIntoThreeBallsMovingApart) {
+    EXPECT_FALSE(ball().AddControlTap(Vec2(0.0f))) << "not armed: a tap does nothing";
+
+    ball().EnableMultiball(true, true);
+    EXPECT_EQ(ball().m_renderer.Get()->material().color(), ball().multiballColor);
+    Kick(0.0f, 0.3f, 0.0f);
+    Steps(10);
+    const Vec3 p = ballPos();
+    const Vec3 v = body().velocity();
+    ASSERT_TRUE(ball().AddControlTap(Vec2(0.0f)));
+    EXPECT_EQ(audio().Count("SndMultiballSplit"), 0) << "no level sound manager on a bare pitch";
+    EXPECT_FALSE(ball().AddControlTap(Vec2(0.0f))) << "once per turn";
+
+    std::vector<BallController*> copies = Copies(ball());
+    ASSERT_EQ(copies.size(), 2u);
+    const float width = 2.0f * PitchSize::BALL_RADIUS;
+    for (size_t i = 0; i < copies.size(); ++i) {
+        float side = i == 0 ? 1.0f : -1.0f;
+        BallController* copy = copies[i];
+        EXPECT_EQ(copy->gameObject().tag, "ball");
+        EXPECT_NEAR(copy->transform().position().x, p.x + side * width, 1e-4f);
+        EXPECT_NEAR(copy->transform().position().z, p.z, 1e-4f);
+        EXPECT_FALSE(copy->activeMultiBall) << "a copy can't split again";
+        EXPECT_EQ(copy->m_renderer.Get()->material().color(), ball().multiballColor) << "no colour change";
+        // The ball's velocity plus 2 units of impulse outwards.
+        Vec3 cv = copy->body()->velocity();
+        EXPECT_NEAR(cv.x, v.x + side * MultiBallController::SPLIT_IMPULSE / BallTuning::MASS, 0.05f);
+        EXPECT_NEAR(cv.z, v.z, 0.05f);
+    }
+    Steps(10);
+    EXPECT_GT(copies[0]->transform().position().x, ballPos().x + width);
+    EXPECT_LT(copies[1]->transform().position().x, ballPos().x - width);
+    EXPECT_NEAR(ballPos().x, p.x, 1e-3f) << "the ball itself flies on";
+
+    ball().EnableMultiball(false, true);
+    EXPECT_EQ(ball().m_renderer.Get()->material().color(), Color::White());
+}
+
+TEST_F(BallTest, GiantBallGrowsSplitsIntoGiantsAndSnapsBack) {
+    const Vec3 normal = ball().transform().localScale;
+    ball().EnableGrowBall(true);
+    EXPECT_TRUE(ball().activeBeachball);
+    EXPECT_EQ(ball().GetBallScale(), normal * BallController::GIANT_SCALE);
+    Steps(static_cast<int>(ball().animationLenghtGrowBall / DT) + 5);
+    EXPECT_NEAR(ball().transform().localScale.x, normal.x * BallController::GIANT_SCALE, 0.03f);
+
+    ball().EnableMultiball(true, false);
+    Kick(0.0f, 0.3f, 0.0f);
+    Steps(5);
+    const Vec3 p = ballPos();
+    const float giantWidth = ball().transform().localScale.x;
+    ASSERT_TRUE(ball().AddControlTap(Vec2(0.0f)));
+    std::vector<BallController*> copies = Copies(ball());
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_NEAR(copies[0]->transform().position().x, p.x + giantWidth, 1e-4f);
+    EXPECT_NEAR(copies[1]->transform().position().x, p.x - giantWidth, 1e-4f);
+    for (BallController* copy : copies) EXPECT_EQ(copy->transform().localScale, ball().transform().localScale);
+
+    ball().EnableGrowBall(false);
+    EXPECT_FALSE(ball().activeBeachball);
+    EXPECT_EQ(ball().transform().localScale, normal) << "no animation back down";
+}
+
+TEST_F(BallTest, PopupGrowsFromNothingToTheCurrentSize) {
+    ball().SetScaleZero();
+    EXPECT_EQ(ball().transform().localScale, Vec3(0.0f));
+    ball().RunPopupAnimation();
+    EXPECT_TRUE(ball().fireGroundEffect.Get()->activeSelf());
+    Steps(static_cast<int>(ball().animationLenghtGrowBall / DT) + 5);
+    EXPECT_NEAR(ball().transform().localScale.x, ball().GetBallScale().x, 0.01f);
+}
+
+TEST_F(BallTest, SwitchedBackOnTheBallSpinsFastAgain) {
+    body().SetMaxAngularVelocity(1.0f);
+    ball().SetEnabled(false);
+    EXPECT_FALSE(ball().gameObject().activeSelf());
+    ball().SetEnabled(true);
+    EXPECT_TRUE(ball().gameObject().activeSelf());
+    EXPECT_EQ(body().maxAngularVelocity(), BallController::MAX_ANGULAR_SPEED);
+}
+
+}  // namespace
+}  // namespace velmora
