@@ -8,6 +8,7 @@
 
 #include "engine/AudioClip.h"
 #include "engine/AudioSource.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 
@@ -24,33 +25,30 @@ std::string VariantKey(std::string_view clip, float gain, float pitch) {
 
 }  // namespace
 
-std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(const Options& options) {
+SdlAudioBackend::SdlAudioBackend(const Options& options) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("Audio: no sound device (") + SDL_GetError() + "); the game plays silently");
-        return nullptr;
+        return;
     }
     // No format changes allowed: SDL converts for the device, so our samples are always
     // signed 16-bit stereo at the rate asked for.
     if (Mix_OpenAudioDevice(options.frequency, AUDIO_S16SYS, 2, options.bufferFrames, nullptr, 0) != 0) {
         Log::Warning(std::string("Audio: can't open the sound device (") + Mix_GetError() + "); the game plays silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+        return;
     }
-    int frequency = 0, channels = 0;
+    open_ = true;
     Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
-    std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend(frequency, channels));
-    backend->voices_.resize(static_cast<size_t>(Mix_AllocateChannels(std::clamp(options.channels, 1, MAX_CHANNELS))));
-    if (options.preload) backend->PreloadAll();
-    Log::Info("Audio: " + std::to_string(frequency) + " Hz, " + std::to_string(channels) + " speakers, " +
-              std::to_string(backend->voices_.size()) + " mixer channels, " + std::to_string(backend->chunks_.size()) +
-              " clips ready");
-    return backend;
+    Mix_QuerySpec(&frequency_, &format, &outChannels_);
+    voices_.resize(static_cast<size_t>(Mix_AllocateChannels(std::clamp(options.channels, 1, MAX_CHANNELS))));
+    if (options.preload) PreloadAll();
+    Log::Info("Audio: " + std::to_string(frequency_) + " Hz, " + std::to_string(outChannels_) + " speakers, " +
+              std::to_string(voices_.size()) + " mixer channels, " + std::to_string(chunks_.size()) + " clips ready");
 }
 
-SdlAudioBackend::SdlAudioBackend(int frequency, int outChannels) : frequency_(frequency), outChannels_(outChannels) {}
-
 SdlAudioBackend::~SdlAudioBackend() {
+    if (Engine* e = Engine::Current(); e && &e->audio() == this) e->SetAudioBackend(nullptr);
+    if (!open_) return;
     // Stop the mixer before freeing what it reads.
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
@@ -82,6 +80,7 @@ std::vector<int16_t> SdlAudioBackend::Convert(const AudioClip& clip, int rate, i
 }
 
 Mix_Chunk* SdlAudioBackend::ChunkFor(std::string_view name, float gain, float pitch) {
+    if (!open_) return nullptr;
     const AudioClip* clip = AudioClipRegistry::Find(name);
     if (!clip) {
         if (reportedMissing_.insert(std::string(name)).second)
@@ -119,6 +118,7 @@ void SdlAudioBackend::PreloadAll() {
 }
 
 bool SdlAudioBackend::Owns(int channel, ObjectId source) const {
+    if (!open_) return false;
     const Voice& v = voices_[static_cast<size_t>(channel)];
     return source.index != 0 && v.owner == source && Mix_Playing(channel);
 }

@@ -4,7 +4,8 @@
 // volume changes reach exactly the sounds it started.
 //
 // SDL_mixer mixes on its own thread, reading the converted samples: they are only freed
-// when the backend closes, after every channel has been halted.
+// when the backend closes, after every channel has been halted. One backend at a time:
+// SDL_mixer has one device.
 #pragma once
 
 #include <cstdint>
@@ -36,11 +37,14 @@ public:
     static constexpr int MAX_CHANNELS = 256;
     static constexpr float MAX_GAIN = 4.0f;  // the loudest volume x volume scale honoured
 
-    // Opens the default audio device. Null, after a logged warning, when there is none (a
-    // machine without sound): the program keeps the engine's silent backend and plays on.
-    static std::unique_ptr<SdlAudioBackend> Open(const Options& options);
-    static std::unique_ptr<SdlAudioBackend> Open() { return Open(Options{}); }
+    // Opens the default audio device. Without one (a machine with no sound) it logs a
+    // warning and is not ok(): install it only when ok(), and the game plays on silently.
+    SdlAudioBackend() : SdlAudioBackend(Options{}) {}
+    explicit SdlAudioBackend(const Options& options);
+    // Closes the device. If the current engine still plays through this backend, the
+    // engine gets its silent one back first, so sources destroyed later never call in here.
     ~SdlAudioBackend() override;
+    bool ok() const { return open_; }
     SdlAudioBackend(const SdlAudioBackend&) = delete;
     SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
 
@@ -66,7 +70,6 @@ public:
     static std::vector<int16_t> Convert(const AudioClip& clip, int rate, int outChannels, float gain, float pitch);
 
 private:
-    SdlAudioBackend(int frequency, int outChannels);
 
     struct Voice {
         ObjectId owner{};
@@ -88,8 +91,9 @@ private:
     void ApplyVolume(int channel, const AudioSource& source);
     bool Owns(int channel, ObjectId source) const;
 
-    int frequency_;
-    int outChannels_;
+    bool open_ = false;
+    int frequency_ = 0;
+    int outChannels_ = 2;
     std::vector<Voice> voices_;  // by mixer channel
     std::map<std::string, std::unique_ptr<Converted>, std::less<>> chunks_;
     // Conversions of clips the registry has since replaced; a channel may still play them.

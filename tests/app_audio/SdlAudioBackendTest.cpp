@@ -38,11 +38,10 @@ protected:
         SdlAudioBackend::Options o;
         o.channels = 4;
         o.preload = false;
-        backend = SdlAudioBackend::Open(o);
-        ASSERT_NE(backend, nullptr) << "the dummy driver always opens";
+        backend = std::make_unique<SdlAudioBackend>(o);
+        ASSERT_TRUE(backend->ok()) << "the dummy driver always opens";
         engine.SetAudioBackend(backend.get());
     }
-    void TearDown() override { engine.SetAudioBackend(nullptr); }
 
     AudioSource* Source(const char* name) { return engine.scene().CreateObject(name)->AddComponent<AudioSource>(); }
     size_t Count(AudioSource* s) { return backend->ChannelsOf(s->id()).size(); }
@@ -57,8 +56,10 @@ protected:
         return (peak / 32767.0f / 0.5f) * Mix_Volume(channel, -1) / static_cast<float>(MIX_MAX_VOLUME);
     }
 
-    std::unique_ptr<SdlAudioBackend> backend;  // outlives the engine's sources
     Engine engine;
+    // Goes before the engine, as in the desktop program: it hands the engine back its
+    // silent backend, so the sources destroyed afterwards don't call into a closed mixer.
+    std::unique_ptr<SdlAudioBackend> backend;
 };
 
 TEST(SdlAudioConvert, ResamplesScalesAndClamps) {
@@ -163,6 +164,37 @@ TEST_F(SdlAudio, UnknownClipsAreReportedOnceAndAFullMixerGrows) {
     }
     for (AudioSource* p : many) EXPECT_EQ(Count(p), 1u);
     EXPECT_GE(backend->channelCount(), 10);
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST(SdlAudioDevice, NoDeviceMeansNotOkAndSilentAndAClosedBackendLeavesTheEngine) {
+    Engine engine;
+    AudioSource* s = engine.scene().CreateObject("Channel")->AddComponent<AudioSource>();
+    {
+        setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+        LogCapture log;
+        SdlAudioBackend none;
+        EXPECT_FALSE(none.ok());
+        EXPECT_TRUE(log.Contains("plays silently"));
+        // Installed by mistake, it plays nothing and breaks nothing.
+        engine.SetAudioBackend(&none);
+        s->PlayOneShot("TestBeep");
+        EXPECT_TRUE(none.ChannelsOf(s->id()).empty());
+    }
+    EXPECT_EQ(dynamic_cast<SdlAudioBackend*>(&engine.audio()), nullptr) << "a backend that closes leaves the engine";
+
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto audio = std::make_unique<SdlAudioBackend>();
+    ASSERT_TRUE(audio->ok());
+    engine.SetAudioBackend(audio.get());
+    audio.reset();
+    EXPECT_EQ(dynamic_cast<SdlAudioBackend*>(&engine.audio()), nullptr) << "the engine is back on its silent backend";
+    s->PlayOneShot("TestBeep");  // reaches the silent backend, not a freed one
 }
 
 }  // namespace
