@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "game/online/IGameCenter.h"
 #include "game/online/IMessageCreator.h"
+#include "game/match/LevelController.h"
 #include "game/progression/GameData.h"
 #include "game/progression/LevelManager.h"
 #include "game/progression/MessageStore.h"
@@ -255,12 +256,26 @@ TEST_F(ProgressionRules, BuyingAWorldNeedsItsPriceInCoins) {
     EXPECT_EQ(LevelManager::GetWorldUnlockPrice(5), LevelManager::DEFAULT_WORLD_PRICE);
 }
 
-TEST_F(ProgressionRules, TheLockPanelCountsTheStarsStillMissing) {
+TEST_F(ProgressionRules, TheMenusShowStarsMissingTheGridMarkerAndTheLevelScene) {
     Played(Level(0, 0), 10, 3);
-    int needed = LevelManager::GetWorldStarsToUnlockNext(0);
-    EXPECT_GT(needed, 3);
+    Played(Level(0, 1), 10, 2);
+    const int needed = LevelManager::GetWorldStarsToUnlockNext(0);
+    EXPECT_GT(needed, 5);
     EXPECT_LE(needed, LevelManager::GetMaxStars(0));
-    EXPECT_EQ(needed - LevelManager::GetStarsTotal(), needed - 3);
+    EXPECT_EQ(LevelManager::GetStarsMissingToUnlock(1), needed - 5);
+
+    using Cell = LevelManager::GridCell;
+    struct Row {
+        int progress;
+        Cell cell;
+    } rows[] = {{0, {0, 0}}, {7, {7, 0}}, {8, {0, 1}}, {23, {7, 2}}, {24, {7, 2}}};
+    for (const Row& r : rows) EXPECT_EQ(LevelManager::GetProgressCell(r.progress), r.cell) << r.progress;
+
+    EXPECT_EQ(LevelManager::GetLevelScene(Level(2, 5)), "LevelWorld3");
+    EXPECT_EQ(LevelController::level, 5);
+    EXPECT_EQ(LevelManager::GetLevelScene(Level::Endless()), "LevelWorld2");
+    EXPECT_EQ(LevelController::level, 100);
+    LevelController::level = -1;
 }
 
 TEST_F(ProgressionRules, SyncRegistersEveryConfiguredLevel) {
@@ -270,6 +285,33 @@ TEST_F(ProgressionRules, SyncRegistersEveryConfiguredLevel) {
     EXPECT_NE(std::find(ints.begin(), ints.end(), "st_1-100"), ints.end());
     EXPECT_NE(std::find(ints.begin(), ints.end(), "world2"), ints.end());
     EXPECT_EQ(ints.size(), 73u * 4 + 3 * 2) << "four keys per level, two per world";
+}
+
+TEST_F(ProgressionRules, StatisticsPendUntilFlushedAndReadOnlyTheStoredTotals) {
+    StatsCollector& stats = StatsCollector::instance();
+    TolvanePrefs::SetInt("STAT_KICK", 40);
+    stats.AddKick(1);
+    stats.AddKick(1);
+    stats.AddScore(120);
+    stats.AddHit(2);
+    EXPECT_EQ(reports.calls, (std::vector<std::string>{"kicks 41", "kicks 42"})) << "stored plus pending kicks";
+    EXPECT_EQ(stats.GetKicks(), 40) << "readers see the stored totals only";
+    stats.AddGamePlayedSp();
+    stats.AddGamePlayedSp();  // one match is one game, however often it is marked
+    stats.Flush();
+    EXPECT_EQ(stats.GetKicks(), 42);
+    EXPECT_EQ(stats.GetScore(), 120);
+    EXPECT_EQ(stats.GetHits(), 2);
+    EXPECT_EQ(stats.GetGamesPlayedSp(), 1);
+    EXPECT_EQ(store.pendingChanges(), 0u);
+    stats.Flush();  // nothing pending: totals stay
+    EXPECT_EQ(stats.GetKicks(), 42);
+    stats.AddKick(5);
+    stats.AddGamePlayerMp(true);
+    stats.Reset();  // an abandoned match
+    stats.Flush();
+    EXPECT_EQ(stats.GetKicks(), 42);
+    EXPECT_EQ(stats.GetGamesPlayedMp(), 0);
 }
 
 // The wallet: every change saved before it is announced, with the signed amount.
