@@ -247,7 +247,8 @@ TEST(DuckTarget, LeavingTheViewBeforeTheKickIsAMissAfterItNothing) {
             s.Run(2.0f);
             s.Kick(0.0f, 0.3f);
         }
-        s.Run(12.0f);
+        // The shot controller ends the turn at the first miss and the duck flies again.
+        s.engine.RunUntil([&] { return s.outs > 0; }, 12.0f);
         EXPECT_EQ(s.outs, r.outs);
     }
 }
