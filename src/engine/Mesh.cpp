@@ -278,9 +278,10 @@ const Mesh* Meshes::Get(std::string_view name) {
         Log::Error("Meshes: no mesh named '" + std::string(name) + "'; add it with Meshes::Add or Register");
         return nullptr;
     }
-    Mesh m = b->second();
-    m.name = std::string(name);
-    return Add(m.name, std::move(m));
+    // The name is copied first: passing m.name alongside std::move(m) would hand Add a
+    // moved-from (empty) name, and every built-in would share one slot.
+    std::string key(name);
+    return Add(key, b->second());
 }
 
 const Mesh* Meshes::Add(const std::string& name, Mesh mesh) {

@@ -1,6 +1,7 @@
 #include "engine/PrefsStore.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <system_error>
 
@@ -245,6 +246,12 @@ std::string PrefsStore::GetString(std::string_view key, std::string_view default
 }
 
 void PrefsStore::Set(std::string_view key, PrefValue value) {
+    // SQLite keeps NaN as NULL, which the table refuses: one such value would make every
+    // later save fail. The key keeps what it had.
+    if (const float* f = std::get_if<float>(&value); f && std::isnan(*f)) {
+        Log::Warning("Prefs: '" + std::string(key) + "' was given a float that is not a number; it keeps its value");
+        return;
+    }
     auto it = values_.find(key);
     if (it != values_.end()) {
         // An unchanged value needs no write: what is in memory is saved or already pending.

@@ -62,6 +62,7 @@ public:
     void SetInt(std::string_view key, int value) { Set(key, PrefValue(value)); }
     void SetFloat(std::string_view key, float value) { Set(key, PrefValue(value)); }
     void SetString(std::string_view key, std::string_view value) { Set(key, PrefValue(std::string(value))); }
+    // A float that is not a number is refused with a warning; the key keeps its value.
     void Set(std::string_view key, PrefValue value);
     void DeleteKey(std::string_view key);
 

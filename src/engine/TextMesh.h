@@ -7,14 +7,10 @@
 #include "engine/Component.h"
 #include "engine/Color.h"
 #include "engine/EngineMath.h"
+#include "engine/Text.h"  // Required for: TextAnchor, shared with interface texts
 
 namespace velmora {
 
-enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight
-};
 enum class TextAlignment { Left, Center, Right };
 
 class TextMesh : public Behaviour<TextMesh> {

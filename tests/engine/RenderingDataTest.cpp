@@ -124,6 +124,15 @@ TEST(Meshes, BuiltInsAreClosedWoundOutwardAndSizedAsDocumented) {
         }
         EXPECT_EQ(badWinding, 0);
     }
+    // Each built-in keeps its own mesh once the others exist too.
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const Mesh* m = Meshes::Get(r.name);
+        EXPECT_EQ(m->name, r.name);
+        EXPECT_NEAR(m->boundsMax.y, r.max.y, 1e-3f);
+        EXPECT_NEAR(m->boundsMin.z, r.min.z, 1e-3f);
+    }
+    EXPECT_NE(Meshes::Get("Sphere"), Meshes::Get("Plane"));
 }
 
 TEST(Meshes, UnknownNameLogsAndGameMeshesReplaceInPlace) {

@@ -1,5 +1,5 @@
 // A running engine over a scratch assets folder whose strings files each test writes,
-// with the language state of a fresh run and no locale variables set.
+// with the language state of a fresh run, an empty save and no locale variables set.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/PrefsStore.h"
 #include "game/localization/MyLocalization.h"
 
 namespace velmora::testing {
@@ -33,10 +34,12 @@ protected:
         std::filesystem::create_directories(root_ / "assets" / "strings");
         engine_ = std::make_unique<Engine>(EngineOptions{root_ / "assets", root_ / "data"});
         MyLocalization::instance().Reset();
+        scopedPrefs_.emplace(store);
     }
 
     void TearDown() override {
         engine_.reset();
+        scopedPrefs_.reset();
         MyLocalization::instance().Reset();
         for (const char* name : LOCALE_VARIABLES) unsetenv(name);
         for (auto& [name, value] : savedEnv_) setenv(name.c_str(), value.c_str(), 1);
@@ -51,6 +54,8 @@ protected:
 
     std::filesystem::path root_;
     std::unique_ptr<Engine> engine_;
+    PrefsStore store;  // memory only
+    std::optional<ScopedPrefs> scopedPrefs_;
     std::map<std::string, std::string> savedEnv_;
 };
 

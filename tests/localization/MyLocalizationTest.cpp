@@ -59,7 +59,7 @@ TEST(StringsFile, ReadsEveryGoodLineAndNamesTheBadOnes) {
     loc.strings["Stale"] = "from the previous language";
     LogCapture logs;
     loc.ParseText("xx.strings",
-                  "\"A\" = \"first\";\n"
+                  "\xEF\xBB\xBF\"A\" = \"first\";\n"
                   "\n"
                   "broken line\n"
                   "\"B\" = \"second\";\n"

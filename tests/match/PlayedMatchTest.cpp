@@ -4,11 +4,17 @@
 
 #include <cmath>
 
+#include "engine/Animator.h"
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "game/kick/BallController.h"
+#include "game/match/CameraManager.h"
 #include "game/match/LevelController.h"
+#include "game/match/MatchAnimations.h"
 #include "game/match/PlayerController.h"
+#include "game/match/PlayerScript.h"
 #include "game/match/ScriptedMatch.h"
+#include "game/match/ShootoutController.h"
 
 namespace velmora {
 namespace {
@@ -69,6 +75,38 @@ TEST(PlayedMatch, AScriptThatRunsOutFirstReportsTheMatchSoFar) {
     EXPECT_EQ(r.score, 2);
     EXPECT_EQ(r.ballsLeft, 7);
     EXPECT_EQ(r.stars, 0);
+}
+
+TEST(PlayedMatch, TheCameraFliesInBeforeTheFirstTurnAndTheKickerActsTheTurnOut) {
+    Level11 l;
+    auto* cams = l.engine.scene().FindObjectOfType<CameraManager>();
+    ASSERT_TRUE(cams && cams->animatorMain);
+    Animator* camAnim = cams->animatorMain.Get();
+    Animator* kicker = PlayerController::instance()->currentPlayer()->animator.Get();
+    ASSERT_TRUE(kicker);
+    l.engine.RunFrames(6);
+    EXPECT_EQ(camAnim->currentStateName(), "FlyIn");
+    EXPECT_FALSE(cams->cameraMainInitialized);
+
+    auto* shot = l.engine.scene().FindObjectOfType<ShootoutController>();
+    ASSERT_TRUE(l.engine.RunUntil([&] { return shot->GetTouchState() == TouchState::DetectSwipes; }, 3.0f));
+    EXPECT_TRUE(cams->cameraMainInitialized);
+    EXPECT_FALSE(camAnim->enabled()) << "the intro's state machine is switched off when it ends";
+    Transform& cam = cams->cameraMain->transform();
+    EXPECT_NEAR(glm::distance(cam.localPosition, MatchAnimations::KickViewPosition()), 0.0f, 1e-4f);
+    EXPECT_NEAR(Angle(cam.localRotation, Euler(MatchAnimations::KickViewAngles())), 0.0f, 0.01f);
+    EXPECT_EQ(kicker->currentStateName(), "Idle");
+
+    shot->SwipeEnd(0.0f, 0.2f, 0.0f, shot->kickPower());
+    l.engine.RunFrames(2);
+    EXPECT_EQ(kicker->currentStateName(), "Shoot");
+    // A goal without a pose: the ready stance, then idle again at the next turn start.
+    ASSERT_TRUE(l.engine.RunUntil([&] { return shot->GetTouchState() == TouchState::DetectTouches; }, 5.0f));
+    l.engine.RunFrames(1);
+    EXPECT_EQ(kicker->currentStateName(), "Ready");
+    ASSERT_TRUE(l.engine.RunUntil([&] { return shot->GetTouchState() == TouchState::DetectSwipes; }, 1.0f));
+    l.engine.RunFrames(1);
+    EXPECT_EQ(kicker->currentStateName(), "Idle");
 }
 
 // A finger path from the ball upwards, leaning by `lean` pixels at its end.

@@ -6,6 +6,9 @@
 #include "MatchSceneFixture.h"
 #include "engine/PrefsStore.h"
 #include "game/kick/MultiBallController.h"
+#include "game/kick/TouchController.h"
+#include "game/match/InputModeController.h"
+#include "game/match/PlayerScript.h"
 #include "game/match/ShootPositionController.h"
 
 namespace velmora {
@@ -185,6 +188,41 @@ TEST(TurnCycle, ATargetOutBeforeTheKickEndsTheTurnWithAPoseAndAfterItChangesNoth
     m.rules->SendTargetOutEvent();
     m.engine.RunFrames(2);
     EXPECT_EQ(ends.count, 1) << "the flight decides this turn";
+}
+
+TEST(TwoPlayerTurns, TheOpponentsTurnsBlockSwipesAndKickTheirOwnBall) {
+    test::MultiplayerFlag two(true);
+    LevelConfig cfg = Spot(20.0f);
+    cfg.balls = 4;  // two each
+    MatchScene m(cfg);
+    PlayerController* pc = PlayerController::instance();
+    ASSERT_TRUE(pc->ball2 && pc->playerModel2) << "the opponent gets a kicker and ball of their own";
+    ASSERT_TRUE(m.Start());
+    m.engine.RunFrames(2);
+    auto* inputMode = m.central->GetComponent<InputModeController>();
+    EXPECT_TRUE(inputMode->enabled()) << "on a second after the match start";
+
+    struct Turn {
+        int aiState;
+        bool swipesAllowed;
+        int playerId;
+    };
+    const Turn turns[] = {{0, true, 1}, {1, false, 2}, {0, true, 1}, {1, false, 2}};
+    for (size_t i = 0; i < std::size(turns); ++i) {
+        const Turn& t = turns[i];
+        EXPECT_EQ(m.shot->GetAIState(), t.aiState) << "turn " << i;
+        EXPECT_EQ(TouchController::touchEnabled, t.swipesAllowed) << "turn " << i;
+        EXPECT_EQ(m.ball(), pc->GetBall(t.playerId)) << "turn " << i;
+        EXPECT_TRUE(m.ball()->gameObject().activeInHierarchy());
+        EXPECT_FALSE(pc->GetBall(3 - t.playerId)->gameObject().activeInHierarchy());
+        // The replayed opponent kicks through the same entry as a swipe.
+        ASSERT_TRUE(m.KickAndWait()) << "turn " << i;
+    }
+    EXPECT_EQ(m.shot->GetAIState(), -1) << "over after both kicked all their balls";
+    EXPECT_EQ(m.rules->GetPlayer(0).ballsShot, 2);
+    EXPECT_EQ(m.rules->GetPlayer(1).ballsShot, 2);
+    m.engine.RunFrames(2);
+    EXPECT_TRUE(TouchController::touchEnabled);
 }
 
 TEST(Endless, SpotsWalkTheGridAndTheRoundEndsWithAPose) {

@@ -1,5 +1,6 @@
 // The preference store: typed values with defaults, saving only what changed, and
 // surviving damaged files and unusable folders without losing or inventing data.
+#include <cmath>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -86,6 +87,27 @@ TEST(PrefsStore, SaveWritesChangesAndDeletesAndReopensTheSame) {
     EXPECT_EQ(r.store->GetFloat("energy", 0), 0.1f);  // a float survives the trip exactly
     EXPECT_EQ(r.store->GetString("pname", ""), "Player 1234");
     EXPECT_EQ(JournalMode(dir.path() / "prefs.db"), "wal");
+}
+
+TEST(PrefsStore, ANotANumberFloatIsRefusedAndSavesGoOn) {
+    TempDir dir;
+    auto r = PrefsStore::OpenInDataDir(dir.path());
+    PrefsStore& s = *r.store;
+    s.SetFloat("energy", 40.0f);
+    ASSERT_TRUE(s.Save());
+    LogCapture logs;
+    s.SetFloat("energy", std::nanf(""));
+    s.SetFloat("fresh", -std::nanf(""));
+    EXPECT_EQ(logs.Count("not a number"), 2u);
+    EXPECT_EQ(s.GetFloat("energy", 0), 40.0f);
+    EXPECT_FALSE(s.HasKey("fresh"));
+    s.SetFloat("speed", INFINITY);  // infinities are kept as they are
+    s.SetInt("coins", 5);
+    ASSERT_TRUE(s.Save());
+    auto again = PrefsStore::OpenInDataDir(dir.path());
+    EXPECT_EQ(again.store->GetInt("coins", 0), 5);
+    EXPECT_EQ(again.store->GetFloat("speed", 0), INFINITY);
+    EXPECT_EQ(again.store->GetFloat("energy", 0), 40.0f);
 }
 
 TEST(PrefsStore, SaveTouchesOnlyChangedKeys) {

@@ -272,6 +272,33 @@ TEST_F(ProgressionRules, SyncRegistersEveryConfiguredLevel) {
     EXPECT_EQ(ints.size(), 73u * 4 + 3 * 2) << "four keys per level, two per world";
 }
 
+TEST_F(ProgressionRules, StatisticsPendUntilFlushedAndReadOnlyTheStoredTotals) {
+    StatsCollector& stats = StatsCollector::instance();
+    TolvanePrefs::SetInt("STAT_KICK", 40);
+    stats.AddKick(1);
+    stats.AddKick(1);
+    stats.AddScore(120);
+    stats.AddHit(2);
+    EXPECT_EQ(reports.calls, (std::vector<std::string>{"kicks 41", "kicks 42"})) << "stored plus pending kicks";
+    EXPECT_EQ(stats.GetKicks(), 40) << "readers see the stored totals only";
+    stats.AddGamePlayedSp();
+    stats.AddGamePlayedSp();  // one match is one game, however often it is marked
+    stats.Flush();
+    EXPECT_EQ(stats.GetKicks(), 42);
+    EXPECT_EQ(stats.GetScore(), 120);
+    EXPECT_EQ(stats.GetHits(), 2);
+    EXPECT_EQ(stats.GetGamesPlayedSp(), 1);
+    EXPECT_EQ(store.pendingChanges(), 0u);
+    stats.Flush();  // nothing pending: totals stay
+    EXPECT_EQ(stats.GetKicks(), 42);
+    stats.AddKick(5);
+    stats.AddGamePlayerMp(true);
+    stats.Reset();  // an abandoned match
+    stats.Flush();
+    EXPECT_EQ(stats.GetKicks(), 42);
+    EXPECT_EQ(stats.GetGamesPlayedMp(), 0);
+}
+
 // The wallet: every change saved before it is announced, with the signed amount.
 TEST_F(ProgressionRules, WalletChangesAreSavedThenAnnounced) {
     ResourceManager& wallet = ResourceManager::instance();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 
 namespace velmora {
 
@@ -20,6 +21,9 @@ public:
     int activePlayer = 1;
     // The boost running in this turn, 0 for none.
     int activeBoost = 0;
+
+    // Raised when a boost is used, with its kind.
+    static inline Event<int> OnUseBoost;
 
     bool IsUsingBoost(int boostType) const { return activeBoost != 0 && activeBoost == boostType; }
     // A tap in flight acts on the ball only while the multiball runs.

@@ -86,6 +86,8 @@ void MyLocalization::Parse(const std::string& code) {
 }
 
 void MyLocalization::ParseText(std::string_view resourceName, std::string_view text) {
+    // Some editors start UTF-8 files with a byte-order mark; it would end up in the first key.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     // Split at "\n" keeping empty pieces, so line numbers in messages match an editor's.
     std::vector<std::string_view> lines;
     size_t begin = 0;

@@ -18,12 +18,20 @@ void CameraManager::Start() {
         if (!followScript) followScript = main->GetComponent<CameraFollowBall>();
         if (!animatorMain) animatorMain = main->GetComponent<Animator>();
     }
+    if (Animator* a = animatorMain.Get()) Listen(a->onAnimationEvent, this, &CameraManager::HandleAnimationEvent);
+}
+
+void CameraManager::HandleAnimationEvent(std::string_view name) {
+    if (name == MatchAnimations::EVENT_CAMERA_READY) OnCameraReady();
 }
 
 void CameraManager::MainCameraStart() {
-    if (Animator* a = animatorMain.Get()) a->SetBool("camerain", true);
-    // The fly-in ends after its length; the view is then the kicking view.
-    StartRoutine(DoIntro());
+    Animator* a = animatorMain.Get();
+    if (a && a->controller()) {
+        a->SetBool("camerain", true);
+    } else {
+        StartRoutine(DoIntro());
+    }
 }
 
 Routine CameraManager::DoIntro() {

@@ -3,8 +3,11 @@
 // kicking place, follow the ball, or give way to the pose camera.
 #pragma once
 
+#include <string_view>
+
 #include "engine/Component.h"
 #include "engine/EngineMath.h"
+#include "game/match/MatchAnimations.h"
 
 namespace velmora {
 
@@ -15,7 +18,7 @@ class CameraFollowBall;
 class CameraManager : public Behaviour<CameraManager> {
 public:
     // Length of the main camera's intro fly-in.
-    static constexpr float INTRO_SECONDS = 1.2f;
+    static constexpr float INTRO_SECONDS = MatchAnimations::INTRO_SECONDS;
 
     Handle<Camera> cameraMain;
     Handle<Camera> cameraPose;
@@ -39,6 +42,8 @@ public:
     void Start() override;
 
 private:
+    void HandleAnimationEvent(std::string_view name);
+    // A main camera without an intro animation is ready once the intro's time has passed.
     Routine DoIntro();
 };
 

@@ -3,6 +3,7 @@
 #include "engine/Scene.h"
 #include "game/common/TolvaneLogger.h"
 #include "game/match/MatchPlayerData.h"
+#include "game/pitch/PitchLevelSetup.h"
 
 namespace velmora {
 
@@ -27,7 +28,7 @@ void LevelController::LoadLevel() {
         spot->transform().SetRotation(Euler(0.0f, cfg.shootRotationY, 0.0f));
     }
 
-    // Targets come with the pitch objects; their template is not in the game yet.
+    PitchLevelSetup::CreateTargets(scene(), target, cfg, multiplayer);
 
     if (GameObject* w = wall.Get()) {
         w->SetActive(cfg.defenderCount > 0);
@@ -39,7 +40,7 @@ void LevelController::LoadLevel() {
 
     if (cfg.enableGoalie) {
         if (engine().resources().HasTemplate("GoalieContainer")) {
-            scene().Instantiate("GoalieContainer");
+            PitchLevelSetup::SetUpGoalie(scene().Instantiate("GoalieContainer"), cfg);
         } else {
             TolvaneLogger::Warning("Error instantiating level prefab GoalieContainer");
         }
@@ -68,6 +69,7 @@ void LevelController::LoadLevel() {
         if (obj) extraObjectsPl1.push_back(obj);
     }
 
+    PitchLevelSetup::SetUpSegments(scene(), cfg);
     if (multiplayer) CloneExtraObjects();
 
     if (GameObject* cam = cameraPose.Get()) cam->transform().SetRotation(Euler(cfg.cameraPoseRotation));

@@ -39,6 +39,12 @@ public:
         if (started_) committed = true;
     }
 
+    // Targets: the replayed opponent's turn reads where its target stood; the local
+    // player's turns record it. Nothing is recorded or read until multiplayer lands.
+    bool ShouldReadRecording() const { return false; }
+    Vec3 GetTargetPosition() const { return Vec3(0.0f); }
+    void RecordTargetPosition(const Vec3& position) { (void)position; }
+
     int kicksRecorded = 0;
     bool committed = false;
 

@@ -2,12 +2,14 @@
 #include "engine/Engine.h"
 #include "game/scenes/MatchObjects.h"
 #include "game/scenes/Pitch.h"
+#include "game/scenes/PitchObjects.h"
 
 namespace velmora {
 namespace {
 
 void BuildLevelWorld(Scene& scene, int world) {
     BuildPitch(scene);
+    BuildPitchObjects(scene);
     MatchObjectsDef match;
     match.world = world;
     BuildMatchObjects(scene, match);

@@ -15,6 +15,7 @@
 #include "game/match/GoalDetector.h"
 #include "game/match/InputModeController.h"
 #include "game/match/LevelController.h"
+#include "game/match/MatchAnimations.h"
 #include "game/match/PlayerController.h"
 #include "game/match/PlayerScript.h"
 #include "game/match/ShootPositionController.h"
@@ -56,7 +57,7 @@ GameObject* BuildMatchObjects(Scene& scene, const MatchObjectsDef& def) {
     GameObject* players = scene.CreateObject("Players");
     GameObject* kicker = scene.CreateObject("Player", &spot->transform());
     kicker->transform().localPosition = Vec3(0.6f, 0.0f, 1.2f);
-    kicker->AddComponent<Animator>();
+    kicker->AddComponent<Animator>()->SetController(MatchAnimations::KICKER);
     auto* kickerScript = kicker->AddComponent<PlayerScript>();
     auto* pc = players->AddComponent<PlayerController>();
     pc->playerModel = kickerScript;
@@ -66,8 +67,10 @@ GameObject* BuildMatchObjects(Scene& scene, const MatchObjectsDef& def) {
     GameObject* mainCam = scene.CreateObject("MainCamera", &spot->transform());
     mainCam->tag = "MainCamera";
     auto* mainCamera = mainCam->AddComponent<Camera>();
-    mainCam->transform().localPosition = Vec3(0.0f, 1.8f, 4.5f);
-    mainCam->transform().localRotation = Euler(8.0f, 180.0f, 0.0f);
+    mainCam->transform().localPosition = MatchAnimations::IntroStartPosition();
+    mainCam->transform().localRotation = Euler(MatchAnimations::IntroStartAngles());
+    // The intro flies it in to the kicking view.
+    mainCam->AddComponent<Animator>()->SetController(MatchAnimations::MAIN_CAMERA);
     auto* follow = mainCam->AddComponent<CameraFollowBall>();
     follow->target = &ball->gameObject();
     follow->SetEnabled(false);

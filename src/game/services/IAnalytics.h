@@ -1,7 +1,10 @@
 // IAnalytics: the progression events the analytics component sends ("levelProgress",
-// "levelComplete" / "endlessGame", "multiplayerGame", the world coin sink). The
-// analytics component implements it and installs itself; until then nothing is sent.
+// "levelComplete" / "endlessGame", "multiplayerGame", the world coin sink) and the
+// rewarded-video results ("video"). The analytics component implements it and installs
+// itself; until then nothing is sent.
 #pragma once
+
+#include <string_view>
 
 #include "game/common/Level.h"
 
@@ -17,6 +20,8 @@ public:
     virtual void LogMultiplayerLevelEnd(Level level, int score, bool win, int trophies, int coins) = 0;
     // A world bought with coins; `world` is 1-based.
     virtual void LogWorldUnlock(int world, int price) = 0;
+    // After every rewarded-video result, watched or not; `rewardKind` is the AdReward's name.
+    virtual void LogVideoResult(std::string_view /*rewardKind*/) {}
 
     static IAnalytics* Current() { return current_; }
     static void Set(IAnalytics* analytics) { current_ = analytics; }

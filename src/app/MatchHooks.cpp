@@ -1,0 +1,176 @@
+#include "app/MatchHooks.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "game/common/Level.h"
+
+#if __has_include("game/match/ScriptedMatch.h")
+#define VELMORA_HAS_MATCH 1
+#include "game/match/GameEngineScript.h"
+#include "game/match/LevelController.h"
+#include "game/match/ScriptedMatch.h"
+#include "game/match/ShootoutController.h"
+#else
+#define VELMORA_HAS_MATCH 0
+#endif
+
+namespace velmora::app {
+
+#if VELMORA_HAS_MATCH
+
+namespace {
+
+ShootoutController* Shot(Engine& engine) { return engine.scene().FindObjectOfType<ShootoutController>(); }
+
+const char* TouchStateName(TouchState s) {
+    switch (s) {
+        case TouchState::IgnoreAllTouches: return "ignore";
+        case TouchState::DetectSwipes: return "swipe";
+        case TouchState::DetectTouches: return "tap";
+    }
+    return "?";
+}
+
+// Plays a script against the running frames: an action that needs the kicker waits
+// until the match asks for a swipe, then feeds one finger event per frame.
+class MatchScriptFeeder : public ScriptFeeder {
+public:
+    explicit MatchScriptFeeder(MatchScript script) : script_(std::move(script)) {}
+
+    bool finished() const override { return index_ >= script_.actions.size(); }
+
+    void BeforeFrame(Engine& engine) override {
+        if (finished()) return;
+        const MatchAction& a = script_.actions[index_];
+        Input& in = engine.input();
+        switch (a.kind) {
+            case MatchAction::Kind::Swipe:
+            case MatchAction::Kind::Path: {
+                if (step_ == 0 && !ReadyForSwipe(engine)) return;
+                if (a.kind == MatchAction::Kind::Swipe) {
+                    ShootoutController* s = Shot(engine);
+                    s->SwipeEnd(a.dx, a.h, a.c, s->kickPower());
+                    Next();
+                    return;
+                }
+                Vec2 scale = in.screenSize() / a.screen;
+                if (step_ == 0) {
+                    in.FeedTouchDown(0, a.path.front() * scale);
+                } else if (step_ < a.path.size()) {
+                    in.FeedTouchMove(0, a.path[step_] * scale);
+                } else {
+                    in.FeedTouchUp(0, a.path.back() * scale);
+                    Next();
+                    return;
+                }
+                ++step_;
+                return;
+            }
+            case MatchAction::Kind::Tap:
+                if (step_ == 0) {
+                    in.FeedTouchDown(0, a.point);
+                    ++step_;
+                } else {
+                    in.FeedTouchUp(0, a.point);
+                    Next();
+                }
+                return;
+            case MatchAction::Kind::Wait:
+                if (static_cast<float>(step_) * Engine::HEADLESS_FRAME_TIME + 1e-4f >= a.seconds) {
+                    Next();
+                    BeforeFrame(engine);
+                    return;
+                }
+                ++step_;
+                return;
+        }
+    }
+
+private:
+    bool ReadyForSwipe(Engine& engine) {
+        ShootoutController* s = Shot(engine);
+        if (s && s->GetAIState() != -1 && s->GetTouchState() == TouchState::DetectSwipes) {
+            waited_ = 0;
+            return true;
+        }
+        // The match is over, or never asks: give the action up rather than hang.
+        if (++waited_ > static_cast<int>(ScriptedMatch::MAX_WAIT_SECONDS / Engine::HEADLESS_FRAME_TIME) ||
+            (s && s->GetAIState() == -1) || !s) {
+            std::fprintf(stderr, "velmora: script action %zu skipped: the match is not waiting for a swipe\n", index_);
+            Next();
+        }
+        return false;
+    }
+    void Next() {
+        ++index_;
+        step_ = 0;
+        waited_ = 0;
+    }
+
+    MatchScript script_;
+    size_t index_ = 0;
+    size_t step_ = 0;
+    int waited_ = 0;
+};
+
+}  // namespace
+
+void ChooseLevel(const Level& level) {
+    LevelController::level = level.level;
+    LevelController::multiplayer = false;
+    LevelController::runTutorial = false;
+}
+
+bool StartMatch(Engine& engine) {
+    ShootoutController* s = Shot(engine);
+    if (!s) return false;
+    s->OnStartGame();
+    return true;
+}
+
+void AppendMatchLines(Engine& engine, std::vector<std::string>& lines) {
+    char buf[128];
+    if (GameEngineScript* g = GameEngineScript::instance()) {
+        const auto& p = g->player();
+        std::snprintf(buf, sizeof buf, "score %d  balls left %d  combo x%d", p.score, p.ballsLeft, p.comboFactor);
+        lines.emplace_back(buf);
+    }
+    if (ShootoutController* s = Shot(engine)) {
+        std::snprintf(buf, sizeof buf, "kick: %s", TouchStateName(s->GetTouchState()));
+        lines.emplace_back(buf);
+    }
+}
+
+std::unique_ptr<ScriptFeeder> LoadScript(const std::string& path, std::string& error) {
+    std::ifstream file(path);
+    if (!file) {
+        error = "can't read the script " + path;
+        return nullptr;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    std::optional<MatchScript> script = ParseMatchScript(text.str(), error);
+    if (!script) {
+        error = path + ": " + error;
+        return nullptr;
+    }
+    return std::make_unique<MatchScriptFeeder>(std::move(*script));
+}
+
+#else  // a build without the match: the window shows the pitch, nothing plays
+
+void ChooseLevel(const Level&) {}
+bool StartMatch(Engine&) { return false; }
+void AppendMatchLines(Engine&, std::vector<std::string>&) {}
+std::unique_ptr<ScriptFeeder> LoadScript(const std::string&, std::string& error) {
+    error = "this build has no match to play a script in";
+    return nullptr;
+}
+
+#endif
+
+}  // namespace velmora::app

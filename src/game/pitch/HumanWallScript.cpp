@@ -1,0 +1,82 @@
+#include "game/pitch/HumanWallScript.h"
+
+#include "engine/Animator.h"
+#include "engine/MeshRenderer.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "game/boosts/BoostEngine.h"
+#include "game/kick/CollisionManager.h"
+#include "game/match/ShootoutController.h"
+#include "game/pitch/PitchAudio.h"
+#include "game/pitch/PitchRules.h"
+
+namespace velmora {
+
+void HumanWallScript::Start() {
+    if (!animator) animator = GetComponentInChildren<Animator>(true);
+    if (!mrenderer) mrenderer = GetComponentInChildren<MeshRenderer>(true);
+    StartRoutine(RandomizeAnimation());
+    if (CollisionManager* cm = CollisionManager::instance()) cm->RegisterObject(&gameObject());
+    Listen(ShootoutController::OnStartTurn, this, &HumanWallScript::HandleOnStartTurn);
+}
+
+Routine HumanWallScript::RandomizeAnimation() {
+    // A burst of speed for one moment scatters the idle poses along their cycle.
+    if (Animator* a = animator.Get()) a->speed = static_cast<float>(Random::Range(0, 40000));
+    co_await WaitForSeconds{0.01f};
+    if (Animator* a = animator.Get()) a->speed = 1.0f;
+}
+
+void HumanWallScript::JumpTrigger(bool) {
+    if (!frozen) StartRoutine(Jump());
+}
+
+Routine HumanWallScript::Jump() {
+    co_await WaitForSeconds{Random::Range(0.0f, JUMP_MAX_WAIT)};
+    if (Animator* a = animator.Get()) a->SetTrigger(JUMP_TRIGGER);
+    jumpClock_ = 0.0f;
+    co_await WaitForSeconds{JUMP_RECOVER_SECONDS};
+    StartRoutine(RandomizeAnimation());
+}
+
+void HumanWallScript::Update() {
+    if (jumpClock_ < 0.0f || frozen) return;
+    const float before = lift_;
+    jumpClock_ += time().deltaTime();
+    const float t = jumpClock_ / JUMP_SECONDS;
+    if (t >= 1.0f) {
+        lift_ = 0.0f;
+        jumpClock_ = -1.0f;
+    } else {
+        lift_ = 4.0f * JUMP_HEIGHT * t * (1.0f - t);
+    }
+    transform().localPosition.y += lift_ - before;
+}
+
+void HumanWallScript::HandleOnStartTurn() { EnableFreeze(PitchRules::IsUsingBoost(BoostEngine::KBoostFreeze)); }
+
+void HumanWallScript::EnableFreeze(bool enable) {
+    if (enable == frozen) return;
+    frozen = enable;
+    if (Animator* a = animator.Get()) a->SetEnabled(!enable);
+    if (enable) {
+        scene().Instantiate("FreezeElectric", transform().position() + FREEZE_EFFECT_OFFSET);
+        SetSkinColorTint(FROZEN_TINT);
+    } else {
+        SetSkinColorTint(Color::White());
+    }
+}
+
+void HumanWallScript::SetSkinColorTint(const Color& color) {
+    if (MeshRenderer* r = mrenderer.Get()) r->material().SetColor(color);
+}
+
+void HumanWallScript::OnCollisionEnter(const Collision&) { PitchAudio::SndHitWall(); }
+
+void HumanWallScript::RemapReferences(const ReferenceMap& map) {
+    map.Remap(animator);
+    map.Remap(mrenderer);
+}
+
+}  // namespace velmora

@@ -1,0 +1,95 @@
+#include "game/services/VideoAds.h"
+
+#include "game/common/TolvaneLogger.h"
+#include "game/online/SyncService.h"
+#include "game/progression/EnergyManager.h"
+#include "game/progression/ResourceManager.h"
+#include "game/services/IAnalytics.h"
+
+namespace velmora {
+namespace {
+IAdsService* g_service = nullptr;
+}  // namespace
+
+const char* AdRewardName(AdReward reward) {
+    switch (reward) {
+        case AdReward::Coins: return "Coins";
+        case AdReward::EnergyFill: return "EnergyFill";
+        case AdReward::ExtraBalls: return "ExtraBalls";
+        case AdReward::DoubleCoins: return "DoubleCoins";
+    }
+    return "Unknown";
+}
+
+void VideoAds::SetAdsService(IAdsService* service) { g_service = service; }
+IAdsService* VideoAds::adsService() { return g_service; }
+
+void VideoAds::OnSingletonCreate() {
+    if (!g_service) {
+        TolvaneLogger::Warning("Ads - no ads service installed; rewarded videos are off");
+        return;
+    }
+#ifdef NDEBUG
+    constexpr bool testMode = false;
+#else
+    constexpr bool testMode = true;
+#endif
+    g_service->Initialize(adsGameId, testMode);
+}
+
+void VideoAds::Update() {
+    // A duplicate waiting for its deferred destroy must not run the video clock twice.
+    if (g_service && instance() == this) g_service->Update(time().unscaledDeltaTime());
+}
+
+bool VideoAds::IsVideosAvailable(AdReward) const { return g_service && g_service->IsReady(PLACEMENT); }
+
+int VideoAds::GetVideoAdReward(AdReward rewardType) const {
+    return rewardType == AdReward::EnergyFill ? energyPerVideo : coinsPerVideo;
+}
+
+void VideoAds::PlayVideoAd(AdReward reward) {
+    TolvaneLogger::Log("Play video ad");
+    if (!IsVideosAvailable(reward)) return;
+    Handle<VideoAds> self(this);
+    g_service->Show(PLACEMENT, [self, reward](ShowResult result) {
+        if (VideoAds* ads = self.Get()) {
+            ads->HandleShowResult(reward, result);
+        } else {
+            TolvaneLogger::Warning(std::string("Ads - a ") + AdRewardName(reward) +
+                                   " video ended after the video component was gone; nothing paid");
+        }
+    });
+}
+
+void VideoAds::HandleShowResult(AdReward reward, ShowResult result) {
+    TolvaneLogger::Log(std::string("Video ad result ") + ShowResultName(result));
+    if (result == ShowResult::Finished) RewardVideoCompletion(reward);
+    if (IAnalytics* analytics = IAnalytics::Current()) analytics->LogVideoResult(AdRewardName(reward));
+}
+
+void VideoAds::RewardVideoCompletion(AdReward reward) {
+    int amount = 0;
+    switch (reward) {
+        case AdReward::EnergyFill:
+            if (EnergyManager* energy = EnergyManager::instance()) {
+                amount = energyPerVideo;
+                energy->AddEnergy(static_cast<float>(amount), ENERGY_CALLBACK_DELAY);
+            } else {
+                TolvaneLogger::Error("Ads - an energy video was watched with no energy pool in the scene");
+            }
+            break;
+        case AdReward::Coins:
+            amount = coinsPerVideo;
+            ResourceManager::instance().AddCoins(amount, false);
+            break;
+        case AdReward::ExtraBalls:
+        case AdReward::DoubleCoins: break;
+    }
+    if (amount > 0) {
+        if (SyncService* sync = SyncService::instance()) sync->RequestSync(true);
+    }
+    if (OnVideoAdCompleted.HasHandlers()) OnVideoAdCompleted.Invoke(reward, amount);
+}
+
+}  // namespace velmora

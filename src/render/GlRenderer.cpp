@@ -1,0 +1,762 @@
+#include "render/GlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Image.h"
+#include "engine/Light.h"
+#include "engine/LineRenderer.h"
+#include "engine/Log.h"
+#include "engine/Mesh.h"
+#include "engine/MeshRenderer.h"
+#include "engine/ParticleSystem.h"
+#include "engine/RectMask2D.h"
+#include "engine/RectTransform.h"
+#include "engine/RenderSettings.h"
+#include "engine/RenderTexture.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
+#include "engine/TextMesh.h"
+#include "engine/TrailRenderer.h"
+#include "render/GlResources.h"
+#include "render/TextCache.h"
+
+namespace velmora {
+
+struct GlRenderer::DrawItem {
+    const GlMesh* mesh = nullptr;
+    const Material* material = nullptr;
+    glm::mat4 model{1.0f};
+    uint32_t indexStart = 0;
+    uint32_t indexCount = 0;
+    float distance = 0.0f;  // from the camera, for back-to-front sorting
+    int order = 0;
+    bool blended = false;
+};
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The pixels a text's world quad is rendered at: sharp enough for point pop-ups.
+constexpr int WORLD_TEXT_PIXELS = 64;
+
+bool Visible(const Component& c, const Camera& cam) {
+    return c.enabled() && c.gameObject().activeInHierarchy() && cam.DrawsLayer(c.gameObject().layer);
+}
+
+void SetBlend(BlendMode mode) {
+    switch (mode) {
+        case BlendMode::Opaque:
+        case BlendMode::Cutout:
+            glDisable(GL_BLEND);
+            break;
+        case BlendMode::Transparent:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::Additive:
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+            break;
+    }
+}
+
+Vec3 ToVec3(const Color& c) { return {c.r, c.g, c.b}; }
+
+// Where a ray from the rectangle's centre at `angle` (radians, 0 = +x, counter-clockwise)
+// leaves the rectangle.
+Vec2 RectEdge(const Rect& r, Vec2 centre, float angle) {
+    Vec2 d(std::cos(angle), std::sin(angle));
+    float t = 1e9f;
+    if (d.x > 1e-6f) t = std::min(t, (r.xMax() - centre.x) / d.x);
+    if (d.x < -1e-6f) t = std::min(t, (r.xMin() - centre.x) / d.x);
+    if (d.y > 1e-6f) t = std::min(t, (r.yMax() - centre.y) / d.y);
+    if (d.y < -1e-6f) t = std::min(t, (r.yMin() - centre.y) / d.y);
+    return centre + d * t;
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer() : res_(std::make_unique<GlResources>()), text_(std::make_unique<TextCache>()) {
+    ok_ = res_->ok() && text_->ok();
+    items_.reserve(1024);
+    blended_.reserve(256);
+}
+
+GlRenderer::~GlRenderer() = default;
+
+void GlRenderer::Render(Engine& engine) {
+    auto start = Clock::now();
+    stats_.drawCalls = 0;
+    stats_.triangles = 0;
+    Scene& scene = engine.scene();
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width_, height_);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0.02f, 0.02f, 0.03f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    // Off-screen cameras first, so what they draw is ready when the screen shows it.
+    std::vector<Camera*>& cams = cameras_;
+    cams = Camera::AllCameras(scene);
+    for (Camera* cam : cams) {
+        if (cam->targetTexture.empty()) continue;
+        RenderTexture* rt = RenderTexture::Find(cam->targetTexture);
+        if (!rt) {
+            Log::Warning("Renderer: camera '" + cam->gameObject().name + "' draws into a missing render texture '" +
+                         cam->targetTexture + "'; skipped");
+            continue;
+        }
+        GlTarget* target = res_->Target(*rt);
+        glBindFramebuffer(GL_FRAMEBUFFER, target->fbo);
+        DrawCamera(engine, *cam, target->width, target->height);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    for (Camera* cam : cams)
+        if (cam->targetTexture.empty()) DrawCamera(engine, *cam, width_, height_);
+
+    DrawUi(engine);
+    DrawOverlay();
+    text_->EndFrame();
+    ++frame_;
+    stats_.cpuMilliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void GlRenderer::DrawCamera(Engine& engine, Camera& cam, int targetW, int targetH) {
+    Scene& scene = engine.scene();
+    const int vx = static_cast<int>(cam.rect.x * targetW), vy = static_cast<int>(cam.rect.y * targetH);
+    const int vw = std::max(1, static_cast<int>(cam.rect.z * targetW));
+    const int vh = std::max(1, static_cast<int>(cam.rect.w * targetH));
+    glViewport(vx, vy, vw, vh);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(vx, vy, vw, vh);
+    glDepthMask(GL_TRUE);
+
+    static const RenderSettings defaults;
+    const RenderSettings* settings = RenderSettings::Find(scene);
+    if (!settings) settings = &defaults;
+
+    switch (cam.clearFlags) {
+        case CameraClearFlags::Skybox:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::SolidColor:
+            glClearColor(cam.backgroundColor.r, cam.backgroundColor.g, cam.backgroundColor.b, cam.backgroundColor.a);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Depth:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Nothing:
+            break;
+    }
+
+    const glm::mat4 view = cam.ViewMatrix();
+    const glm::mat4 proj = cam.ProjectionMatrix(static_cast<float>(vw) / static_cast<float>(vh));
+    const glm::mat4 viewProj = proj * view;
+    const Vec3 camPos = cam.transform().position();
+    const Quat camRot = cam.transform().rotation();
+    const Vec3 camRight = camRot * VEC3_RIGHT, camUp = camRot * VEC3_UP, camFwd = camRot * VEC3_FORWARD;
+
+    Light* light = Light::Main(scene);
+    Vec3 lightDir = light ? light->direction() : glm::normalize(Vec3(0.3f, -1.0f, 0.4f));
+    Vec3 lightColor = light ? ToVec3(light->color) * light->intensity : Vec3(0.0f);
+
+    if (cam.clearFlags == CameraClearFlags::Skybox) {
+        glDisable(GL_DEPTH_TEST);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_BLEND);
+        GlProgram& p = res_->sky;
+        glUseProgram(p.id);
+        glm::mat4 inv = glm::inverse(viewProj);
+        glUniformMatrix4fv(p.U("uInvViewProj"), 1, GL_FALSE, glm::value_ptr(inv));
+        glUniform3fv(p.U("uTop"), 1, glm::value_ptr(ToVec3(settings->skyTopColor)));
+        glUniform3fv(p.U("uHorizon"), 1, glm::value_ptr(ToVec3(settings->skyHorizonColor)));
+        glUniform3fv(p.U("uGround"), 1, glm::value_ptr(ToVec3(settings->skyGroundColor)));
+        glUniform3fv(p.U("uSunDir"), 1, glm::value_ptr(lightDir));
+        glUniform3fv(p.U("uSunColor"), 1, glm::value_ptr(lightColor));
+        glBindVertexArray(res_->skyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++stats_.drawCalls;
+        glDepthMask(GL_TRUE);
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+
+    // Meshes: opaque ones front to back by material, blended ones later, back to front.
+    items_.clear();
+    blended_.clear();
+    shadowCasters_.clear();
+    for (MeshRenderer* mr : scene.FindObjectsOfType<MeshRenderer>()) {
+        if (!mr->mesh || mr->materials.empty() || !Visible(*mr, cam)) continue;
+        const GlMesh* gm = res_->MeshFor(*mr->mesh);
+        glm::mat4 model = mr->transform().localToWorldMatrix();
+        Vec3 centre = Vec3(model * Vec4((mr->mesh->boundsMin + mr->mesh->boundsMax) * 0.5f, 1.0f));
+        float dist = glm::dot(centre - camPos, camFwd);
+        const auto& subs = mr->mesh->subMeshes;
+        for (size_t i = 0; i < mr->materials.size(); ++i) {
+            DrawItem it;
+            it.mesh = gm;
+            it.material = &mr->materials[i];
+            it.model = model;
+            if (i < subs.size()) {
+                it.indexStart = subs[i].indexStart;
+                it.indexCount = subs[i].indexCount;
+            } else {
+                it.indexStart = 0;
+                it.indexCount = static_cast<uint32_t>(mr->mesh->indices.size());
+            }
+            it.distance = dist;
+            it.order = mr->sortingOrder * 1000 + it.material->renderQueueOffset;
+            it.blended = it.material->blend == BlendMode::Transparent || it.material->blend == BlendMode::Additive ||
+                         it.material->color().a < 0.999f;
+            (it.blended ? blended_ : items_).push_back(it);
+        }
+        if (mr->castShadows && light && light->shadows) {
+            // Blob shadows for small things (the ball, players); the stands cast none.
+            Vec3 ext = Vec3(model * Vec4(mr->mesh->boundsMax - mr->mesh->boundsMin, 0.0f));
+            float size = std::max(std::abs(ext.x), std::abs(ext.z));
+            if (size > 0.0f && size < 2.5f) shadowCasters_.push_back({centre, size});
+        }
+    }
+    std::sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.material->mainTexture() != b.material->mainTexture()) return a.material->mainTexture() < b.material->mainTexture();
+        return a.distance < b.distance;
+    });
+    std::stable_sort(blended_.begin(), blended_.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.order != b.order) return a.order < b.order;
+        return a.distance > b.distance;
+    });
+
+    GlProgram& lit = res_->lit;
+    glUseProgram(lit.id);
+    glUniformMatrix4fv(lit.U("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform3fv(lit.U("uLightDir"), 1, glm::value_ptr(lightDir));
+    glUniform3fv(lit.U("uLightColor"), 1, glm::value_ptr(lightColor));
+    Vec3 ambient = ToVec3(settings->ambientLight);
+    glUniform3fv(lit.U("uAmbientSky"), 1, glm::value_ptr(ambient * 1.15f));
+    glUniform3fv(lit.U("uAmbientGround"), 1, glm::value_ptr(ambient * 0.6f));
+    glUniform3fv(lit.U("uCamPos"), 1, glm::value_ptr(camPos));
+    glUniform3fv(lit.U("uFogColor"), 1, glm::value_ptr(ToVec3(settings->fogColor)));
+    Vec2 fog = settings->fog ? Vec2(settings->fogStartDistance, settings->fogEndDistance) : Vec2(0.0f);
+    glUniform2fv(lit.U("uFog"), 1, glm::value_ptr(fog));
+    glActiveTexture(GL_TEXTURE0);
+
+    auto drawMeshes = [&](std::vector<DrawItem>& list) {
+        for (const DrawItem& it : list) {
+            const Material& m = *it.material;
+            if (m.doubleSided || it.blended) {
+                glDisable(GL_CULL_FACE);
+            } else {
+                glEnable(GL_CULL_FACE);
+                glCullFace(GL_BACK);
+                glFrontFace(GL_CW);  // our meshes wind clockwise seen from the front
+            }
+            SetBlend(it.blended && m.blend != BlendMode::Additive ? BlendMode::Transparent : m.blend);
+            glDepthMask(it.blended ? GL_FALSE : GL_TRUE);
+            const GlTexture& tex = res_->Texture(m.mainTexture());
+            glBindTexture(GL_TEXTURE_2D, tex.id);
+            Color c = m.color();
+            glUniform4f(lit.U("uColor"), c.r, c.g, c.b, c.a);
+            Color e = m.HasProperty(Material::EMISSION) ? m.GetColor(Material::EMISSION) : Color::Clear();
+            glUniform3f(lit.U("uEmission"), e.r, e.g, e.b);
+            glUniform1f(lit.U("uLit"), m.shader == "Unlit" ? 0.0f : 1.0f);
+            glUniform1f(lit.U("uAlphaCut"), m.blend == BlendMode::Cutout ? 0.5f : (it.blended ? 0.0f : -1.0f));
+            glUniform4f(lit.U("uUvST"), m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
+            glUniformMatrix4fv(lit.U("uModel"), 1, GL_FALSE, glm::value_ptr(it.model));
+            glm::mat3 nm = glm::inverseTranspose(glm::mat3(it.model));
+            glUniformMatrix3fv(lit.U("uNormalMat"), 1, GL_FALSE, glm::value_ptr(nm));
+            glBindVertexArray(it.mesh->vao);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(it.indexCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(static_cast<uintptr_t>(it.indexStart) * sizeof(uint32_t)));
+            ++stats_.drawCalls;
+            stats_.triangles += static_cast<int>(it.indexCount / 3);
+        }
+    };
+    drawMeshes(items_);
+    glDisable(GL_CULL_FACE);
+
+    // From here on everything is blended and written in world space each frame.
+    GlProgram& un = res_->unlit;
+    glUseProgram(un.id);
+    glUniformMatrix4fv(un.U("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform1f(un.U("uAlphaCut"), 0.0f);
+    glDepthMask(GL_FALSE);
+
+    // Shadow blobs on the ground, under things that fly low enough to throw one.
+    if (!shadowCasters_.empty()) {
+        SetBlend(BlendMode::Transparent);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-1.0f, -4.0f);
+        glBindTexture(GL_TEXTURE_2D, res_->Texture("proc/blob").id);
+        for (const auto& [centre, size] : shadowCasters_) {
+            float height = std::max(centre.y, 0.0f);
+            float fade = std::clamp(1.0f - height / 8.0f, 0.0f, 1.0f);
+            if (fade <= 0.0f) continue;
+            float r = size * (0.75f + height * 0.08f);
+            // Straight down, nudged along the light so it reads as cast by the sun.
+            Vec3 c(centre.x, 0.005f, centre.z);
+            if (std::abs(lightDir.y) > 0.2f) {
+                c.x -= lightDir.x / lightDir.y * height * 0.5f;
+                c.z -= lightDir.z / lightDir.y * height * 0.5f;
+            }
+            const Vec3 p[4] = {c + Vec3(-r, 0, -r), c + Vec3(-r, 0, r), c + Vec3(r, 0, r), c + Vec3(r, 0, -r)};
+            const Vec2 uv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+            res_->PushQuad(p, uv, Color(0.0f, 0.0f, 0.0f, fade));
+        }
+        stats_.triangles += res_->Flush();
+        ++stats_.drawCalls;
+        glDisable(GL_POLYGON_OFFSET_FILL);
+    }
+
+    // Blended meshes (the net, glass, fades).
+    if (!blended_.empty()) {
+        glUseProgram(lit.id);
+        drawMeshes(blended_);
+        glDisable(GL_CULL_FACE);
+        glDepthMask(GL_FALSE);
+        glUseProgram(un.id);
+    }
+
+    // Camera-facing and streaming geometry, in one pass per texture and blend.
+    GLuint boundTex = 0;
+    int boundBlend = -1;
+    auto use = [&](GLuint tex, bool additive) {
+        int blend = additive ? 1 : 0;
+        if (tex == boundTex && blend == boundBlend) return;
+        if (!res_->dyn.empty()) {
+            stats_.triangles += res_->Flush();
+            ++stats_.drawCalls;
+        }
+        boundTex = tex;
+        boundBlend = blend;
+        glBindTexture(GL_TEXTURE_2D, tex);
+        SetBlend(additive ? BlendMode::Additive : BlendMode::Transparent);
+    };
+    auto flush = [&] {
+        if (res_->dyn.empty()) return;
+        stats_.triangles += res_->Flush();
+        ++stats_.drawCalls;
+    };
+
+    // A strip through points facing the camera; width and colour per point.
+    auto strip = [&](auto&& pointAt, int count, auto&& widthAt, auto&& colorAt) {
+        if (count < 2) return;
+        Vec3 prevL{0.0f}, prevR{0.0f};
+        Color prevC;
+        for (int i = 0; i < count; ++i) {
+            Vec3 p = pointAt(i);
+            Vec3 a = pointAt(std::max(i - 1, 0)), b = pointAt(std::min(i + 1, count - 1));
+            Vec3 tangent = b - a;
+            if (glm::dot(tangent, tangent) < 1e-12f) tangent = camRight;
+            Vec3 side = glm::cross(tangent, p - camPos);
+            float len = glm::length(side);
+            side = len > 1e-6f ? side / len : camUp;
+            float t = count > 1 ? static_cast<float>(i) / static_cast<float>(count - 1) : 0.0f;
+            Vec3 l = p - side * (widthAt(t) * 0.5f), r = p + side * (widthAt(t) * 0.5f);
+            Color c = colorAt(t);
+            if (i > 0) {
+                const Vec3 q[4] = {prevL, l, r, prevR};
+                const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+                const Color cs[4] = {prevC, c, c, prevC};
+                res_->PushQuad(q, uv, cs);
+            }
+            prevL = l;
+            prevR = r;
+            prevC = c;
+        }
+    };
+
+    for (LineRenderer* lr : scene.FindObjectsOfType<LineRenderer>()) {
+        if (!Visible(*lr, cam) || lr->positionCount() < 2) continue;
+        use(res_->Texture(lr->texture).id, lr->additive);
+        int n = lr->positionCount() + (lr->loop ? 1 : 0);
+        strip([&](int i) { return lr->WorldPosition(i % lr->positionCount()); }, n,
+              [&](float t) { return lr->WidthAt(t); }, [&](float t) { return lr->ColorAt(t); });
+    }
+    for (TrailRenderer* tr : scene.FindObjectsOfType<TrailRenderer>()) {
+        if (!Visible(*tr, cam) || tr->points().empty()) continue;
+        use(res_->White().id, tr->additive);
+        const auto& pts = tr->points();
+        const Vec3 head = tr->transform().position();
+        int n = static_cast<int>(pts.size()) + 1;
+        // t runs from the oldest point (0) to the object (1).
+        strip([&](int i) { return i < static_cast<int>(pts.size()) ? pts[i].position : head; }, n,
+              [&](float t) { return Lerp(tr->endWidth, tr->startWidth, t); },
+              [&](float t) { return Color::Lerp(tr->endColor, tr->startColor, t); });
+    }
+    flush();
+
+    // Sprites and particles, back to front.
+    sprites_.clear();
+    for (SpriteRenderer* sr : scene.FindObjectsOfType<SpriteRenderer>())
+        if (Visible(*sr, cam)) sprites_.push_back({glm::dot(sr->transform().position() - camPos, camFwd), sr});
+    std::sort(sprites_.begin(), sprites_.end(), [](const auto& a, const auto& b) {
+        if (a.second->sortingOrder != b.second->sortingOrder) return a.second->sortingOrder < b.second->sortingOrder;
+        return a.first > b.first;
+    });
+    for (const auto& [dist, sr] : sprites_) {
+        if (dist < cam.nearClipPlane * 0.5f) continue;
+        const Transform& t = sr->transform();
+        Vec3 scale = t.lossyScale();
+        float w = sr->size.x * scale.x, h = sr->size.y * scale.y;
+        float x0 = -sr->pivot.x * w, x1 = x0 + w, y0 = -sr->pivot.y * h, y1 = y0 + h;
+        Vec3 right, up, origin = t.position();
+        if (sr->billboard) {
+            right = camRight;
+            up = camUp;
+            if (sr->billboardUpright) {
+                right = glm::normalize(Vec3(camRight.x, 0.0f, camRight.z) + Vec3(1e-6f, 0.0f, 0.0f));
+                up = VEC3_UP;
+            }
+        } else {
+            right = t.rotation() * VEC3_RIGHT;
+            up = t.rotation() * VEC3_UP;
+        }
+        const Vec3 p[4] = {origin + right * x0 + up * y0, origin + right * x0 + up * y1, origin + right * x1 + up * y1,
+                           origin + right * x1 + up * y0};
+        float u0 = sr->flipX ? 1.0f : 0.0f, u1 = 1.0f - u0, v0 = sr->flipY ? 1.0f : 0.0f, v1 = 1.0f - v0;
+        const Vec2 uv[4] = {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}};
+        use(res_->Texture(sr->sprite).id, sr->additive);
+        res_->PushQuad(p, uv, sr->color);
+    }
+    for (ParticleSystem* ps : scene.FindObjectsOfType<ParticleSystem>()) {
+        if (!Visible(*ps, cam) || ps->particleCount() == 0) continue;
+        use(res_->Texture(ps->texture.empty() ? std::string_view("proc/dot") : std::string_view(ps->texture)).id,
+            ps->additive);
+        float scale = ps->transform().lossyScale().x;
+        for (const ParticleSystem::Particle& pt : ps->particles()) {
+            Vec3 c = ps->WorldPosition(pt);
+            float half = pt.size * 0.5f * (ps->simulationSpace == ParticleSimulationSpace::Local ? scale : 1.0f);
+            float rad = pt.rotation * DEG2RAD;
+            Vec3 r = (camRight * std::cos(rad) + camUp * std::sin(rad)) * half;
+            Vec3 u = (camUp * std::cos(rad) - camRight * std::sin(rad)) * half;
+            const Vec3 p[4] = {c - r - u, c - r + u, c + r + u, c + r - u};
+            const Vec2 uv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+            res_->PushQuad(p, uv, pt.color);
+        }
+    }
+    flush();
+
+    // 3D texts: each line a textured quad facing the camera (or lying in the object's plane).
+    for (TextMesh* tm : scene.FindObjectsOfType<TextMesh>()) {
+        if (!Visible(*tm, cam) || tm->text.empty()) continue;
+        const Transform& t = tm->transform();
+        Vec3 scale = t.lossyScale();
+        Vec3 right = tm->billboard ? camRight : t.rotation() * VEC3_RIGHT;
+        Vec3 up = tm->billboard ? camUp : t.rotation() * VEC3_UP;
+        float lineH = tm->lineHeight() * scale.y * tm->lineSpacing;
+        int lines = tm->lineCount();
+        float blockH = lineH * static_cast<float>(lines);
+        // Anchor: which point of the block sits on the object.
+        int ax = static_cast<int>(tm->anchor) % 3, ay = static_cast<int>(tm->anchor) / 3;
+        float top = ay == 0 ? 0.0f : (ay == 1 ? blockH * 0.5f : blockH);
+        std::string_view rest(tm->text);
+        for (int li = 0; li < lines; ++li) {
+            size_t nl = rest.find('\n');
+            std::string_view line = rest.substr(0, nl);
+            rest = nl == std::string_view::npos ? std::string_view() : rest.substr(nl + 1);
+            const TextImage& img = text_->Line(line, WORLD_TEXT_PIXELS, tm->bold);
+            if (!img.texture) continue;
+            float h = lineH, w = h * static_cast<float>(img.width) / static_cast<float>(std::max(img.height, 1));
+            float blockW = w;  // lines align within their own width block
+            float x0 = ax == 0 ? 0.0f : (ax == 1 ? -blockW * 0.5f : -blockW);
+            float y1 = top - lineH * static_cast<float>(li), y0 = y1 - h;
+            Vec3 o = t.position();
+            const Vec3 p[4] = {o + right * x0 + up * y0, o + right * x0 + up * y1, o + right * (x0 + w) + up * y1,
+                               o + right * (x0 + w) + up * y0};
+            const Vec2 uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+            if (tm->outlineColor.a > 0.0f) {
+                use(img.texture, false);
+                float d = h * 0.04f;
+                for (Vec3 off : {right * d, -right * d, up * d, -up * d}) {
+                    const Vec3 q[4] = {p[0] + off, p[1] + off, p[2] + off, p[3] + off};
+                    res_->PushQuad(q, uv, tm->outlineColor);
+                }
+            }
+            use(img.texture, false);
+            res_->PushQuad(p, uv, tm->color);
+        }
+    }
+    flush();
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::DrawUi(Engine& engine) {
+    Scene& scene = engine.scene();
+    canvases_.clear();
+    for (Canvas* c : scene.FindObjectsOfType<Canvas>())
+        if (c->enabled() && c->isRootCanvas()) canvases_.push_back(c);
+    if (canvases_.empty()) return;
+    std::stable_sort(canvases_.begin(), canvases_.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+
+    glViewport(0, 0, width_, height_);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    SetBlend(BlendMode::Transparent);
+    GlProgram& un = res_->unlit;
+    glUseProgram(un.id);
+    glm::mat4 ortho = glm::ortho(0.0f, static_cast<float>(width_), 0.0f, static_cast<float>(height_), -1.0f, 1.0f);
+    glUniformMatrix4fv(un.U("uViewProj"), 1, GL_FALSE, glm::value_ptr(ortho));
+    glUniform1f(un.U("uAlphaCut"), 0.0f);
+    glActiveTexture(GL_TEXTURE0);
+    uiTex_ = 0;
+    clip_ = Rect(0.0f, 0.0f, static_cast<float>(width_), static_cast<float>(height_));
+    glDisable(GL_SCISSOR_TEST);
+    for (Canvas* c : canvases_) DrawUiNode(c->gameObject());
+    UiFlush();
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::UiUse(GLuint tex) {
+    if (tex == uiTex_) return;
+    UiFlush();
+    uiTex_ = tex;
+    glBindTexture(GL_TEXTURE_2D, tex);
+}
+
+void GlRenderer::UiFlush() {
+    if (res_->dyn.empty()) return;
+    stats_.triangles += res_->Flush();
+    ++stats_.drawCalls;
+}
+
+void GlRenderer::UiQuad(const Rect& r, const Rect& uvRect, const Color c[4]) {
+    const Vec3 p[4] = {{r.xMin(), r.yMin(), 0}, {r.xMin(), r.yMax(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMax(), r.yMin(), 0}};
+    const Vec2 uv[4] = {{uvRect.xMin(), uvRect.yMin()}, {uvRect.xMin(), uvRect.yMax()},
+                        {uvRect.xMax(), uvRect.yMax()}, {uvRect.xMax(), uvRect.yMin()}};
+    res_->PushQuad(p, uv, c);
+}
+
+void GlRenderer::DrawUiNode(const GameObject& object) {
+    if (!object.activeInHierarchy()) return;
+    Rect savedClip = clip_;
+    bool clipped = false;
+    const UILayout layout = RectTransform::LayoutOf(object);
+    const Rect screen = layout.ScreenRect();
+
+    if (const Image* img = object.GetComponent<Image>(); img && img->enabled()) DrawImage(*img, screen);
+    if (const Text* txt = object.GetComponent<Text>(); txt && txt->enabled()) DrawText(*txt, layout, screen);
+
+    if (const RectMask2D* mask = object.GetComponent<RectMask2D>(); mask && mask->enabled()) {
+        UiFlush();
+        clip_ = clip_.Intersect(screen);
+        clipped = true;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(static_cast<GLint>(clip_.x), static_cast<GLint>(clip_.y), static_cast<GLsizei>(clip_.width + 0.5f),
+                  static_cast<GLsizei>(clip_.height + 0.5f));
+    }
+    for (Transform* child : object.transform().children()) DrawUiNode(child->gameObject());
+    if (clipped) {
+        UiFlush();
+        clip_ = savedClip;
+        bool full = clip_.x <= 0.0f && clip_.y <= 0.0f && clip_.width >= width_ && clip_.height >= height_;
+        if (full) {
+            glDisable(GL_SCISSOR_TEST);
+        } else {
+            glScissor(static_cast<GLint>(clip_.x), static_cast<GLint>(clip_.y),
+                      static_cast<GLsizei>(clip_.width + 0.5f), static_cast<GLsizei>(clip_.height + 0.5f));
+        }
+    }
+}
+
+void GlRenderer::DrawImage(const Image& img, const Rect& screen) {
+    Color c = img.EffectiveColor();
+    if (c.a <= 0.0f || screen.width <= 0.0f || screen.height <= 0.0f) return;
+    const GlTexture& tex = res_->Texture(img.sprite);
+    UiUse(tex.id);
+    Rect r = screen;
+    if (img.preserveAspect && !img.sprite.empty() && tex.height > 0) {
+        float aspect = static_cast<float>(tex.width) / static_cast<float>(tex.height);
+        if (r.width / r.height > aspect) {
+            float w = r.height * aspect;
+            r = Rect(r.x + (r.width - w) * 0.5f, r.y, w, r.height);
+        } else {
+            float h = r.width / aspect;
+            r = Rect(r.x, r.y + (r.height - h) * 0.5f, r.width, h);
+        }
+    }
+    const Color cs[4] = {c, c, c, c};
+    const float fill = img.fillAmount();
+    if (img.type != Image::Type::Filled || fill >= 1.0f) {
+        UiQuad(r, Rect(0, 0, 1, 1), cs);
+        return;
+    }
+    if (fill <= 0.0f) return;
+    if (img.fillMethod == Image::FillMethod::Horizontal || img.fillMethod == Image::FillMethod::Vertical) {
+        bool horizontal = img.fillMethod == Image::FillMethod::Horizontal;
+        bool fromEnd = img.fillOrigin == 1;
+        Rect part = r, uv(0, 0, 1, 1);
+        if (horizontal) {
+            part.width = r.width * fill;
+            uv.width = fill;
+            if (fromEnd) {
+                part.x = r.xMax() - part.width;
+                uv.x = 1.0f - fill;
+            }
+        } else {
+            part.height = r.height * fill;
+            uv.height = fill;
+            if (fromEnd) {
+                part.y = r.yMax() - part.height;
+                uv.y = 1.0f - fill;
+            }
+        }
+        UiQuad(part, uv, cs);
+        return;
+    }
+    // Radial fills: a fan from the centre (360), an edge's middle (180) or a corner (90).
+    // Angles are counter-clockwise from +x; a clockwise fill sweeps towards lower angles.
+    constexpr float PI = 3.14159265f, DEG = PI / 180.0f;
+    const int o = std::clamp(img.fillOrigin, 0, 3);
+    const bool cw = img.fillClockwise;
+    Vec2 centre = r.center();
+    float span = 360.0f, startAngle = 0.0f;
+    if (img.fillMethod == Image::FillMethod::Radial360) {
+        static const float starts[4] = {-90.0f, 0.0f, 90.0f, 180.0f};  // bottom, right, top, left
+        startAngle = starts[o];
+    } else if (img.fillMethod == Image::FillMethod::Radial180) {
+        span = 180.0f;
+        static const Vec2 centres[4] = {{0.5f, 0.0f}, {1.0f, 0.5f}, {0.5f, 1.0f}, {0.0f, 0.5f}};
+        static const float cwStarts[4] = {180.0f, 270.0f, 360.0f, 90.0f};
+        centre = r.min() + centres[o] * r.size();
+        startAngle = cw ? cwStarts[o] : cwStarts[o] - 180.0f;
+    } else {
+        span = 90.0f;
+        static const Vec2 corners[4] = {{0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}};
+        static const float cwStarts[4] = {90.0f, 0.0f, 270.0f, 180.0f};
+        centre = r.min() + corners[o] * r.size();
+        startAngle = cw ? cwStarts[o] : cwStarts[o] - 90.0f;
+    }
+    const float dir = cw ? -1.0f : 1.0f;
+    const float sweep = span * fill;
+    // Even steps, plus the rectangle's corners that the sweep passes so its edges stay straight.
+    fan_.clear();
+    const int steps = std::max(2, static_cast<int>(sweep / 7.5f));
+    for (int i = 0; i <= steps; ++i) fan_.push_back(sweep * static_cast<float>(i) / static_cast<float>(steps));
+    for (Vec2 corner : {r.min(), Vec2(r.xMax(), r.yMin()), r.max(), Vec2(r.xMin(), r.yMax())}) {
+        Vec2 d = corner - centre;
+        if (glm::dot(d, d) < 1e-6f) continue;
+        float ca = std::atan2(d.y, d.x) / DEG;
+        float rel = std::fmod((ca - startAngle) * dir + 720.0f, 360.0f);
+        if (rel > 0.0f && rel < sweep) fan_.push_back(rel);
+    }
+    std::sort(fan_.begin(), fan_.end());
+    auto uvOf = [&](Vec2 p) { return Vec2((p.x - r.x) / r.width, (p.y - r.y) / r.height); };
+    auto vertexAt = [&](float rel) {
+        Vec2 p = RectEdge(r, centre, (startAngle + dir * rel) * DEG);
+        return DynVertex{Vec3(p, 0.0f), uvOf(p), c};
+    };
+    const DynVertex hub{Vec3(centre, 0.0f), uvOf(centre), c};
+    DynVertex prev = vertexAt(fan_.front());
+    for (size_t i = 1; i < fan_.size(); ++i) {
+        DynVertex next = vertexAt(fan_[i]);
+        res_->PushTriangle(hub, prev, next);
+        prev = next;
+    }
+}
+
+void GlRenderer::DrawText(const Text& txt, const UILayout& layout, const Rect& screen) {
+    if (txt.text.empty()) return;
+    Color base = txt.EffectiveColor();
+    if (base.a <= 0.0f) return;
+    const float alpha = base.a / std::max(txt.color.a, 1e-6f);  // the canvas groups' share
+    int px = std::max(4, static_cast<int>(std::lround(static_cast<float>(txt.fontSize) * layout.scale.y)));
+    bool bold = txt.font.find("Bold") != std::string::npos || txt.font.find("bold") != std::string::npos;
+    auto lines = txt.Lines();
+    const TextImage& probe = text_->Line("", px, bold);
+    float lineH = static_cast<float>(probe.height) * txt.lineSpacing;
+    float blockH = lineH * static_cast<float>(lines.size());
+    int ax = static_cast<int>(txt.alignment) % 3, ay = static_cast<int>(txt.alignment) / 3;
+    float top = ay == 0 ? screen.yMax() : (ay == 1 ? screen.center().y + blockH * 0.5f : screen.yMin() + blockH);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const TextImage& img = text_->Line(lines[i], px, bold);
+        if (!img.texture) continue;
+        float w = static_cast<float>(img.width), h = static_cast<float>(img.height);
+        float x = ax == 0 ? screen.xMin() : (ax == 1 ? screen.center().x - w * 0.5f : screen.xMax() - w);
+        x = std::floor(x + 0.5f);
+        float yTop = std::floor(top - lineH * static_cast<float>(i) + 0.5f);
+        Rect r(x, yTop - h, w, h);
+        auto at = [&](float y) {
+            float h01 = blockH > 0.0f ? std::clamp((y - (top - blockH)) / blockH, 0.0f, 1.0f) : 0.5f;
+            Color c = txt.ColorAt(h01);
+            c.a *= alpha;
+            return c;
+        };
+        Color bottom = at(r.yMin()), topC = at(r.yMax());
+        const Color cs[4] = {bottom, topC, topC, bottom};
+        UiUse(img.texture);
+        UiQuad(r, Rect(0, 1, 1, -1), cs);  // text rows are stored top first
+    }
+}
+
+void GlRenderer::DrawOverlay() {
+    if (overlay_.empty()) return;
+    glViewport(0, 0, width_, height_);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    SetBlend(BlendMode::Transparent);
+    GlProgram& un = res_->unlit;
+    glUseProgram(un.id);
+    glm::mat4 ortho = glm::ortho(0.0f, static_cast<float>(width_), 0.0f, static_cast<float>(height_), -1.0f, 1.0f);
+    glUniformMatrix4fv(un.U("uViewProj"), 1, GL_FALSE, glm::value_ptr(ortho));
+    uiTex_ = 0;
+    int px = std::clamp(height_ / 55, 12, 28);
+    const TextImage& probe = text_->Line("", px, false);
+    float lineH = static_cast<float>(probe.height);
+    float w = 0.0f;
+    for (const std::string& l : overlay_) w = std::max(w, static_cast<float>(text_->Measure(l, px, false)));
+    float pad = 6.0f;
+    Rect back(0.0f, height_ - lineH * overlay_.size() - 2 * pad, w + 2 * pad, lineH * overlay_.size() + 2 * pad);
+    const Color shade[4] = {Color(0, 0, 0, 0.55f), Color(0, 0, 0, 0.55f), Color(0, 0, 0, 0.55f), Color(0, 0, 0, 0.55f)};
+    UiUse(res_->White().id);
+    UiQuad(back, Rect(0, 0, 1, 1), shade);
+    const Color white[4] = {Color::White(), Color::White(), Color::White(), Color::White()};
+    for (size_t i = 0; i < overlay_.size(); ++i) {
+        const TextImage& img = text_->Line(overlay_[i], px, false);
+        if (!img.texture) continue;
+        float y = height_ - pad - lineH * static_cast<float>(i + 1);
+        UiUse(img.texture);
+        UiQuad(Rect(pad, y, static_cast<float>(img.width), static_cast<float>(img.height)), Rect(0, 1, 1, -1), white);
+    }
+    UiFlush();
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+}
+
+std::vector<uint8_t> GlRenderer::ReadPixels() const {
+    std::vector<uint8_t> px(static_cast<size_t>(width_) * height_ * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    // OpenGL reads bottom row first; pictures are stored top row first.
+    const size_t row = static_cast<size_t>(width_) * 4;
+    std::vector<uint8_t> tmp(row);
+    for (int y = 0; y < height_ / 2; ++y) {
+        uint8_t* a = px.data() + y * row;
+        uint8_t* b = px.data() + (height_ - 1 - y) * row;
+        std::copy(a, a + row, tmp.data());
+        std::copy(b, b + row, a);
+        std::copy(tmp.data(), tmp.data() + row, b);
+    }
+    return px;
+}
+
+}  // namespace velmora

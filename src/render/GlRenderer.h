@@ -1,0 +1,90 @@
+// GlRenderer: draws the current scene with OpenGL 3.3 core (shaders kept to what
+// OpenGL ES 3.0 also accepts): every enabled camera in depth order with the sky, meshes
+// lit by the scene's directional light, shadow blobs, sprites, 3D texts, lines, trails
+// and particles, then the interface canvases on top, then the debug overlay.
+// It reads engine components only; it knows nothing of the game.
+#pragma once
+
+#include <GL/glew.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Color.h"
+#include "engine/Rect.h"
+
+namespace velmora {
+
+class GlResources;
+class TextCache;
+class Camera;
+class Canvas;
+class Image;
+class SpriteRenderer;
+class Text;
+struct RenderTexture;
+struct UILayout;
+
+struct RenderStats {
+    int drawCalls = 0;
+    int triangles = 0;
+    double cpuMilliseconds = 0.0;  // last Render() call
+};
+
+class GlRenderer : public IRenderBackend {
+public:
+    // Needs a current OpenGL 3.3 context (the Window makes it).
+    GlRenderer();
+    ~GlRenderer() override;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // False (with the reason logged) if shaders failed to build or the font is missing.
+    bool ok() const { return ok_; }
+
+    void SetViewport(int width, int height) { width_ = width; height_ = height; }
+    void Render(Engine& engine) override;
+
+    // The debug overlay's lines (F3), drawn at the top-left over everything; empty hides it.
+    void SetOverlayLines(std::vector<std::string> lines) { overlay_ = std::move(lines); }
+
+    // Reads the last drawn frame (RGBA, rows top to bottom).
+    std::vector<uint8_t> ReadPixels() const;
+    const RenderStats& stats() const { return stats_; }
+
+private:
+    struct DrawItem;
+    void DrawCamera(Engine& engine, Camera& camera, int targetW, int targetH);
+    void DrawUi(Engine& engine);
+    void DrawUiNode(const GameObject& object);
+    void DrawImage(const Image& image, const Rect& screen);
+    void DrawText(const Text& text, const UILayout& layout, const Rect& screen);
+    void UiUse(GLuint texture);
+    void UiQuad(const Rect& r, const Rect& uv, const Color c[4]);
+    void UiFlush();
+    void DrawOverlay();
+
+    std::unique_ptr<GlResources> res_;
+    std::unique_ptr<TextCache> text_;
+    int width_ = 540, height_ = 960;
+    bool ok_ = false;
+    std::vector<std::string> overlay_;
+    RenderStats stats_;
+    uint64_t frame_ = 0;
+
+    // Reused every frame, so a steady frame does not allocate.
+    std::vector<Camera*> cameras_;
+    std::vector<DrawItem> items_, blended_;
+    std::vector<std::pair<Vec3, float>> shadowCasters_;  // centre, width
+    std::vector<std::pair<float, SpriteRenderer*>> sprites_;
+    std::vector<Canvas*> canvases_;
+    std::vector<float> fan_;
+    GLuint uiTex_ = 0;
+    Rect clip_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,358 @@
+#include "render/GlResources.h"
+
+#include <cstring>
+
+#include "engine/Log.h"
+#include "engine/Mesh.h"
+#include "engine/RenderTexture.h"
+#include "render/ProceduralTextures.h"
+
+namespace velmora {
+namespace {
+
+// Desktop OpenGL 3.3 core. The bodies below stay within GLSL ES 3.00, so a phone build
+// only swaps this header for "#version 300 es" + default precisions.
+const char* HEADER = "#version 330 core\n";
+
+const char* LIT_VS = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMat;
+uniform vec4 uUvST;
+out vec3 vNormal;
+out vec2 vUv;
+out vec3 vWorld;
+void main() {
+    vec4 w = uModel * vec4(aPos, 1.0);
+    vWorld = w.xyz;
+    vNormal = uNormalMat * aNormal;
+    vUv = aUv * uUvST.xy + uUvST.zw;
+    gl_Position = uViewProj * w;
+}
+)";
+
+const char* LIT_FS = R"(
+in vec3 vNormal;
+in vec2 vUv;
+in vec3 vWorld;
+uniform sampler2D uTex;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform float uLit;
+uniform float uAlphaCut;
+uniform vec3 uCamPos;
+uniform vec3 uFogColor;
+uniform vec2 uFog;
+out vec4 fragColor;
+void main() {
+    vec4 base = texture(uTex, vUv) * uColor;
+    if (base.a < uAlphaCut) discard;
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    float ndl = max(dot(n, -uLightDir), 0.0);
+    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+    vec3 toCam = normalize(uCamPos - vWorld);
+    float spec = pow(max(dot(reflect(uLightDir, n), toCam), 0.0), 24.0) * 0.15;
+    vec3 lit = base.rgb * (ambient + uLightColor * ndl) + uLightColor * spec;
+    vec3 c = mix(base.rgb, lit, uLit) + uEmission;
+    if (uFog.y > uFog.x) {
+        float f = clamp((length(vWorld - uCamPos) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
+        c = mix(c, uFogColor, f);
+    }
+    fragColor = vec4(c, base.a);
+}
+)";
+
+const char* UNLIT_VS = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+const char* UNLIT_FS = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+uniform float uAlphaCut;
+out vec4 fragColor;
+void main() {
+    vec4 c = texture(uTex, vUv) * vColor;
+    if (c.a <= uAlphaCut) discard;
+    fragColor = c;
+}
+)";
+
+// A full-screen triangle; the sky colour comes from the view direction through each pixel.
+const char* SKY_VS = R"(
+out vec2 vNdc;
+void main() {
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vNdc = p;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* SKY_FS = R"(
+in vec2 vNdc;
+uniform mat4 uInvViewProj;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+out vec4 fragColor;
+void main() {
+    vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
+    vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+    vec3 d = normalize(b.xyz / b.w - a.xyz / a.w);
+    vec3 c = d.y > 0.0 ? mix(uHorizon, uTop, pow(d.y, 0.6)) : mix(uHorizon, uGround, min(-d.y * 6.0, 1.0));
+    float sun = max(dot(d, -uSunDir), 0.0);
+    c += uSunColor * (pow(sun, 400.0) * 0.8 + pow(sun, 12.0) * 0.12);
+    fragColor = vec4(c, 1.0);
+}
+)";
+
+GLuint Compile(GLenum kind, const char* body, const char* name) {
+    GLuint s = glCreateShader(kind);
+    const char* parts[] = {HEADER, body};
+    glShaderSource(s, 2, parts, nullptr);
+    glCompileShader(s);
+    GLint okFlag = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &okFlag);
+    if (!okFlag) {
+        char log[2048];
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        Log::Error(std::string("Renderer: shader '") + name + "' failed to compile: " + log);
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+}  // namespace
+
+GLint GlProgram::U(const char* name) {
+    auto it = uniforms.find(name);
+    if (it != uniforms.end()) return it->second;
+    GLint loc = glGetUniformLocation(id, name);
+    uniforms.emplace(name, loc);
+    return loc;
+}
+
+bool GlResources::Build(GlProgram& p, const char* vs, const char* fs, const char* name) {
+    GLuint v = Compile(GL_VERTEX_SHADER, vs, name), f = Compile(GL_FRAGMENT_SHADER, fs, name);
+    if (!v || !f) return false;
+    p.id = glCreateProgram();
+    glAttachShader(p.id, v);
+    glAttachShader(p.id, f);
+    glLinkProgram(p.id);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    GLint okFlag = 0;
+    glGetProgramiv(p.id, GL_LINK_STATUS, &okFlag);
+    if (!okFlag) {
+        char log[2048];
+        glGetProgramInfoLog(p.id, sizeof log, nullptr, log);
+        Log::Error(std::string("Renderer: program '") + name + "' failed to link: " + log);
+        return false;
+    }
+    glUseProgram(p.id);
+    glUniform1i(p.U("uTex"), 0);
+    return true;
+}
+
+GlResources::GlResources() {
+    ok_ = Build(lit, LIT_VS, LIT_FS, "lit") && Build(unlit, UNLIT_VS, UNLIT_FS, "unlit") &&
+          Build(sky, SKY_VS, SKY_FS, "sky");
+    glGenVertexArrays(1, &skyVao);
+    glGenVertexArrays(1, &dynVao_);
+    glGenBuffers(1, &dynVbo_);
+    glBindVertexArray(dynVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, dynVbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(DynVertex), reinterpret_cast<void*>(offsetof(DynVertex, pos)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(DynVertex), reinterpret_cast<void*>(offsetof(DynVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(DynVertex),
+                          reinterpret_cast<void*>(offsetof(DynVertex, color)));
+    glBindVertexArray(0);
+    dyn.reserve(1 << 16);
+}
+
+GlResources::~GlResources() {
+    for (auto& [m, g] : meshes_) {
+        glDeleteVertexArrays(1, &g.vao);
+        glDeleteBuffers(1, &g.vbo);
+        glDeleteBuffers(1, &g.ebo);
+    }
+    for (auto& [k, t] : textures_) glDeleteTextures(1, &t.id);
+    for (auto& [k, t] : targets_) {
+        glDeleteFramebuffers(1, &t.fbo);
+        glDeleteTextures(1, &t.color);
+        glDeleteRenderbuffers(1, &t.depth);
+    }
+    glDeleteVertexArrays(1, &dynVao_);
+    glDeleteBuffers(1, &dynVbo_);
+    glDeleteVertexArrays(1, &skyVao);
+    for (GlProgram* p : {&lit, &unlit, &sky})
+        if (p->id) glDeleteProgram(p->id);
+}
+
+const GlMesh* GlResources::MeshFor(const Mesh& mesh) {
+    auto [it, fresh] = meshes_.try_emplace(&mesh);
+    GlMesh& g = it->second;
+    if (!fresh && g.version == mesh.version) return &g;
+    if (fresh) {
+        glGenVertexArrays(1, &g.vao);
+        glGenBuffers(1, &g.vbo);
+        glGenBuffers(1, &g.ebo);
+    }
+    g.version = mesh.version;
+    std::vector<float> data;
+    data.reserve(mesh.vertices.size() * 8);
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const Vec3& p = mesh.vertices[i];
+        Vec3 n = i < mesh.normals.size() ? mesh.normals[i] : VEC3_UP;
+        Vec2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vec2(0.0f);
+        data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
+    }
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
+                 mesh.indices.data(), GL_STATIC_DRAW);
+    const GLsizei stride = 8 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+    glBindVertexArray(0);
+    g.indexCount = static_cast<GLsizei>(mesh.indices.size());
+    return &g;
+}
+
+const GlTexture& GlResources::Texture(std::string_view path) {
+    if (path.empty()) path = "proc/white";
+    if (auto it = textures_.find(path); it != textures_.end()) return it->second;
+    if (RenderTexture* rt = RenderTexture::FromTexturePath(path)) {
+        GlTarget* t = Target(*rt);
+        // Not cached under the path: the target may be rebuilt at another size.
+        static GlTexture shown;
+        shown = GlTexture{t->color, t->width, t->height, false};
+        return shown;
+    }
+    TexturePixels px;
+    bool loaded = GenerateProceduralTexture(path, px);
+    if (!loaded) {
+        Log::Warning("Renderer: texture '" + std::string(path) + "' not found; drawing it plain white");
+        GlTexture& w = textures_[std::string(path)];
+        w = White();
+        return w;
+    }
+    GlTexture t;
+    t.width = px.width;
+    t.height = px.height;
+    for (size_t i = 3; i < px.rgba.size(); i += 4)
+        if (px.rgba[i] < 255) {
+            t.transparent = true;
+            break;
+        }
+    glGenTextures(1, &t.id);
+    glBindTexture(GL_TEXTURE_2D, t.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, px.width, px.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.rgba.data());
+    GLint wrap = px.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    if (px.mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    } else {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    }
+    return textures_[std::string(path)] = t;
+}
+
+GlTarget* GlResources::Target(const RenderTexture& rt) {
+    GlTarget& t = targets_[rt.name];
+    if (t.fbo && t.version == rt.version) return &t;
+    if (!t.fbo) {
+        glGenFramebuffers(1, &t.fbo);
+        glGenTextures(1, &t.color);
+        glGenRenderbuffers(1, &t.depth);
+    }
+    t.version = rt.version;
+    t.width = rt.width;
+    t.height = rt.height;
+    glBindTexture(GL_TEXTURE_2D, t.color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, t.width, t.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        Log::Error("Renderer: render texture '" + rt.name + "' can't be drawn into");
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return &t;
+}
+
+void GlResources::PushTriangle(const DynVertex& a, const DynVertex& b, const DynVertex& c) {
+    dyn.push_back(a);
+    dyn.push_back(b);
+    dyn.push_back(c);
+}
+
+void GlResources::PushQuad(const Vec3 p[4], const Vec2 uv[4], const Color c[4]) {
+    DynVertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = {p[i], uv[i], c[i]};
+    PushTriangle(v[0], v[1], v[2]);
+    PushTriangle(v[0], v[2], v[3]);
+}
+
+void GlResources::PushQuad(const Vec3 p[4], const Vec2 uv[4], Color c) {
+    const Color cs[4] = {c, c, c, c};
+    PushQuad(p, uv, cs);
+}
+
+int GlResources::Flush() {
+    if (dyn.empty()) return 0;
+    glBindVertexArray(dynVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, dynVbo_);
+    size_t bytes = dyn.size() * sizeof(DynVertex);
+    if (bytes > dynCapacity_) {
+        dynCapacity_ = std::max(bytes, dynCapacity_ * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(dynCapacity_), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), dyn.data());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(dyn.size()));
+    int tris = static_cast<int>(dyn.size() / 3);
+    dyn.clear();
+    return tris;
+}
+
+}  // namespace velmora

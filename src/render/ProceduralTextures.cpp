@@ -1,0 +1,201 @@
+#include "render/ProceduralTextures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+
+namespace velmora {
+namespace {
+
+struct Rgba {
+    float r, g, b, a;
+};
+
+class Canvas {
+public:
+    Canvas(TexturePixels& px, int w, int h) : px_(px) {
+        px.width = w;
+        px.height = h;
+        px.rgba.assign(static_cast<size_t>(w) * h * 4, 0);
+    }
+    void Set(int x, int y, Rgba c) {
+        size_t i = (static_cast<size_t>(y) * px_.width + x) * 4;
+        px_.rgba[i + 0] = Byte(c.r);
+        px_.rgba[i + 1] = Byte(c.g);
+        px_.rgba[i + 2] = Byte(c.b);
+        px_.rgba[i + 3] = Byte(c.a);
+    }
+    template <class F>
+    void Fill(F&& f) {
+        for (int y = 0; y < px_.height; ++y)
+            for (int x = 0; x < px_.width; ++x)
+                Set(x, y, f((x + 0.5f) / px_.width, (y + 0.5f) / px_.height, x, y));
+    }
+
+private:
+    static uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+    TexturePixels& px_;
+};
+
+// Cheap, repeatable value noise: the same texture every run.
+float Hash(int x, int y, int seed = 0) {
+    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +
+                 static_cast<uint32_t>(seed) * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return static_cast<float>((h ^ (h >> 16)) & 0xffffu) / 65535.0f;
+}
+
+float SmoothNoise(float u, float v, int cells, int seed) {
+    float x = u * cells, y = v * cells;
+    int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+    float fx = x - x0, fy = y - y0;
+    auto at = [&](int i, int j) { return Hash(((i % cells) + cells) % cells, ((j % cells) + cells) % cells, seed); };
+    float a = at(x0, y0), b = at(x0 + 1, y0), c = at(x0, y0 + 1), d = at(x0 + 1, y0 + 1);
+    fx = fx * fx * (3 - 2 * fx);
+    fy = fy * fy * (3 - 2 * fy);
+    return (a * (1 - fx) + b * fx) * (1 - fy) + (c * (1 - fx) + d * fx) * fy;
+}
+
+// Two mown bands across v (one light, one dark), with blade noise so the grass never
+// looks like flat paint.
+void Grass(TexturePixels& px) {
+    Canvas c(px, 128, 256);
+    c.Fill([](float u, float v, int x, int y) {
+        bool light = v < 0.5f;
+        float n = 0.55f * SmoothNoise(u, v, 16, 1) + 0.25f * SmoothNoise(u, v, 32, 2) + 0.2f * Hash(x, y, 3);
+        float k = (light ? 1.0f : 0.84f) * (0.9f + 0.2f * n);
+        return Rgba{0.23f * k, 0.55f * k, 0.20f * k, 1.0f};
+    });
+}
+
+// One mesh hole per tile: white cord along two edges, clear elsewhere (alpha-tested).
+void Net(TexturePixels& px) {
+    Canvas c(px, 32, 32);
+    c.Fill([](float u, float v, int, int) {
+        float du = std::min(u, 1.0f - u), dv = std::min(v, 1.0f - v);
+        float d = std::min(du, dv);
+        float a = d < 0.07f ? 1.0f : (d < 0.11f ? (0.11f - d) / 0.04f : 0.0f);
+        return Rgba{0.97f, 0.97f, 0.97f, a};
+    });
+}
+
+// Rows of spectators: heads over shirts of many colours, a few empty seats.
+void Crowd(TexturePixels& px) {
+    const int W = 256, H = 128, COLS = 32, ROWS = 8;
+    static const Rgba shirts[] = {{0.85f, 0.12f, 0.12f, 1}, {0.95f, 0.95f, 0.95f, 1}, {0.12f, 0.25f, 0.75f, 1},
+                                  {0.95f, 0.80f, 0.10f, 1}, {0.10f, 0.55f, 0.25f, 1}, {0.15f, 0.15f, 0.18f, 1},
+                                  {0.90f, 0.45f, 0.10f, 1}, {0.55f, 0.20f, 0.60f, 1}};
+    static const Rgba skins[] = {{0.96f, 0.80f, 0.66f, 1}, {0.80f, 0.60f, 0.45f, 1}, {0.55f, 0.38f, 0.26f, 1},
+                                 {0.36f, 0.24f, 0.16f, 1}};
+    Canvas c(px, W, H);
+    c.Fill([&](float u, float v, int, int) {
+        int col = static_cast<int>(u * COLS), row = static_cast<int>(v * ROWS);
+        float cu = u * COLS - col, cv = v * ROWS - row;
+        Rgba seat{0.30f, 0.32f, 0.38f, 1};
+        if (cv < 0.12f) return Rgba{0.22f, 0.23f, 0.27f, 1};  // the step of the terrace
+        if (Hash(col, row, 7) < 0.08f) return seat;              // an empty seat
+        float jitter = (Hash(col, row, 9) - 0.5f) * 0.2f;
+        Rgba shirt = shirts[static_cast<int>(Hash(col, row, 11) * 8) % 8];
+        Rgba skin = skins[static_cast<int>(Hash(col, row, 13) * 4) % 4];
+        float hx = cu - 0.5f - jitter * 0.5f, hy = cv - 0.78f;
+        if (hx * hx + hy * hy * 1.4f < 0.035f) return skin;
+        if (cv > 0.2f && cv < 0.62f && std::abs(cu - 0.5f - jitter * 0.5f) < 0.36f) return shirt;
+        return seat;
+    });
+}
+
+// A classic ball: white with dark patches laid out on the sphere's uv.
+void Ball(TexturePixels& px) {
+    Canvas c(px, 256, 128);
+    struct P {
+        float u, v;
+    };
+    static const P patches[] = {{0.0f, 0.5f},  {0.2f, 0.5f},  {0.4f, 0.5f},  {0.6f, 0.5f},  {0.8f, 0.5f},
+                                {0.1f, 0.78f}, {0.3f, 0.78f}, {0.5f, 0.78f}, {0.7f, 0.78f}, {0.9f, 0.78f},
+                                {0.1f, 0.22f}, {0.3f, 0.22f}, {0.5f, 0.22f}, {0.7f, 0.22f}, {0.9f, 0.22f},
+                                {0.5f, 1.0f},  {0.5f, 0.0f}};
+    c.Fill([](float u, float v, int, int) {
+        float best = 9.0f;
+        float lat = (v - 0.5f) * 3.14159f;
+        for (const P& p : patches) {
+            float du = std::abs(u - p.u);
+            du = std::min(du, 1.0f - du) * std::cos(lat) * 2.0f;
+            float dv = v - p.v;
+            best = std::min(best, du * du + dv * dv);
+        }
+        float ink = best < 0.0065f ? 1.0f : (best < 0.0085f ? (0.0085f - best) / 0.002f : 0.0f);
+        float w = 0.96f - 0.82f * ink;
+        return Rgba{w, w, w, 1};
+    });
+}
+
+void Radial(TexturePixels& px, float power, float peak) {
+    Canvas c(px, 64, 64);
+    px.repeat = false;
+    c.Fill([&](float u, float v, int, int) {
+        float d = std::sqrt((u - 0.5f) * (u - 0.5f) + (v - 0.5f) * (v - 0.5f)) * 2.0f;
+        float a = std::pow(std::clamp(1.0f - d, 0.0f, 1.0f), power) * peak;
+        return Rgba{1, 1, 1, a};
+    });
+}
+
+// An advertising board: a bright panel with bold bands, so the pitch has a frame.
+void Board(TexturePixels& px) {
+    Canvas c(px, 256, 32);
+    c.Fill([](float u, float v, int, int) {
+        int panel = static_cast<int>(u * 4);
+        static const Rgba bg[] = {{0.05f, 0.20f, 0.60f, 1}, {0.85f, 0.10f, 0.15f, 1}, {0.98f, 0.75f, 0.05f, 1},
+                                  {0.05f, 0.45f, 0.30f, 1}};
+        Rgba b = bg[panel];
+        float cu = u * 4 - panel;
+        bool stripe = v > 0.35f && v < 0.65f && cu > 0.15f && cu < 0.85f;
+        return stripe ? Rgba{1, 1, 1, 1} : b;
+    });
+}
+
+// Shirt patterns: the name picks two colours and stripes, hoops or plain, so every shirt
+// name of the tuning file looks different and the same every run.
+void Shirt(TexturePixels& px, std::string_view name) {
+    uint32_t h = 2166136261u;
+    for (char ch : name) h = (h ^ static_cast<uint8_t>(ch)) * 16777619u;
+    auto channel = [&](int shift) { return static_cast<float>((h >> shift) & 0xff) / 255.0f; };
+    Rgba a{channel(0), channel(8), channel(16), 1}, b{1.0f - channel(16), 1.0f - channel(0), 1.0f - channel(8), 1};
+    int style = static_cast<int>((h >> 24) % 3);
+    Canvas c(px, 64, 64);
+    c.Fill([&](float u, float v, int, int) {
+        bool alt = style == 0 ? (static_cast<int>(u * 8) % 2 == 0) : style == 1 ? (static_cast<int>(v * 6) % 2 == 0) : false;
+        return alt ? b : a;
+    });
+}
+
+}  // namespace
+
+bool GenerateProceduralTexture(std::string_view path, TexturePixels& out) {
+    out = TexturePixels{};
+    if (path == "proc/white") {
+        Canvas c(out, 4, 4);
+        c.Fill([](float, float, int, int) { return Rgba{1, 1, 1, 1}; });
+    } else if (path == "proc/grass") {
+        Grass(out);
+    } else if (path == "proc/net") {
+        Net(out);
+    } else if (path == "proc/crowd") {
+        Crowd(out);
+    } else if (path == "proc/ball") {
+        Ball(out);
+    } else if (path == "proc/blob") {
+        Radial(out, 1.6f, 0.55f);
+    } else if (path == "proc/dot") {
+        Radial(out, 1.2f, 1.0f);
+    } else if (path == "proc/board") {
+        Board(out);
+    } else if (path.starts_with("proc/shirt/")) {
+        Shirt(out, path.substr(11));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace velmora

@@ -1,0 +1,107 @@
+// Labels that follow the language, world names and flags.
+#include "LocalizationFixture.h"
+
+#include "engine/Log.h"
+#include "engine/Text.h"
+#include "game/localization/FlagsLoader.h"
+#include "game/localization/LanguageController.h"
+#include "game/localization/RichTextLocalizer.h"
+#include "game/localization/TextKeys.h"
+#include "game/localization/TextLocalizer.h"
+#include "game/progression/TolvanePrefs.h"
+
+namespace velmora {
+namespace {
+
+class Labels : public testing::LocalizationFixture {
+protected:
+    void SetUp() override {
+        LocalizationFixture::SetUp();
+        TolvanePrefs::SetString("lang", "en");
+        WriteStrings("en",
+                     "\"Title\" = \"Free kick\";\n"
+                     "\"Tip\" = \"Swipe\\nto kick\";\n"
+                     "\"World.A\" = \"Lisbon\";\n");
+        WriteStrings("de",
+                     "\"Title\" = \"Freistoß\";\n"
+                     "\"Tip\" = \"Wischen\\nzum Schießen\";\n");
+        engine().scene().CreateObject("Language")->AddComponent<LanguageController>();
+    }
+
+    template <class Localizer>
+    Text* MakeLabel(const std::string& key, const std::string& initial = "placeholder") {
+        GameObject* object = engine().scene().CreateObject("Label");
+        Text* text = object->AddComponent<Text>();
+        text->text = initial;
+        object->AddComponent<Localizer>()->key = key;
+        return text;
+    }
+};
+
+TEST_F(Labels, FollowTheLanguageFromTheirFirstFrame) {
+    Text* plain = MakeLabel<TextLocalizer>("Title");
+    Text* rich = MakeLabel<RichTextLocalizer>("Tip");
+    Text* plainTip = MakeLabel<TextLocalizer>("Tip");
+    EXPECT_EQ(plain->text, "placeholder");  // nothing before the first frame
+    engine().Frame(0.01f);
+    EXPECT_EQ(plain->text, "Free kick");
+    EXPECT_EQ(rich->text, "Swipe\nto kick");
+    EXPECT_EQ(plainTip->text, "Swipe\\nto kick");
+    EXPECT_EQ(rich->Lines().size(), 2u);
+
+    LanguageController::SetLanguage("de");
+    EXPECT_EQ(plain->text, "Freistoß");
+    EXPECT_EQ(rich->text, "Wischen\nzum Schießen");
+}
+
+TEST_F(Labels, KeepTheirTextWhenTheKeyHasNone) {
+    Text* label = MakeLabel<TextLocalizer>("World.A");
+    engine().Frame(0.01f);
+    ASSERT_EQ(label->text, "Lisbon");
+    LogCapture logs;
+    LanguageController::SetLanguage("de");  // German has no World.A
+    EXPECT_EQ(label->text, "Lisbon");
+    EXPECT_TRUE(logs.Contains("String not localized World.A"));
+}
+
+TEST_F(Labels, StopListeningWhenDestroyed) {
+    Text* label = MakeLabel<RichTextLocalizer>("Title");
+    engine().Frame(0.01f);
+    size_t before = LanguageController::OnChangeLanguage.HandlerCount();
+    engine().scene().Destroy(&label->gameObject());
+    engine().Frame(0.01f);
+    EXPECT_EQ(LanguageController::OnChangeLanguage.HandlerCount(), before - 1);
+    LanguageController::SetLanguage("de");  // must not touch the destroyed label
+}
+
+TEST_F(Labels, WorldNamesByWorldNumber) {
+    auto* keys = engine().scene().CreateObject("Keys")->AddComponent<TextKeys>();
+    keys->worldNames = {"World.A", "World.Missing"};
+    EXPECT_EQ(TextKeys::instance()->GetWorldName(0), "Lisbon");
+    LogCapture logs;
+    EXPECT_EQ(keys->GetWorldName(1), "");
+    EXPECT_EQ(keys->GetWorldName(2), "");
+    EXPECT_EQ(keys->GetWorldName(-1), "");
+    EXPECT_TRUE(logs.Contains("String not localized World.Missing"));
+    EXPECT_EQ(logs.Count("no name key for world"), 2u);
+}
+
+TEST(Flags, FoundByCodeInAnyCase) {
+    Engine engine;
+    FlagsLoader* loader;
+    {
+        Scene::BuildScope build(engine.scene());
+        loader = engine.scene().CreateObject("Flags")->AddComponent<FlagsLoader>();
+        loader->flagSprites = {"flags/DE.png", "flags/PT.png", "flags/DEF.png"};
+    }
+    ASSERT_EQ(FlagsLoader::instance(), loader);
+    EXPECT_EQ(loader->GetSprite("de"), "flags/DE.png");
+    EXPECT_EQ(loader->GetSprite("PT"), "flags/PT.png");
+    EXPECT_EQ(loader->GetSprite(FlagsLoader::DEFAULT_FLAG), "flags/DEF.png");
+    LogCapture logs;
+    EXPECT_EQ(loader->GetSprite("xx"), std::nullopt);
+    EXPECT_TRUE(logs.Contains("Flag not found xx"));
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,147 @@
+// The keeper on the pitch: when it comes in, when it moves, the freeze, the reset, and
+// how far the "GoalieContainer" keeper's dives really reach.
+#include <gtest/gtest.h>
+
+#include "PitchFixture.h"
+#include "engine/Animator.h"
+#include "engine/MeshRenderer.h"
+#include "game/pitch/GoalieController.h"
+#include "game/pitch/GoalieModifier.h"
+#include "game/pitch/GoalieRootMotionController.h"
+#include "game/pitch/GoalieScript.h"
+#include "game/scenes/PitchObjects.h"
+
+namespace velmora {
+namespace {
+
+using test::PitchScene;
+
+struct KeeperScene : PitchScene {
+    GoalieController* ctl = nullptr;
+    GoalieScript* goalie = nullptr;
+    explicit KeeperScene(int appearTurn, int level = 2, float shootZ = 20.0f) : PitchScene(Config(shootZ)) {
+        GameObject* root = Make(PitchTemplates::GOALIE);
+        ctl = root->GetComponent<GoalieController>();
+        ctl->SetGoalieLevel(level);
+        ctl->appearTurn = appearTurn;
+        goalie = ctl->goalie.Get();
+        StartTurn();
+        Frame();
+    }
+    static LevelConfig Config(float shootZ) {
+        LevelConfig c;
+        c.balls = 5;
+        c.shootPosition = Vec3(0.0f, 0.0f, shootZ);
+        return c;
+    }
+    bool present() const { return goalie->gameObject().activeInHierarchy(); }
+    Animator& animator() const { return *goalie->animator.Get(); }
+};
+
+TEST(GoalieAppearance, ComesInAtItsTurnAndStays) {
+    struct Row {
+        int appearTurn;
+        int presentFromTurn;  // -1: never within the match of 5 balls
+    } rows[] = {{0, 0}, {2, 2}, {4, 4}, {5, -1}, {9, -1}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.appearTurn);
+        KeeperScene k(r.appearTurn);
+        for (int turn = 0; turn < 5; ++turn) {
+            const bool expected = r.presentFromTurn >= 0 && turn >= r.presentFromTurn;
+            EXPECT_EQ(k.present(), expected) << "turn " << turn;
+            k.NextTurn();
+            k.Frame();
+        }
+    }
+}
+
+TEST(GoalieSaveStart, TheSaveStartsAfterTheReactionDelay) {
+    KeeperScene k(0);
+    // A long dive from z = 20: a = 0.147, base 0.15 s, so the keeper waits 0.297 s.
+    k.Kick(0.5f, 0.1f);
+    k.Run(0.25f);
+    EXPECT_EQ(k.animator().GetInteger("direction"), 0);
+    EXPECT_TRUE(k.animator().IsInState("Idle"));
+    k.Run(0.1f);
+    EXPECT_EQ(k.animator().GetInteger("direction"), 1);
+    EXPECT_FALSE(k.animator().GetBool("isUp"));
+    k.Frame();
+    EXPECT_TRUE(k.animator().IsInState("SaveLongDown"));
+}
+
+TEST(GoalieSaveStart, AFrozenKeeperDecidesButStaysPutAndIsResetAsUsual) {
+    KeeperScene k(0);
+    const Vec3 start = k.goalie->transform().position();
+    k.UseBoost(BoostEngine::KBoostFreeze);
+    k.NextTurn();
+    ASSERT_TRUE(k.goalie->isFrozen());
+    EXPECT_FALSE(k.animator().enabled());
+    const Color tint = k.goalie->outlook->meshRenderer->materials[0].color();
+    EXPECT_FLOAT_EQ(tint.r, 0.56f);
+    EXPECT_NE(k.scene().Find(PitchTemplates::FREEZE_ELECTRIC), nullptr);
+
+    k.Kick(-0.5f, 0.4f);
+    EXPECT_EQ(k.goalie->horizMovement, GoalieScript::HorizontalMovement::Left);  // it did decide
+    k.Run(2.0f);
+    EXPECT_FALSE(k.goalie->isKicked);
+    EXPECT_EQ(k.animator().GetInteger("direction"), 0);
+    EXPECT_EQ(k.goalie->transform().position(), start);
+
+    k.EndTurn();
+    EXPECT_EQ(k.goalie->horizMovement, GoalieScript::HorizontalMovement::Middle);
+    // The boost has run out by the next turn start: the keeper thaws.
+    k.UseBoost(0);
+    k.StartTurn();
+    EXPECT_FALSE(k.goalie->isFrozen());
+    EXPECT_TRUE(k.animator().enabled());
+    EXPECT_EQ(k.goalie->outlook->meshRenderer->materials[0].color(), Color::White());
+}
+
+TEST(GoalieSaveStart, TheEndOfTheTurnPutsTheKeeperBack) {
+    KeeperScene k(0);
+    const Vec3 start = k.goalie->transform().position();
+    k.Kick(0.5f, 0.1f);
+    k.Run(1.2f);
+    EXPECT_GT(std::abs(k.goalie->transform().position().x - start.x), 1.0f);
+    k.EndTurn();
+    EXPECT_FALSE(k.animator().GetBool("isUp") || k.animator().GetBool("isClose") || k.animator().GetBool("isDown"));
+    k.Run(0.05f);
+    EXPECT_EQ(k.goalie->transform().position(), start);
+}
+
+// The keeper's body travel for a full-side low kick from 20 m, by skill. A top keeper's
+// hands reach the post region; a weak one's dive falls well short.
+TEST(GoalieDive, TopKeepersReachTheCornerWeakOnesDoNot) {
+    struct Row {
+        int level;
+        float minTravel, maxTravel;
+    } rows[] = {{2, 2.2f, 3.3f}, {0, 0.7f, 1.9f}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.level);
+        KeeperScene k(0, r.level);
+        const Vec3 start = k.goalie->transform().position();
+        k.Kick(-0.7f, 0.05f);
+        float furthest = 0.0f;
+        for (int i = 0; i < 90; ++i) {
+            k.Frame();
+            furthest = std::max(furthest, start.x - k.goalie->transform().position().x);
+        }
+        EXPECT_GT(furthest, r.minTravel);
+        EXPECT_LT(furthest, r.maxTravel);
+        // Lying on the grass: the body is turned most of the way over.
+        const Vec3 up = k.goalie->transform().up();
+        EXPECT_LT(std::abs(up.y), 0.35f);
+    }
+}
+
+TEST(GoalieLook, ShirtOfTheLevelOrAPlainOneWhenMissing) {
+    KeeperScene k(0, 1);
+    GoalieModifier* look = k.goalie->outlook.Get();
+    ASSERT_NE(look, nullptr);
+    look->shirtTextureFiles = {"a.png", "missing.png", "c.png"};
+    look->SetLevel(1);
+    EXPECT_EQ(look->meshRenderer->materials[1].mainTexture(), "");
+}
+
+}  // namespace
+}  // namespace velmora
