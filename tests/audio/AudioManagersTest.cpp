@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/Engine.h"
+#include "engine/PrefsStore.h"
 #include "engine/SilentAudioBackend.h"
 #include "game/audio/AudioManagerLevels.h"
 #include "game/audio/AudioManagerMenu.h"
@@ -236,6 +237,34 @@ TEST_F(LevelAudio, MissingChannelsPlayNothing) {
     audio->SndKick();
     ASSERT_EQ(backend.plays().size(), 1u);
     EXPECT_EQ(backend.plays()[0].clip, "SndKick");
+}
+
+// The switches live in the player's preference store: written and saved at once, and any
+// stored value but 1 reads as off.
+TEST(SoundSettings, AreStoredSavedAndReadBackByTheNextManager) {
+    PrefsStore store;
+    ScopedPrefs scoped(store);
+    SilentAudioBackend backend;
+    Engine engine;
+    engine.SetAudioBackend(&backend);
+    EXPECT_TRUE(AudioSettings::IsOn(AudioSettings::SOUNDS_KEY)) << "on by default";
+    auto* audio = engine.scene().CreateObject("Audio")->AddComponent<AudioManagerLevels>();
+    audio->SetSoundSts(false);
+    EXPECT_EQ(store.GetInt("sounds", -1), 0);
+    EXPECT_EQ(store.pendingChanges(), 0u) << "saved at once";
+    audio->SetMusicSts(false);
+    EXPECT_EQ(store.GetInt("music", -1), 0);
+
+    struct Case {
+        PrefValue stored;
+        bool on;
+    } cases[] = {{PrefValue(1), true}, {PrefValue(0), false}, {PrefValue(2), false}, {PrefValue(-1), false}};
+    for (const Case& c : cases) {
+        store.Set("sounds", c.stored);
+        auto* next = engine.scene().CreateObject("Next")->AddComponent<AudioManagerLevels>();
+        EXPECT_EQ(next->isSoundOn, c.on) << std::get<int>(c.stored);
+        EXPECT_EQ(next->mute, !c.on);
+    }
 }
 
 class MenuAudio : public LevelAudio {};

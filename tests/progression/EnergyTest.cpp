@@ -171,6 +171,20 @@ TEST_F(EnergyTest, ADamagedStampCreditsNoRefill) {
     EXPECT_EQ(GameData::GetEnergyTs(), DateTime::Now()) << "a sound stamp replaces it";
 }
 
+TEST_F(EnergyTest, AChangeOfZoneNeitherGivesNorTakesEnergy) {
+    clock.SetOffset(std::chrono::hours(1));
+    StoreSaved(30, seconds(0));
+    EnergyManager& pool = StartPool();
+    clock.SetOffset(std::chrono::hours(2));  // summer time starts, or the player travels east
+    EXPECT_FLOAT_EQ(pool.energy(), 30);
+    clock.Advance(seconds(100));
+    EXPECT_FLOAT_EQ(pool.energy(), 40);
+    engine.scene().Destroy(&pool.gameObject());
+    engine.RunFrames(1);
+    clock.SetOffset(std::chrono::hours(-6));  // a long flight west
+    EXPECT_FLOAT_EQ(StartPool().energy(), 40) << "the stored stamp keeps its instant";
+}
+
 TEST_F(EnergyTest, RegainingFocusReloadsWithoutCountingTimeTwice) {
     StoreSaved(0, seconds(0));
     EnergyManager& pool = StartPool();

@@ -168,6 +168,16 @@ TEST(GConfigLookups, ShirtGroupsInShirtOrder) {
     EXPECT_EQ(c.GetShirtConfig(42), nullptr);
     EXPECT_TRUE(logs.Contains("no shirt 42"));
     EXPECT_EQ(c.GetHatModelPath(0), "");
+    {
+        // No shirt pictures are shipped yet: a missing one is logged and the caller gets none.
+        Resources resources(std::string(VELMORA_SOURCE_DIR) + "/assets");
+        LogCapture textures;
+        EXPECT_EQ(c.GetShirtTexture(3, resources), nullptr);
+        EXPECT_TRUE(textures.Contains("Error loading texture shirts/" + c.shirts[3].texture));
+        TextureRegistry::Register("shirts/test_stripes", [] { return Texture(4, 4); });
+        c.shirts[3].texture = "test_stripes";
+        EXPECT_NE(c.GetShirtTexture(3, resources), nullptr);
+    }
     EXPECT_EQ(c.GetHatModel(10), nullptr);
     EXPECT_TRUE(logs.Contains("Error loading hat model"));
 }

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "game/online/IGameCenter.h"
 #include "game/online/IMessageCreator.h"
+#include "game/match/LevelController.h"
 #include "game/progression/GameData.h"
 #include "game/progression/LevelManager.h"
 #include "game/progression/MessageStore.h"
@@ -255,12 +256,26 @@ TEST_F(ProgressionRules, BuyingAWorldNeedsItsPriceInCoins) {
     EXPECT_EQ(LevelManager::GetWorldUnlockPrice(5), LevelManager::DEFAULT_WORLD_PRICE);
 }
 
-TEST_F(ProgressionRules, TheLockPanelCountsTheStarsStillMissing) {
+TEST_F(ProgressionRules, TheMenusShowStarsMissingTheGridMarkerAndTheLevelScene) {
     Played(Level(0, 0), 10, 3);
-    int needed = LevelManager::GetWorldStarsToUnlockNext(0);
-    EXPECT_GT(needed, 3);
+    Played(Level(0, 1), 10, 2);
+    const int needed = LevelManager::GetWorldStarsToUnlockNext(0);
+    EXPECT_GT(needed, 5);
     EXPECT_LE(needed, LevelManager::GetMaxStars(0));
-    EXPECT_EQ(needed - LevelManager::GetStarsTotal(), needed - 3);
+    EXPECT_EQ(LevelManager::GetStarsMissingToUnlock(1), needed - 5);
+
+    using Cell = LevelManager::GridCell;
+    struct Row {
+        int progress;
+        Cell cell;
+    } rows[] = {{0, {0, 0}}, {7, {7, 0}}, {8, {0, 1}}, {23, {7, 2}}, {24, {7, 2}}};
+    for (const Row& r : rows) EXPECT_EQ(LevelManager::GetProgressCell(r.progress), r.cell) << r.progress;
+
+    EXPECT_EQ(LevelManager::GetLevelScene(Level(2, 5)), "LevelWorld3");
+    EXPECT_EQ(LevelController::level, 5);
+    EXPECT_EQ(LevelManager::GetLevelScene(Level::Endless()), "LevelWorld2");
+    EXPECT_EQ(LevelController::level, 100);
+    LevelController::level = -1;
 }
 
 TEST_F(ProgressionRules, SyncRegistersEveryConfiguredLevel) {

@@ -1,24 +1,16 @@
 #include "game/audio/AudioSettings.h"
 
-#include <map>
-#include <string>
+#include "engine/PrefsStore.h"
 
 namespace velmora {
-namespace {
 
-// Held here until the preference store is wired in; the values then move to it unchanged.
-std::map<std::string, int, std::less<>>& Store() {
-    static std::map<std::string, int, std::less<>> s;
-    return s;
+// The two keys sit directly on the process's store, beside the player data.
+bool AudioSettings::IsOn(std::string_view key) { return Prefs::Store().GetInt(key, 1) == 1; }
+
+void AudioSettings::Set(std::string_view key, bool on) {
+    PrefsStore& store = Prefs::Store();
+    store.SetInt(key, on ? 1 : 0);
+    store.Save();
 }
-
-}  // namespace
-
-bool AudioSettings::IsOn(std::string_view key) {
-    auto it = Store().find(key);
-    return (it == Store().end() ? 1 : it->second) == 1;
-}
-
-void AudioSettings::Set(std::string_view key, bool on) { Store()[std::string(key)] = on ? 1 : 0; }
 
 }  // namespace velmora

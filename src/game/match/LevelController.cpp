@@ -4,6 +4,7 @@
 #include "game/common/TolvaneLogger.h"
 #include "game/match/MatchPlayerData.h"
 #include "game/pitch/PitchLevelSetup.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace velmora {
 
@@ -15,7 +16,7 @@ LevelConfig LevelController::GetCurrent() {
 
 void LevelController::Awake() {
     LoadLevel();
-    // The first-match tutorial starts with the level once the tutorial exists.
+    if (runTutorial) TutorialController::RunTutorial(TutorialController::Phase::StartGame, BoostType::KBoostStopWind);
 }
 
 void LevelController::LoadLevel() {
@@ -99,10 +100,6 @@ void LevelController::SwitchPlayer(int plindex) {
 void LevelController::EnableExtraObjects(const std::vector<Handle<GameObject>>& list, bool enable) {
     for (const Handle<GameObject>& h : list)
         if (GameObject* o = h.Get()) o->SetActive(enable);
-}
-
-void LevelController::Start() {
-    // Delayed goal segments are set on the segments manager once the pitch objects exist.
 }
 
 }  // namespace velmora

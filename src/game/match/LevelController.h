@@ -40,7 +40,6 @@ public:
     void CloneExtraObjects();
 
     void Awake() override;
-    void Start() override;
 };
 
 }  // namespace velmora

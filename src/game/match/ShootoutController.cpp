@@ -14,6 +14,7 @@
 #include "game/match/ShootPositionController.h"
 #include "game/match/UIManager.h"
 #include "game/multiplayer/MatchRecorder.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace velmora {
 
@@ -101,7 +102,14 @@ Routine ShootoutController::DoStartTurn(float delay, bool reset) {
 
 void ShootoutController::StartTurn(bool reset) {
     GameEngineScript* g = rules();
-    if (g) g->StartTurn();
+    // A tutorial that is over at this turn start closes, and the match's own turn does not start.
+    bool turnStarted = false;
+    if (TutorialController* tut = TutorialController::instance; tut && tut->StartTurn()) {
+        TutorialController::TutorialFinished();
+    } else if (g) {
+        g->StartTurn();
+        turnStarted = true;
+    }
     if (reset) {
         OnStartTurn.Invoke();
         if (PlayerController* pc = shooter.Get())
@@ -114,10 +122,9 @@ void ShootoutController::StartTurn(bool reset) {
         pc->SetIdle();
         pc->ResetPositionLate();
     }
-    if (g) {
-        g->timer().Reset();
-        StartRoutine(StartTimerAfter());
-    }
+    if (!turnStarted) return;
+    g->timer().Reset();
+    StartRoutine(StartTimerAfter());
     if (UIManager* ui = UIManager::instance()) ui->StartTurn();
     touchState = TouchState::DetectSwipes;
     cancelTimerStart = false;
@@ -138,6 +145,7 @@ void ShootoutController::SwipeEnd(float directionX, float height, float curve, f
 void ShootoutController::MakeSwipeShot(float directionX, float height, float curve, float kickpower) {
     if (MatchRecorder* rec = MatchRecorder::instance(); rec && rec->IsActive())
         rec->RecordKick(directionX, height, curve, kickpower);
+    if (TutorialController* tut = TutorialController::instance) tut->StartSwipe();
     touchState = TouchState::IgnoreAllTouches;
     if (PlayerController* pc = shooter.Get()) pc->SetShooting();
     cancelTimerStart = true;
@@ -188,6 +196,7 @@ void ShootoutController::ShootBall(float power, float directionX, float height, 
 }
 
 void ShootoutController::Touched(Vec2 pos) {
+    if (TutorialController* tut = TutorialController::instance) tut->StartTap();
     GameEngineScript* g = rules();
     BoostEngine* boosts = g ? g->boostEngine() : nullptr;
     bool multiball = boosts && boosts->AllowSecondTouch();
@@ -225,6 +234,7 @@ Routine ShootoutController::DoEndTurn(float delay) {
     UIManager* ui = UIManager::instance();
     bool posePhase = g->timer().timeOut() || over || (ui && ui->runPoseFaceNext);
     if (ui) ui->EndTurn(posePhase, myshot);
+    if (TutorialController* tut = TutorialController::instance) tut->EndTurn();
 
     PlayerController* pc = shooter.Get();
     CameraManager* cam = cameraManager.Get();

@@ -10,13 +10,18 @@
 
 namespace velmora {
 
-void EnergyManager::OnSingletonCreate() {
+void EnergyManager::SetLastUpdatedNow() {
     lastUpdated = DateTime::Now();
+    lastUpdatedUtc_ = DateTime::UtcNow();
+}
+
+void EnergyManager::OnSingletonCreate() {
+    SetLastUpdatedNow();
     _energyInSeconds = energyInSecond;
 }
 
 void EnergyManager::Start() {
-    lastUpdated = DateTime::Now();
+    SetLastUpdatedNow();
     LoadEnergy();
     Listen(GameDataCustomize::OnHatChanged, [this](HatId) { HandleOnHatChanged(); });
 }
@@ -36,7 +41,7 @@ void EnergyManager::UpdateRate() {
 }
 
 float EnergyManager::energy() const {
-    double elapsed = DateTime::Now().SecondsSince(lastUpdated);
+    double elapsed = DateTime::UtcNow().SecondsSince(lastUpdatedUtc_);
     // A clock set back gives no negative refill.
     double e = _energy + _energyInSeconds * std::max(0.0, elapsed);
     return static_cast<float>(std::min<double>(e, MAX_ENERGY));
@@ -64,8 +69,8 @@ void EnergyManager::LoadEnergy() {
     _energy = GameData::GetEnergy();
     if (TolvanePrefs::HasKey(GameData::KEY_ENERGY_TS)) {
         bool failed = false;
-        DateTime saved = GameData::GetEnergyTs(&failed);
-        DateTime now = DateTime::Now();
+        DateTime saved = GameData::GetEnergyTs(&failed).ToUniversalTime();
+        DateTime now = DateTime::UtcNow();
         if (failed) {
             TolvaneLogger::Warning("ERROR PARSING SAVED ENERGY TIMESTAMP FORMAT");
             saved = now;
@@ -77,7 +82,7 @@ void EnergyManager::LoadEnergy() {
 }
 
 void EnergyManager::SaveEnergy() {
-    lastUpdated = DateTime::Now();
+    SetLastUpdatedNow();
     GameData::SetEnergy(_energy);
     GameData::SetEnergyTs(lastUpdated);
     GameData::Flush();

@@ -21,6 +21,7 @@ public:
     float energyGame = 21.0f;
 
     // The energy now: what was exact at lastUpdated plus the refill since, capped at 100.
+    // Elapsed time is measured between instants, not wall-clock readings.
     float energy() const;
     bool IsEnoughEnergyForGame() const { return energy() >= energyGame; }
     bool IsFull() const { return energy() >= MAX_ENERGY; }
@@ -58,6 +59,10 @@ private:
     void HandleOnHatChanged();
     Routine DoEnergyChanged(float amount, float delay);
 
+    // lastUpdated as an instant: refill counts the time that passed, so a change of zone or
+    // of daylight saving neither gives nor takes energy.
+    DateTime lastUpdatedUtc_;
+    void SetLastUpdatedNow();
     float _energy = MAX_ENERGY;
     float _energyInSeconds = 0.1f;
 };

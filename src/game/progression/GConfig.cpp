@@ -287,6 +287,25 @@ std::string GConfigData::GetShirtTexturePath(int id) const {
     return s ? "shirts/" + s->texture : std::string();
 }
 
+namespace {
+Texture* LoadTextureOrSay(const std::string& path, Resources& resources) {
+    Texture* t = path.empty() ? nullptr : resources.LoadTexture(path);
+    if (!t || t->empty()) {
+        TolvaneLogger::Error("Error loading texture " + path);
+        return nullptr;
+    }
+    return t;
+}
+}  // namespace
+
+Texture* GConfigData::GetShirtTexture(int id, Resources& resources) const {
+    return LoadTextureOrSay(GetShirtTexturePath(id), resources);
+}
+
+Texture* GConfigData::GetIconBoostTexture(BoostType type, Resources& resources) const {
+    return LoadTextureOrSay(GetIconBoost(type), resources);
+}
+
 std::string GConfigData::GetHatModelPath(int id) const {
     if (id < 1 || id > static_cast<int>(hatModelFiles.size())) return {};
     return "Hats/" + hatModelFiles[static_cast<size_t>(id - 1)];

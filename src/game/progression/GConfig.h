@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Resources.h"
+#include "engine/Texture.h"
 #include "game/common/Level.h"
 #include "game/common/Singleton.h"
 #include "game/progression/BoostType.h"
@@ -75,6 +76,10 @@ struct GConfigData {
     std::vector<int> GetShirtsByGroup(ShirtGroup group) const;
     // "shirts/" + texture; empty for a shirt outside the catalogue.
     std::string GetShirtTexturePath(int id) const;
+    // The shirt's texture from `resources`, or null after "Error loading texture " + path.
+    Texture* GetShirtTexture(int id, Resources& resources) const;
+    // The boost's icon picture, or null after "Error loading texture " + path.
+    Texture* GetIconBoostTexture(BoostType type, Resources& resources) const;
     // "Hats/" + model file of hat 1 to 9; empty otherwise.
     std::string GetHatModelPath(int id) const;
     // A model template by path, or null after "Error loading model " + path.

@@ -1,8 +1,11 @@
 #include "game/progression/LevelManager.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "game/common/TolvaneLogger.h"
+#include "game/match/LevelController.h"
 #include "game/online/IGameCenter.h"
 #include "game/online/IMessageCreator.h"
 #include "game/progression/GConfig.h"
@@ -129,6 +132,16 @@ int LevelManager::GetWorldStarsToUnlockNext(int world) {
     const std::vector<int>& stars = GConfig::Get().starsUnlockWorld;
     if (world < 0 || world >= static_cast<int>(stars.size())) return MAX_STARS_IN_WORLD * (world + 1);
     return stars[static_cast<size_t>(world)];
+}
+
+LevelManager::GridCell LevelManager::GetProgressCell(int progress) {
+    int p = std::clamp(progress, 0, LEVELS_IN_WORLD - 1);
+    return GridCell{p % GRID_COLUMNS, p / GRID_COLUMNS};
+}
+
+std::string LevelManager::GetLevelScene(Level level) {
+    LevelController::level = level.level;
+    return "LevelWorld" + std::to_string(level.world + 1);
 }
 
 bool LevelManager::IsWorldLocked(int world) { return GameData::IsWorldLocked(world); }

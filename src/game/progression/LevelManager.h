@@ -64,6 +64,19 @@ public:
             return a.world != b.world ? a.world < b.world : a.level < b.level;
         }
     };
+    // What the locked world's panel shows: the stars still missing for `world` (1 or 2).
+    static int GetStarsMissingToUnlock(int world) { return GetWorldStarsToUnlockNext(world - 1) - GetStarsTotal(); }
+    // The world grid's cell of the player's own marker: the world's progress, capped at
+    // the last level, eight cells to a row.
+    struct GridCell {
+        int column = 0;
+        int row = 0;
+        bool operator==(const GridCell&) const = default;
+    };
+    static constexpr int GRID_COLUMNS = 8;
+    static GridCell GetProgressCell(int progress);
+    // Hands the level number to the level scene and names that world's scene ("LevelWorld1"...).
+    static std::string GetLevelScene(Level level);
     // Every configured level, normal or special, whose high score is above 0.
     std::map<Level, int, LevelLess> GetAllHighScores();
 
