@@ -97,6 +97,7 @@ void GlRenderer::Render(Engine& engine) {
     stats_.drawCalls = 0;
     stats_.triangles = 0;
     Scene& scene = engine.scene();
+    res_->SetResources(&engine.resources());
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width_, height_);

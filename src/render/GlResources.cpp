@@ -5,6 +5,8 @@
 #include "engine/Log.h"
 #include "engine/Mesh.h"
 #include "engine/RenderTexture.h"
+#include "engine/Resources.h"
+#include "engine/Texture.h"
 #include "render/ProceduralTextures.h"
 
 namespace velmora {
@@ -177,6 +179,7 @@ bool GlResources::Build(GlProgram& p, const char* vs, const char* fs, const char
 }
 
 GlResources::GlResources() {
+    RegisterProceduralTextures();
     ok_ = Build(lit, LIT_VS, LIT_FS, "lit") && Build(unlit, UNLIT_VS, UNLIT_FS, "unlit") &&
           Build(sky, SKY_VS, SKY_FS, "sky");
     glGenVertexArrays(1, &skyVao);
@@ -201,7 +204,8 @@ GlResources::~GlResources() {
         glDeleteBuffers(1, &g.vbo);
         glDeleteBuffers(1, &g.ebo);
     }
-    for (auto& [k, t] : textures_) glDeleteTextures(1, &t.id);
+    for (auto& [k, t] : textures_)
+        if (t.source) glDeleteTextures(1, &t.id);  // the others share the white one
     for (auto& [k, t] : targets_) {
         glDeleteFramebuffers(1, &t.fbo);
         glDeleteTextures(1, &t.color);
@@ -252,45 +256,50 @@ const GlMesh* GlResources::MeshFor(const Mesh& mesh) {
 
 const GlTexture& GlResources::Texture(std::string_view path) {
     if (path.empty()) path = "proc/white";
-    if (auto it = textures_.find(path); it != textures_.end()) return it->second;
-    if (RenderTexture* rt = RenderTexture::FromTexturePath(path)) {
-        GlTarget* t = Target(*rt);
-        // Not cached under the path: the target may be rebuilt at another size.
-        static GlTexture shown;
-        shown = GlTexture{t->color, t->width, t->height, false};
-        return shown;
-    }
-    TexturePixels px;
-    bool loaded = GenerateProceduralTexture(path, px);
-    if (!loaded) {
-        Log::Warning("Renderer: texture '" + std::string(path) + "' not found; drawing it plain white");
-        GlTexture& w = textures_[std::string(path)];
-        w = White();
-        return w;
-    }
-    GlTexture t;
-    t.width = px.width;
-    t.height = px.height;
-    for (size_t i = 3; i < px.rgba.size(); i += 4)
-        if (px.rgba[i] < 255) {
-            t.transparent = true;
-            break;
+    if (path.starts_with(RenderTexture::PATH_PREFIX)) {
+        if (RenderTexture* rt = RenderTexture::FromTexturePath(path)) {
+            // Not cached under the path: the target is rebuilt when the size changes.
+            GlTarget* t = Target(*rt);
+            shownTarget_ = GlTexture{t->color, t->width, t->height, 0, nullptr};
+            return shownTarget_;
         }
-    glGenTextures(1, &t.id);
+    }
+    auto it = textures_.find(path);
+    if (it != textures_.end()) {
+        GlTexture& t = it->second;
+        if (t.source && t.source->version != t.version && !t.source->empty()) Upload(t, *t.source);
+        return t;
+    }
+    const velmora::Texture* source = nullptr;
+    if (resources_) {
+        RegisterShirtTexture(path);
+        source = resources_->LoadTexture(path);
+    }
+    GlTexture& t = textures_[std::string(path)];
+    if (!source || source->empty()) {
+        // Drawn white from now on; the loader has said what was wrong.
+        if (path != "proc/white") t = White();
+        return t;
+    }
+    t.source = source;
+    Upload(t, *source);
+    return t;
+}
+
+void GlResources::Upload(GlTexture& t, const velmora::Texture& source) {
+    if (!t.id) glGenTextures(1, &t.id);
+    t.width = source.width;
+    t.height = source.height;
+    t.version = source.version;
     glBindTexture(GL_TEXTURE_2D, t.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, px.width, px.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.rgba.data());
-    GLint wrap = px.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, source.width, source.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 source.pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    if (px.mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    } else {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    }
-    return textures_[std::string(path)] = t;
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
 }
 
 GlTarget* GlResources::Target(const RenderTexture& rt) {
