@@ -24,7 +24,7 @@ TEST(KickTuning, DefaultKickScoresAndFullCurlBendsTwoToFourMetres) {
     EXPECT_GE(straight.launchSpeed, 25.0f);
     EXPECT_LE(straight.launchSpeed, 32.0f);
     ASSERT_TRUE(straight.crossing) << "the ball never reached the goal line";
-    EXPECT_TRUE(InsideGoal(straight.crossing->p)) << "crossed at x " << straight.crossing->p.x << " y "
+    EXPECT_TRUE(InsideGoal(straight.crossing->p, straight.ballRadius)) << "crossed at x " << straight.crossing->p.x << " y "
                                                   << straight.crossing->p.y;
     EXPECT_NEAR(straight.crossing->p.x, 0.0f, 1e-3f);
     ASSERT_FALSE(straight.contacts.empty());

@@ -17,6 +17,7 @@ void BuildLevelWorld(Scene& scene, int world) {
     MatchObjectsDef match;
     match.world = world;
     BuildMatchObjects(scene, match);
+    BuildWind(scene);
 }
 
 void BuildLevelWorld1(Scene& scene) { BuildLevelWorld(scene, 0); }
