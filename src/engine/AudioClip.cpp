@@ -64,7 +64,9 @@ const AudioClip* AudioClipRegistry::Find(std::string_view name) {
     return e.clip.get();
 }
 
-bool AudioClipRegistry::Has(std::string_view name) { return Entries().find(name) != Entries().end(); }
+bool AudioClipRegistry::Has(std::string_view name) {
+    return Entries().find(name) != Entries().end();
+}
 
 std::optional<float> AudioClipRegistry::Length(std::string_view name) {
     const AudioClip* c = Find(name);

@@ -37,7 +37,7 @@ public:
     static std::vector<std::string> Names();
 };
 
-#define VELMORA_AUDIO_CLIP(name, generator)                                  \
+#define VELMORA_AUDIO_CLIP(name, generator)                                    \
     static const bool VELMORA_AUDIO_CLIP_CONCAT(velmoraAudioClip_, __LINE__) = \
         ::velmora::AudioClipRegistry::Register(name, generator)
 #define VELMORA_AUDIO_CLIP_CONCAT_INNER(a, b) a##b

@@ -87,9 +87,12 @@ enum class Wave { Sine, Triangle, Saw, Square };
 
 float Osc(Wave w, float phase, float dt) {
     switch (w) {
-        case Wave::Sine: return std::sin(TWO_PI * phase);
-        case Wave::Triangle: return 4.0f * std::abs(phase - 0.5f) - 1.0f;
-        case Wave::Saw: return 2.0f * phase - 1.0f - Blep(phase, dt);
+        case Wave::Sine:
+            return std::sin(TWO_PI * phase);
+        case Wave::Triangle:
+            return 4.0f * std::abs(phase - 0.5f) - 1.0f;
+        case Wave::Saw:
+            return 2.0f * phase - 1.0f - Blep(phase, dt);
         case Wave::Square: {
             float v = phase < 0.5f ? 1.0f : -1.0f;
             return v + Blep(phase, dt) - Blep(std::fmod(phase + 0.5f, 1.0f), dt);
@@ -98,7 +101,9 @@ float Osc(Wave w, float phase, float dt) {
     return 0.0f;
 }
 
-int Samples(float seconds) { return std::max(1, static_cast<int>(std::lround(seconds * SR))); }
+int Samples(float seconds) {
+    return std::max(1, static_cast<int>(std::lround(seconds * SR)));
+}
 
 AudioClip Blank(float seconds) {
     AudioClip c;
@@ -135,8 +140,8 @@ struct Tone {
     float length = 0.3f;
     float amp = 1.0f;
     float attack = 0.003f;
-    float decay = 0.1f;       // percussive decay; ignored when `sustain`
-    bool sustain = false;     // hold for the whole length, with `release` at the end
+    float decay = 0.1f;    // percussive decay; ignored when `sustain`
+    bool sustain = false;  // hold for the whole length, with `release` at the end
     float release = 0.03f;
     Wave wave = Wave::Sine;
     float vibratoHz = 0.0f, vibratoDepth = 0.0f;  // depth as a fraction of the frequency
@@ -160,7 +165,8 @@ void AddTone(AudioClip& c, float at, const Tone& t, bool wrap = false) {
         }
         if (t.vibratoHz > 0.0f) f *= 1.0f + t.vibratoDepth * std::sin(TWO_PI * t.vibratoHz * time);
         float env = t.sustain ? Hold(time, t.length, t.attack, t.release) : Perc(time, t.attack, t.decay);
-        if (t.tremoloHz > 0.0f) env *= 1.0f - t.tremoloDepth * (0.5f + 0.5f * std::sin(TWO_PI * t.tremoloHz * time));
+        if (t.tremoloHz > 0.0f)
+            env *= 1.0f - t.tremoloDepth * (0.5f + 0.5f * std::sin(TWO_PI * t.tremoloHz * time));
         float dt = f / SR;
         float v = Osc(t.wave, phases[0], dt);
         phases[0] += dt;
@@ -198,7 +204,8 @@ void AddNoise(AudioClip& c, float at, const NoiseBurst& b, bool wrap = false) {
     Svf f;
     for (int i = 0; i < n; ++i) {
         float time = static_cast<float>(i) / SR;
-        float cut = b.cutoffEnd > 0.0f ? b.cutoff * std::pow(b.cutoffEnd / b.cutoff, time / b.length) : b.cutoff;
+        float cut =
+            b.cutoffEnd > 0.0f ? b.cutoff * std::pow(b.cutoffEnd / b.cutoff, time / b.length) : b.cutoff;
         f.Step(rnd(), cut, b.q);
         float v = b.band == Band::Low ? f.low : b.band == Band::Band ? f.band : f.high;
         float env = b.sustain ? Hold(time, b.length, b.attack, b.release) : Perc(time, b.attack, b.decay);
@@ -222,7 +229,8 @@ AudioClip Finish(AudioClip c, float peak) {
     int fadeOut = std::min<int>(Samples(0.008f), static_cast<int>(c.samples.size()) / 4);
     for (int i = 0; i < fadeIn; ++i) c.samples[static_cast<size_t>(i)] *= static_cast<float>(i) / fadeIn;
     size_t n = c.samples.size();
-    for (int i = 0; i < fadeOut; ++i) c.samples[n - 1 - static_cast<size_t>(i)] *= static_cast<float>(i) / fadeOut;
+    for (int i = 0; i < fadeOut; ++i)
+        c.samples[n - 1 - static_cast<size_t>(i)] *= static_cast<float>(i) / fadeOut;
     return c;
 }
 
@@ -247,7 +255,8 @@ AudioClip FinishLoop(AudioClip c, float crossfade, float peak) {
 
 void Mix(AudioClip& dst, const AudioClip& src, float at, float gain) {
     long start = static_cast<long>(std::lround(at * SR));
-    for (size_t i = 0; i < src.samples.size(); ++i) Put(dst, start + static_cast<long>(i), src.samples[i] * gain, false);
+    for (size_t i = 0; i < src.samples.size(); ++i)
+        Put(dst, start + static_cast<long>(i), src.samples[i] * gain, false);
 }
 
 // ---- building blocks shared by several sounds ----------------------------------------
@@ -443,7 +452,8 @@ void Jingle(AudioClip& c, float at, float length, int count, float amp, uint32_t
     }
 }
 
-void Arpeggio(AudioClip& c, float at, std::initializer_list<float> notes, float step, float decay, float amp) {
+void Arpeggio(AudioClip& c, float at, std::initializer_list<float> notes, float step, float decay,
+              float amp) {
     float t = at;
     for (float f : notes) {
         Bell(c, t, f, decay, amp);
@@ -565,7 +575,8 @@ AudioClip WindLoop() {
     for (size_t i = 0; i < c.samples.size(); ++i) {
         float t = static_cast<float>(i) / SR;
         // Slow, uneven gusts and a howl whose pitch wanders with them.
-        float gust = 0.6f + 0.25f * std::sin(TWO_PI * 0.17f * t) + 0.15f * std::sin(TWO_PI * 0.41f * t + 1.3f);
+        float gust =
+            0.6f + 0.25f * std::sin(TWO_PI * 0.17f * t) + 0.15f * std::sin(TWO_PI * 0.41f * t + 1.3f);
         float n = rnd();
         // The howl's pitch follows the gusts in small steps (a tan() per sample is wasted work).
         if (i % 32 == 0) howlCutoff = 380.0f + 420.0f * gust;
@@ -616,7 +627,8 @@ AudioClip ControlLoop() {
         float t = static_cast<float>(i) / SR;
         float shimmer = 0.5f + 0.5f * std::sin(TWO_PI * 0.5f * t);
         float s = std::sin(TWO_PI * 220.0f * t) + 0.7f * std::sin(TWO_PI * 277.25f * t) +
-                  0.6f * std::sin(TWO_PI * 330.0f * t) + 0.3f * std::sin(TWO_PI * 440.0f * t) * (1.0f - shimmer) +
+                  0.6f * std::sin(TWO_PI * 330.0f * t) +
+                  0.3f * std::sin(TWO_PI * 440.0f * t) * (1.0f - shimmer) +
                   0.15f * std::sin(TWO_PI * 1760.0f * t + 2.0f * std::sin(TWO_PI * 6.0f * t)) * shimmer;
         c.samples[i] = s * (0.8f + 0.2f * std::sin(TWO_PI * 3.0f * t));
     }
@@ -898,7 +910,8 @@ AudioClip PowerUp() {
 // The goal post: an iron clang ringing on in its inharmonic overtones.
 AudioClip GoalPost() {
     AudioClip c = Blank(1.5f);
-    const std::pair<float, float> modes[] = {{1.0f, 0.9f}, {2.32f, 0.6f}, {4.25f, 0.4f}, {6.63f, 0.25f}, {9.38f, 0.15f}};
+    const std::pair<float, float> modes[] = {
+        {1.0f, 0.9f}, {2.32f, 0.6f}, {4.25f, 0.4f}, {6.63f, 0.25f}, {9.38f, 0.15f}};
     for (auto [ratio, decay] : modes) {
         Tone t;
         t.freq = 420.0f * ratio;
@@ -1055,7 +1068,8 @@ AudioClip HatTrick() {
     AudioClip c = Blank(2.6f);
     Crowd(c, 0.0f, 2.6f, true, 0.0f, 0.7f, 271);
     for (int k = 0; k < 3; ++k)
-        for (float f : {C5, E5, G5}) Brass(c, 0.2f + 0.25f * k, f * (1.0f + 0.122f * k), 0.2f + (k == 2 ? 0.6f : 0.0f), 0.35f);
+        for (float f : {C5, E5, G5})
+            Brass(c, 0.2f + 0.25f * k, f * (1.0f + 0.122f * k), 0.2f + (k == 2 ? 0.6f : 0.0f), 0.35f);
     return Finish(c, 0.85f);
 }
 
@@ -1070,7 +1084,8 @@ AudioClip CoinFlip() {
         wob = std::fmod(wob + wobHz / SR, 1.0f);
         phase = std::fmod(phase + 3100.0f / SR, 1.0f);
         float s = std::sin(TWO_PI * phase) + 0.3f * std::sin(TWO_PI * phase * 2.7f);
-        c.samples[static_cast<size_t>(i)] = s * (0.5f + 0.5f * std::sin(TWO_PI * wob)) * Perc(t, 0.002f, 0.3f);
+        c.samples[static_cast<size_t>(i)] =
+            s * (0.5f + 0.5f * std::sin(TWO_PI * wob)) * Perc(t, 0.002f, 0.3f);
     }
     Click(c, 0.0f, 3000.0f, 0.6f, 281);
     return Finish(c, 0.55f);
@@ -1258,18 +1273,21 @@ const std::map<std::string, Generator, std::less<>>& Table() {
         {"SndHitWall", HitWall},
         {"SndHitTarget", HitTarget},
         {"SndHitSegment", HitSegment},
-        {"SndHitPin", [] {
+        {"SndHitPin",
+         [] {
              // Skittles going down: a hollow wooden clatter.
              AudioClip c = Blank(0.6f);
              Noise rnd(611);
              for (int k = 0; k < 5; ++k) {
                  float at = k == 0 ? 0.0f : rnd.Range(0.03f, 0.35f);
-                 Thump(c, at, rnd.Range(380.0f, 520.0f), rnd.Range(250.0f, 330.0f), 0.025f, rnd.Range(0.5f, 1.0f));
+                 Thump(c, at, rnd.Range(380.0f, 520.0f), rnd.Range(250.0f, 330.0f), 0.025f,
+                       rnd.Range(0.5f, 1.0f));
                  Click(c, at, rnd.Range(900.0f, 1400.0f), 0.5f, 612u + static_cast<uint32_t>(k));
              }
              return Finish(c, 0.75f);
          }},
-        {"SndHitBucket", [] {
+        {"SndHitBucket",
+         [] {
              // A ball dropping into a tin bucket: a hollow metal bong.
              AudioClip c = Blank(0.9f);
              Thump(c, 0.0f, 200.0f, 140.0f, 0.05f, 0.8f);
