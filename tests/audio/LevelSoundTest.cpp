@@ -30,7 +30,9 @@ TEST(LevelSound, AKickOnLevelOneOneIsHeard) {
     match.Play(MatchScript{{swipe}});
     EXPECT_EQ(backend.CountAudible("SndKick"), 1);
     for (const auto& p : backend.plays()) {
-        if (p.clip == "SndKick") EXPECT_EQ(p.source, "ChannelC");
+        if (p.clip == "SndKick") {
+            EXPECT_EQ(p.source, "ChannelC");
+        }
     }
     LevelController::level = -1;
 }
