@@ -196,9 +196,13 @@ TEST(ClipSynth, EveryCueHasASynthesizedClipThatDoesNotClipAtItsVolume) {
 }
 
 TEST(ClipSynth, ClipsAreAudibleCleanAndTheirLoopsSeamless) {
+    ClipSynth::RegisterAll();  // back to unbuilt clips, so Length below gives the declared one
     for (const std::string& name : ClipSynth::ClipNames()) {
         SCOPED_TRACE(name);
+        std::optional<float> declared = AudioClipRegistry::Length(name);
         AudioClip c = ClipSynth::Make(name);
+        ASSERT_TRUE(declared.has_value());
+        EXPECT_NEAR(*declared, c.length(), 1.0f / ClipSynth::SAMPLE_RATE) << "the length it is registered with";
         ASSERT_EQ(c.sampleRate, ClipSynth::SAMPLE_RATE);
         ASSERT_FALSE(c.samples.empty());
         EXPECT_TRUE(

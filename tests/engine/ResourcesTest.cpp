@@ -173,6 +173,25 @@ TEST(AudioClips, GeneratedOnFirstUseOnceAndKeptInPlace) {
     EXPECT_FALSE(AudioClipRegistry::Length("TestNobody").has_value());
 }
 
+TEST(AudioClips, ADeclaredLengthIsAnsweredWithoutBuildingTheClip) {
+    static int calls = 0;
+    AudioClipRegistry::Register(
+        "TestCheer",
+        [] {
+            ++calls;
+            AudioClip c;
+            c.sampleRate = 100;
+            c.samples.assign(300, 0.1f);
+            return c;
+        },
+        3.0f);
+    EXPECT_FLOAT_EQ(AudioClipRegistry::Length("TestCheer").value(), 3.0f);
+    EXPECT_EQ(calls, 0) << "a headless run timing its sounds never synthesizes them";
+    ASSERT_NE(AudioClipRegistry::Find("TestCheer"), nullptr);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FLOAT_EQ(AudioClipRegistry::Length("TestCheer").value(), 3.0f);
+}
+
 TEST(AudioClips, BrokenGeneratorPlaysAsSilenceWithOneWarning) {
     static int calls = 0;
     AudioClipRegistry::Register("TestBroken", [] {

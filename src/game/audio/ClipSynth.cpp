@@ -1261,100 +1261,106 @@ AudioClip Music() {
     return c;
 }
 
-using Generator = AudioClip (*)();
+// Skittles going down: a hollow wooden clatter.
+AudioClip HitPin() {
+    AudioClip c = Blank(0.6f);
+    Noise rnd(611);
+    for (int k = 0; k < 5; ++k) {
+        float at = k == 0 ? 0.0f : rnd.Range(0.03f, 0.35f);
+        Thump(c, at, rnd.Range(380.0f, 520.0f), rnd.Range(250.0f, 330.0f), 0.025f, rnd.Range(0.5f, 1.0f));
+        Click(c, at, rnd.Range(900.0f, 1400.0f), 0.5f, 612u + static_cast<uint32_t>(k));
+    }
+    return Finish(c, 0.75f);
+}
+
+// A ball dropping into a tin bucket: a hollow metal bong.
+AudioClip HitBucket() {
+    AudioClip c = Blank(0.9f);
+    Thump(c, 0.0f, 200.0f, 140.0f, 0.05f, 0.8f);
+    Bell(c, 0.0f, 660.0f, 0.2f, 0.7f, true);
+    return Finish(c, 0.8f);
+}
+
+// A sound and its length in seconds, known up front so a headless run that only times its
+// sounds never builds them (a test holds the two in step).
+struct Entry {
+    AudioClip (*make)();
+    float seconds;
+};
 
 // Every clip name the audio managers play, and the sound behind it.
-const std::map<std::string, Generator, std::less<>>& Table() {
-    static const std::map<std::string, Generator, std::less<>> table = {
+const std::map<std::string, Entry, std::less<>>& Table() {
+    static const std::map<std::string, Entry, std::less<>> table = {
         // Ball and pitch.
-        {"SndKick", Kick},
-        {"SndBallHit", BallHit},
-        {"SndGoalPost", GoalPost},
-        {"SndHitWall", HitWall},
-        {"SndHitTarget", HitTarget},
-        {"SndHitSegment", HitSegment},
-        {"SndHitPin",
-         [] {
-             // Skittles going down: a hollow wooden clatter.
-             AudioClip c = Blank(0.6f);
-             Noise rnd(611);
-             for (int k = 0; k < 5; ++k) {
-                 float at = k == 0 ? 0.0f : rnd.Range(0.03f, 0.35f);
-                 Thump(c, at, rnd.Range(380.0f, 520.0f), rnd.Range(250.0f, 330.0f), 0.025f,
-                       rnd.Range(0.5f, 1.0f));
-                 Click(c, at, rnd.Range(900.0f, 1400.0f), 0.5f, 612u + static_cast<uint32_t>(k));
-             }
-             return Finish(c, 0.75f);
-         }},
-        {"SndHitBucket",
-         [] {
-             // A ball dropping into a tin bucket: a hollow metal bong.
-             AudioClip c = Blank(0.9f);
-             Thump(c, 0.0f, 200.0f, 140.0f, 0.05f, 0.8f);
-             Bell(c, 0.0f, 660.0f, 0.2f, 0.7f, true);
-             return Finish(c, 0.8f);
-         }},
-        {"SndDuck", Duck},
-        {"SndDuckHit", DuckHit},
-        {"SndGoalieAppear", GoalieAppear},
-        {"SndAirdrop", Airdrop},
+        {"SndKick", {Kick, 0.35f}},
+        {"SndBallHit", {BallHit, 0.22f}},
+        {"SndGoalPost", {GoalPost, 1.5f}},
+        {"SndHitWall", {HitWall, 0.35f}},
+        {"SndHitTarget", {HitTarget, 0.9f}},
+        {"SndHitSegment", {HitSegment, 0.7f}},
+        {"SndHitPin", {HitPin, 0.6f}},
+        {"SndHitBucket", {HitBucket, 0.9f}},
+        {"SndDuck", {Duck, 0.26f}},
+        {"SndDuckHit", {DuckHit, 0.45f}},
+        {"SndGoalieAppear", {GoalieAppear, 0.5f}},
+        {"SndAirdrop", {Airdrop, 1.05f}},
         // Crowd and referee.
-        {"SndGoal", GoalCheer},
-        {"SndGoalMiss", MissGroan},
-        {"SndWistle", Whistle},
-        {"SndVictory", Victory},
-        {"SndLose", Lose},
-        {"SndHatTrick", HatTrick},
-        {"SndStartGame", StartGame},
+        {"SndGoal", {GoalCheer, 3.2f}},
+        {"SndGoalMiss", {MissGroan, 1.9f}},
+        {"SndWistle", {Whistle, 0.85f}},
+        {"SndVictory", {Victory, 2.4f}},
+        {"SndLose", {Lose, 2.1f}},
+        {"SndHatTrick", {HatTrick, 2.6f}},
+        {"SndStartGame", {StartGame, 1.1f}},
         // Loops and the heartbeat and timer.
-        {"SndWindLoop", WindLoop},
-        {"SndFlameLoop", FlameLoop},
-        {"SndControlLoop", ControlLoop},
-        {"SndMusic", Music},
-        {"SndHeartbeat", Heartbeat},
-        {"SndTimer", Timer},
+        {"SndWindLoop", {WindLoop, 6.0f}},
+        {"SndFlameLoop", {FlameLoop, 4.0f}},
+        {"SndControlLoop", {ControlLoop, 4.0f}},
+        {"SndMusic", {Music, 8.0f}},
+        {"SndHeartbeat", {Heartbeat, 0.6f}},
+        {"SndTimer", {Timer, 1.0f}},
         // Money and rewards.
-        {"SndCash", Cash},
-        {"SndCashCollect", CoinsCollected},
-        {"SndCollectCoin", Coin},
-        {"SndHudCoinInsert", Coin},
-        {"SndPoints", Points},
-        {"SndStar", Star},
-        {"SndHudStarInsert", Star},
-        {"SndStarMeter", StarMeter},
-        {"SndCollectMysteryBox", MysteryBox},
-        {"SndGiftSent", GiftSent},
-        {"SndGiftCollected", GiftChime},
-        {"SndGiftReceive", GiftChime},
-        {"SndGiftOpen", GiftOpen},
-        {"SndCoinTossPlay", CoinFlip},
-        {"SndCoinTossWin", CoinTossWin},
-        {"SndCoinTossLose", CoinTossLose},
+        {"SndCash", {Cash, 1.1f}},
+        {"SndCashCollect", {CoinsCollected, 0.8f}},
+        {"SndCollectCoin", {Coin, 0.5f}},
+        {"SndHudCoinInsert", {Coin, 0.5f}},
+        {"SndPoints", {Points, 0.11f}},
+        {"SndStar", {Star, 0.9f}},
+        {"SndHudStarInsert", {Star, 0.9f}},
+        {"SndStarMeter", {StarMeter, 0.55f}},
+        {"SndCollectMysteryBox", {MysteryBox, 1.2f}},
+        {"SndGiftSent", {GiftSent, 0.65f}},
+        {"SndGiftCollected", {GiftChime, 0.8f}},
+        {"SndGiftReceive", {GiftChime, 0.8f}},
+        {"SndGiftOpen", {GiftOpen, 0.9f}},
+        {"SndCoinTossPlay", {CoinFlip, 0.9f}},
+        {"SndCoinTossWin", {CoinTossWin, 0.9f}},
+        {"SndCoinTossLose", {CoinTossLose, 0.9f}},
         // Boosts and cards.
-        {"SndBeachballBoost", Boing},
-        {"SndBallPopup", Pop},
-        {"SndMultiballSplit", MultiballSplit},
-        {"SndSelectBoostCard", CardSwish},
-        {"SndCollectCard", CardCollect},
-        {"SndCardCollect", CardCollect},
-        {"SndUseBoost", PowerUp},
-        {"SndBoostUnlock", BoostUnlock},
-        {"SndEnergyFill", EnergyFill},
-        {"SndPowerUpgrade", PowerUpgrade},
+        {"SndBeachballBoost", {Boing, 0.7f}},
+        {"SndBallPopup", {Pop, 0.16f}},
+        {"SndMultiballSplit", {MultiballSplit, 0.5f}},
+        {"SndSelectBoostCard", {CardSwish, 0.26f}},
+        {"SndCollectCard", {CardCollect, 0.65f}},
+        {"SndCardCollect", {CardCollect, 0.65f}},
+        {"SndUseBoost", {PowerUp, 0.65f}},
+        {"SndBoostUnlock", {BoostUnlock, 1.1f}},
+        {"SndEnergyFill", {EnergyFill, 0.85f}},
+        {"SndPowerUpgrade", {PowerUpgrade, 0.95f}},
         // Interface.
-        {"SndButton", Button},
-        {"InvalidButton", Invalid},
-        {"SndDialog", DialogPop},
-        {"SndDialogAutoOpen", DialogPop},
-        {"SndToast", Toast},
-        {"SndHudLightIn", HudLightIn},
-        {"SndHudVsIn", HudVsIn},
-        {"SndOpponentFound", OpponentFound},
-        {"SndEquip", Equip},
-        {"SndShareFb", ShareSend},
-        {"SndScrollWorld", ScrollWorld},
-        {"SndUnlockLevel", UnlockLevel},
-        {"SndNameEntered", NameEntered},
+        {"SndButton", {Button, 0.08f}},
+        {"InvalidButton", {Invalid, 0.36f}},
+        {"SndDialog", {DialogPop, 0.22f}},
+        {"SndDialogAutoOpen", {DialogPop, 0.22f}},
+        {"SndToast", {Toast, 0.14f}},
+        {"SndHudLightIn", {HudLightIn, 0.4f}},
+        {"SndHudVsIn", {HudVsIn, 0.9f}},
+        {"SndOpponentFound", {OpponentFound, 0.9f}},
+        {"SndEquip", {Equip, 0.3f}},
+        {"SndShareFb", {ShareSend, 0.4f}},
+        {"SndScrollWorld", {ScrollWorld, 0.3f}},
+        {"SndUnlockLevel", {UnlockLevel, 0.75f}},
+        {"SndNameEntered", {NameEntered, 0.35f}},
     };
     return table;
 }
@@ -1365,7 +1371,7 @@ const std::map<std::string, Generator, std::less<>>& Table() {
 
 std::vector<std::string> ClipSynth::ClipNames() {
     std::vector<std::string> out;
-    for (const auto& [name, gen] : Table()) out.push_back(name);
+    for (const auto& [name, entry] : Table()) out.push_back(name);
     return out;
 }
 
@@ -1376,13 +1382,13 @@ bool ClipSynth::IsLoop(std::string_view name) {
 AudioClip ClipSynth::Make(std::string_view name) {
     auto it = Table().find(name);
     if (it == Table().end()) return {};
-    AudioClip c = it->second();
+    AudioClip c = it->second.make();
     c.name = std::string(name);
     return c;
 }
 
 bool ClipSynth::RegisterAll() {
-    for (const auto& [name, gen] : Table()) AudioClipRegistry::Register(name, gen);
+    for (const auto& [name, entry] : Table()) AudioClipRegistry::Register(name, entry.make, entry.seconds);
     return true;
 }
 
