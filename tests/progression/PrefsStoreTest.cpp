@@ -206,14 +206,12 @@ TEST(PrefsStore, RowsWhoseValueDoesNotMatchTheirTypeReadAsAbsent) {
 }
 
 TEST(PrefsStore, AnUnusableFolderKeepsPlayingInMemoryAndSaysSo) {
-    if (geteuid() == 0) GTEST_SKIP() << "root can write anywhere";
+    // A regular file where the data dir's parent should be: no user, not even root, can create it.
     TempDir dir;
-    std::filesystem::path locked = dir.path() / "locked";
-    std::filesystem::create_directory(locked);
-    chmod(locked.c_str(), 0500);
+    std::filesystem::path blocker = dir.path() / "not-a-folder";
+    std::ofstream(blocker) << "x";
     LogCapture logs;
-    auto r = PrefsStore::OpenInDataDir(locked / "velmora");
-    chmod(locked.c_str(), 0700);
+    auto r = PrefsStore::OpenInDataDir(blocker / "velmora");
     EXPECT_FALSE(r.ok());
     EXPECT_NE(r.error.find("can't create the data dir"), std::string::npos) << r.error;
     ASSERT_TRUE(r.store);

@@ -180,6 +180,7 @@ const FlagDesign FLAGS[] = {
              // Nine rows of stars, six and five by turns.
              for (int row = 0; row < 9; ++row) {
                  float sy = static_cast<float>(row + 1) * CH / 10.0f;
+                 if (std::abs(y - sy) > 0.017f) continue;
                  int count = row % 2 == 0 ? 6 : 5;
                  for (int col = 0; col < count; ++col) {
                      float sx = static_cast<float>(row % 2 == 0 ? 2 * col + 1 : 2 * col + 2) * CW / 12.0f;
