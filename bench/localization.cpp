@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "game/localization/FlagPictures.h"
 #include "game/localization/LanguageController.h"
 #include "game/localization/MyLocalization.h"
 
@@ -45,6 +46,13 @@ void BM_FormatShareText(benchmark::State& state) {
     MyLocalization::instance().Reset();
 }
 BENCHMARK(BM_FormatShareText);
+
+// A flag is drawn once, the first time a name plate or a leaderboard row shows it.
+void BM_DrawFlag(benchmark::State& state, const char* code) {
+    for (auto _ : state) benchmark::DoNotOptimize(FlagPictures::Draw(code));
+}
+BENCHMARK_CAPTURE(BM_DrawFlag, banded, "DE");
+BENCHMARK_CAPTURE(BM_DrawFlag, starred, "US");
 
 }  // namespace
 }  // namespace velmora

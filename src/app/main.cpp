@@ -12,6 +12,7 @@
 #include "app/AppOptions.h"
 #include "app/MatchHooks.h"
 #include "app/Screenshot.h"
+#include "app/SdlAudioBackend.h"
 #include "app/Window.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -21,12 +22,6 @@
 #include "game/scenes/Stadium.h"
 #include "render/GlRenderer.h"
 
-#if __has_include("app/SdlAudioBackend.h")
-#include "app/SdlAudioBackend.h"
-#define VELMORA_HAS_SDL_AUDIO 1
-#else
-#define VELMORA_HAS_SDL_AUDIO 0
-#endif
 
 #ifndef VELMORA_VERSION
 #define VELMORA_VERSION "dev"
@@ -107,10 +102,12 @@ int Run(const AppOptions& o) {
         Engine engine(eo);
         if (o.seedGiven) Random::Seed(static_cast<uint64_t>(o.seed));
         engine.SetRenderBackend(&renderer);
-#if VELMORA_HAS_SDL_AUDIO
-        SdlAudioBackend audio;
-        if (audio.ok()) engine.SetAudioBackend(&audio);
-#endif
+        // Screenshots and benchmarks run silent: they are often on machines with no sound.
+        std::unique_ptr<SdlAudioBackend> audio;
+        if (!screenshot && !bench) {
+            audio = std::make_unique<SdlAudioBackend>();
+            if (audio->ok()) engine.SetAudioBackend(audio.get());
+        }
         if (!o.language.empty()) MyLocalization::instance().SetLanguage(o.language);
 
         std::unique_ptr<ScriptFeeder> feeder;

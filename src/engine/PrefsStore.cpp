@@ -121,6 +121,13 @@ PrefsStore::OpenResult PrefsStore::Open(const std::filesystem::path& file) {
     std::string error;
     if (store.OpenFile(file, error)) return result;
 
+    // A file another program holds locked is not damaged: leave it alone and play on in
+    // memory, so the next start finds it as it was.
+    if (store.inUse_) {
+        result.error = file.string() + " is in use by another program (" + error + ")";
+        Log::Error("Prefs: " + result.error + "; player data is kept in memory only");
+        return result;
+    }
     // A file that exists but can't be used is damaged or unreadable: keep it aside and start over.
     if (std::filesystem::exists(file, ec)) {
         std::string moveError;
@@ -142,6 +149,7 @@ PrefsStore::OpenResult PrefsStore::Open(const std::filesystem::path& file) {
 
 bool PrefsStore::OpenFile(const std::filesystem::path& file, std::string& error) {
     CloseFile();
+    inUse_ = false;
     int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         error = SqliteError(db_);
@@ -152,6 +160,8 @@ bool PrefsStore::OpenFile(const std::filesystem::path& file, std::string& error)
     sqlite3_busy_timeout(db_, 2000);
 
     auto fail = [&](std::string e) {
+        int code = db_ ? sqlite3_errcode(db_) : SQLITE_OK;
+        inUse_ = code == SQLITE_BUSY || code == SQLITE_LOCKED;
         error = std::move(e);
         CloseFile();
         return false;

@@ -51,6 +51,7 @@ public:
 
     // Opens or creates the store file (and its folder). A damaged or unreadable file is
     // moved aside as "<name>.corrupt-<UTC time>" with a warning and the store starts empty.
+    // A file locked by another program is left alone and the store runs in memory.
     static OpenResult Open(const std::filesystem::path& file);
     static OpenResult OpenInDataDir(const std::filesystem::path& dataDir) { return Open(dataDir / FILE_NAME); }
 
@@ -95,6 +96,7 @@ private:
     mutable std::set<std::string, std::less<>> warned_;
     std::filesystem::path path_;
     sqlite3* db_ = nullptr;
+    bool inUse_ = false;  // the last open failed because another connection holds the file locked
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* remove_ = nullptr;
 };

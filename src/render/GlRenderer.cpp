@@ -97,6 +97,7 @@ void GlRenderer::Render(Engine& engine) {
     stats_.drawCalls = 0;
     stats_.triangles = 0;
     Scene& scene = engine.scene();
+    res_->SetResources(&engine.resources());
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width_, height_);
@@ -171,24 +172,6 @@ void GlRenderer::DrawCamera(Engine& engine, Camera& cam, int targetW, int target
     Vec3 lightDir = light ? light->direction() : glm::normalize(Vec3(0.3f, -1.0f, 0.4f));
     Vec3 lightColor = light ? ToVec3(light->color) * light->intensity : Vec3(0.0f);
 
-    if (cam.clearFlags == CameraClearFlags::Skybox) {
-        glDisable(GL_DEPTH_TEST);
-        glDepthMask(GL_FALSE);
-        glDisable(GL_BLEND);
-        GlProgram& p = res_->sky;
-        glUseProgram(p.id);
-        glm::mat4 inv = glm::inverse(viewProj);
-        glUniformMatrix4fv(p.U("uInvViewProj"), 1, GL_FALSE, glm::value_ptr(inv));
-        glUniform3fv(p.U("uTop"), 1, glm::value_ptr(ToVec3(settings->skyTopColor)));
-        glUniform3fv(p.U("uHorizon"), 1, glm::value_ptr(ToVec3(settings->skyHorizonColor)));
-        glUniform3fv(p.U("uGround"), 1, glm::value_ptr(ToVec3(settings->skyGroundColor)));
-        glUniform3fv(p.U("uSunDir"), 1, glm::value_ptr(lightDir));
-        glUniform3fv(p.U("uSunColor"), 1, glm::value_ptr(lightColor));
-        glBindVertexArray(res_->skyVao);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        ++stats_.drawCalls;
-        glDepthMask(GL_TRUE);
-    }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
 
@@ -285,6 +268,25 @@ void GlRenderer::DrawCamera(Engine& engine, Camera& cam, int targetW, int target
     };
     drawMeshes(items_);
     glDisable(GL_CULL_FACE);
+    if (cam.clearFlags == CameraClearFlags::Skybox) {
+        // After the opaque meshes, at the far plane: only the pixels nothing covers pay for it.
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_BLEND);
+        GlProgram& p = res_->sky;
+        glUseProgram(p.id);
+        glm::mat4 inv = glm::inverse(viewProj);
+        glUniformMatrix4fv(p.U("uInvViewProj"), 1, GL_FALSE, glm::value_ptr(inv));
+        glUniform3fv(p.U("uTop"), 1, glm::value_ptr(ToVec3(settings->skyTopColor)));
+        glUniform3fv(p.U("uHorizon"), 1, glm::value_ptr(ToVec3(settings->skyHorizonColor)));
+        glUniform3fv(p.U("uGround"), 1, glm::value_ptr(ToVec3(settings->skyGroundColor)));
+        glUniform3fv(p.U("uSunDir"), 1, glm::value_ptr(lightDir));
+        glUniform3fv(p.U("uSunColor"), 1, glm::value_ptr(lightColor));
+        glBindVertexArray(res_->skyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++stats_.drawCalls;
+    }
 
     // From here on everything is blended and written in world space each frame.
     GlProgram& un = res_->unlit;

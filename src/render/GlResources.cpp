@@ -5,6 +5,8 @@
 #include "engine/Log.h"
 #include "engine/Mesh.h"
 #include "engine/RenderTexture.h"
+#include "engine/Resources.h"
+#include "engine/Texture.h"
 #include "render/ProceduralTextures.h"
 
 namespace velmora {
@@ -14,6 +16,8 @@ namespace {
 // only swaps this header for "#version 300 es" + default precisions.
 const char* HEADER = "#version 330 core\n";
 
+// Lighting is worked out per vertex: the software rasterisers the desktop build often
+// runs on pay for every instruction per pixel, and our surfaces are flat or finely cut.
 const char* LIT_VS = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -22,51 +26,48 @@ uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMat;
 uniform vec4 uUvST;
-out vec3 vNormal;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform float uLit;
+uniform vec3 uCamPos;
+uniform vec2 uFog;
 out vec2 vUv;
-out vec3 vWorld;
+out vec3 vLight;
+out vec3 vSpecular;
+out float vFog;
 void main() {
     vec4 w = uModel * vec4(aPos, 1.0);
-    vWorld = w.xyz;
-    vNormal = uNormalMat * aNormal;
+    vec3 n = normalize(uNormalMat * aNormal);
+    float ndl = max(dot(n, -uLightDir), 0.0);
+    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+    vec3 toCam = normalize(uCamPos - w.xyz);
+    float spec = pow(max(dot(reflect(uLightDir, n), toCam), 0.0), 24.0) * 0.15;
+    vLight = mix(vec3(1.0), ambient + uLightColor * ndl, uLit);
+    vSpecular = uLightColor * spec * uLit;
+    vFog = uFog.y > uFog.x ? clamp((length(w.xyz - uCamPos) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0) : 0.0;
     vUv = aUv * uUvST.xy + uUvST.zw;
     gl_Position = uViewProj * w;
 }
 )";
 
 const char* LIT_FS = R"(
-in vec3 vNormal;
 in vec2 vUv;
-in vec3 vWorld;
+in vec3 vLight;
+in vec3 vSpecular;
+in float vFog;
 uniform sampler2D uTex;
 uniform vec4 uColor;
 uniform vec3 uEmission;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientGround;
-uniform float uLit;
 uniform float uAlphaCut;
-uniform vec3 uCamPos;
 uniform vec3 uFogColor;
-uniform vec2 uFog;
 out vec4 fragColor;
 void main() {
     vec4 base = texture(uTex, vUv) * uColor;
     if (base.a < uAlphaCut) discard;
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    float ndl = max(dot(n, -uLightDir), 0.0);
-    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-    vec3 toCam = normalize(uCamPos - vWorld);
-    float spec = pow(max(dot(reflect(uLightDir, n), toCam), 0.0), 24.0) * 0.15;
-    vec3 lit = base.rgb * (ambient + uLightColor * ndl) + uLightColor * spec;
-    vec3 c = mix(base.rgb, lit, uLit) + uEmission;
-    if (uFog.y > uFog.x) {
-        float f = clamp((length(vWorld - uCamPos) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
-        c = mix(c, uFogColor, f);
-    }
-    fragColor = vec4(c, base.a);
+    vec3 c = base.rgb * vLight + vSpecular + uEmission;
+    fragColor = vec4(mix(c, uFogColor, vFog), base.a);
 }
 )";
 
@@ -97,19 +98,22 @@ void main() {
 }
 )";
 
-// A full-screen triangle; the sky colour comes from the view direction through each pixel.
+// A full-screen triangle at the far plane. The view ray through a pixel is linear in
+// screen position, so it is found at the three corners and interpolated.
 const char* SKY_VS = R"(
-out vec2 vNdc;
+uniform mat4 uInvViewProj;
+out vec3 vDir;
 void main() {
     vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    vNdc = p;
+    vec4 a = uInvViewProj * vec4(p, -1.0, 1.0);
+    vec4 b = uInvViewProj * vec4(p, 1.0, 1.0);
+    vDir = b.xyz / b.w - a.xyz / a.w;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* SKY_FS = R"(
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
+in vec3 vDir;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
@@ -117,12 +121,12 @@ uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 out vec4 fragColor;
 void main() {
-    vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
-    vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 d = normalize(b.xyz / b.w - a.xyz / a.w);
-    vec3 c = d.y > 0.0 ? mix(uHorizon, uTop, pow(d.y, 0.6)) : mix(uHorizon, uGround, min(-d.y * 6.0, 1.0));
+    vec3 d = normalize(vDir);
+    vec3 c = d.y > 0.0 ? mix(uHorizon, uTop, sqrt(d.y)) : mix(uHorizon, uGround, min(-d.y * 6.0, 1.0));
     float sun = max(dot(d, -uSunDir), 0.0);
-    c += uSunColor * (pow(sun, 400.0) * 0.8 + pow(sun, 12.0) * 0.12);
+    float glow = sun * sun;
+    glow *= glow;
+    c += uSunColor * (smoothstep(0.9985, 0.9995, sun) * 0.8 + glow * glow * 0.12);
     fragColor = vec4(c, 1.0);
 }
 )";
@@ -177,6 +181,7 @@ bool GlResources::Build(GlProgram& p, const char* vs, const char* fs, const char
 }
 
 GlResources::GlResources() {
+    RegisterProceduralTextures();
     ok_ = Build(lit, LIT_VS, LIT_FS, "lit") && Build(unlit, UNLIT_VS, UNLIT_FS, "unlit") &&
           Build(sky, SKY_VS, SKY_FS, "sky");
     glGenVertexArrays(1, &skyVao);
@@ -201,7 +206,8 @@ GlResources::~GlResources() {
         glDeleteBuffers(1, &g.vbo);
         glDeleteBuffers(1, &g.ebo);
     }
-    for (auto& [k, t] : textures_) glDeleteTextures(1, &t.id);
+    for (auto& [k, t] : textures_)
+        if (t.source) glDeleteTextures(1, &t.id);  // the others share the white one
     for (auto& [k, t] : targets_) {
         glDeleteFramebuffers(1, &t.fbo);
         glDeleteTextures(1, &t.color);
@@ -252,45 +258,51 @@ const GlMesh* GlResources::MeshFor(const Mesh& mesh) {
 
 const GlTexture& GlResources::Texture(std::string_view path) {
     if (path.empty()) path = "proc/white";
-    if (auto it = textures_.find(path); it != textures_.end()) return it->second;
-    if (RenderTexture* rt = RenderTexture::FromTexturePath(path)) {
-        GlTarget* t = Target(*rt);
-        // Not cached under the path: the target may be rebuilt at another size.
-        static GlTexture shown;
-        shown = GlTexture{t->color, t->width, t->height, false};
-        return shown;
-    }
-    TexturePixels px;
-    bool loaded = GenerateProceduralTexture(path, px);
-    if (!loaded) {
-        Log::Warning("Renderer: texture '" + std::string(path) + "' not found; drawing it plain white");
-        GlTexture& w = textures_[std::string(path)];
-        w = White();
-        return w;
-    }
-    GlTexture t;
-    t.width = px.width;
-    t.height = px.height;
-    for (size_t i = 3; i < px.rgba.size(); i += 4)
-        if (px.rgba[i] < 255) {
-            t.transparent = true;
-            break;
+    if (path.starts_with(RenderTexture::PATH_PREFIX)) {
+        if (RenderTexture* rt = RenderTexture::FromTexturePath(path)) {
+            // Not cached under the path: the target is rebuilt when the size changes.
+            GlTarget* t = Target(*rt);
+            shownTarget_ = GlTexture{t->color, t->width, t->height, 0, nullptr};
+            return shownTarget_;
         }
-    glGenTextures(1, &t.id);
+    }
+    auto it = textures_.find(path);
+    if (it != textures_.end()) {
+        GlTexture& t = it->second;
+        if (t.source && t.source->version != t.version && !t.source->empty()) Upload(t, *t.source);
+        return t;
+    }
+    const velmora::Texture* source = nullptr;
+    if (resources_) {
+        RegisterShirtTexture(path);
+        source = resources_->LoadTexture(path);
+    }
+    GlTexture& t = textures_[std::string(path)];
+    if (!source || source->empty()) {
+        // Drawn white from now on; the loader has said what was wrong.
+        if (path != "proc/white") t = White();
+        return t;
+    }
+    t.source = source;
+    Upload(t, *source);
+    return t;
+}
+
+void GlResources::Upload(GlTexture& t, const velmora::Texture& source) {
+    if (!t.id) glGenTextures(1, &t.id);
+    t.width = source.width;
+    t.height = source.height;
+    t.version = source.version;
     glBindTexture(GL_TEXTURE_2D, t.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, px.width, px.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.rgba.data());
-    GLint wrap = px.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, source.width, source.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 source.pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    if (px.mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    } else {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    }
-    return textures_[std::string(path)] = t;
+    glGenerateMipmap(GL_TEXTURE_2D);
+    // Nearest mip level: trilinear filtering doubles the texture cost on software rasterisers.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 
 GlTarget* GlResources::Target(const RenderTexture& rt) {

@@ -18,8 +18,10 @@
 
 namespace velmora {
 
+class Resources;
 struct Mesh;
 struct RenderTexture;
+struct Texture;
 
 struct GlProgram {
     GLuint id = 0;
@@ -36,7 +38,8 @@ struct GlMesh {
 struct GlTexture {
     GLuint id = 0;
     int width = 1, height = 1;
-    bool transparent = false;  // has pixels with alpha below 1
+    uint64_t version = 0;  // of the engine texture it was uploaded from
+    const Texture* source = nullptr;
 };
 
 struct GlTarget {
@@ -62,8 +65,12 @@ public:
     GlProgram unlit;    // dynamic geometry and the interface
     GlProgram sky;
 
+    // Where textures come from: the running engine's resources (set every frame).
+    void SetResources(Resources* resources) { resources_ = resources; }
+
     const GlMesh* MeshFor(const Mesh& mesh);
-    // A texture by path; the white texture (logged once) when the path can't be loaded.
+    // A texture by path (procedural, a PNG under assets/, or "rt:" + a render texture's
+    // name). One that can't be loaded draws plain white; the engine has logged why.
     const GlTexture& Texture(std::string_view path);
     const GlTexture& White() { return Texture("proc/white"); }
     // A render texture's target, (re)built at its size.
@@ -82,7 +89,10 @@ public:
 private:
     bool Build(GlProgram& p, const char* vs, const char* fs, const char* name);
     std::unordered_map<const Mesh*, GlMesh> meshes_;
+    void Upload(GlTexture& t, const velmora::Texture& source);
     std::map<std::string, GlTexture, std::less<>> textures_;
+    GlTexture shownTarget_;
+    Resources* resources_ = nullptr;
     std::map<std::string, GlTarget, std::less<>> targets_;
     GLuint dynVao_ = 0, dynVbo_ = 0;
     size_t dynCapacity_ = 0;

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/Texture.h"
+
 namespace velmora {
 namespace {
 
@@ -12,19 +14,21 @@ struct Rgba {
     float r, g, b, a;
 };
 
+// Rows bottom to top, as engine textures keep them.
 class Canvas {
 public:
-    Canvas(TexturePixels& px, int w, int h) : px_(px) {
+    Canvas(Texture& px, int w, int h) : px_(px) {
         px.width = w;
         px.height = h;
-        px.rgba.assign(static_cast<size_t>(w) * h * 4, 0);
+        px.pixels.assign(static_cast<size_t>(w) * h * 4, 0);
+        px.version = 1;
     }
     void Set(int x, int y, Rgba c) {
         size_t i = (static_cast<size_t>(y) * px_.width + x) * 4;
-        px_.rgba[i + 0] = Byte(c.r);
-        px_.rgba[i + 1] = Byte(c.g);
-        px_.rgba[i + 2] = Byte(c.b);
-        px_.rgba[i + 3] = Byte(c.a);
+        px_.pixels[i + 0] = Byte(c.r);
+        px_.pixels[i + 1] = Byte(c.g);
+        px_.pixels[i + 2] = Byte(c.b);
+        px_.pixels[i + 3] = Byte(c.a);
     }
     template <class F>
     void Fill(F&& f) {
@@ -35,7 +39,7 @@ public:
 
 private:
     static uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
-    TexturePixels& px_;
+    Texture& px_;
 };
 
 // Cheap, repeatable value noise: the same texture every run.
@@ -59,7 +63,7 @@ float SmoothNoise(float u, float v, int cells, int seed) {
 
 // Two mown bands across v (one light, one dark), with blade noise so the grass never
 // looks like flat paint.
-void Grass(TexturePixels& px) {
+void Grass(Texture& px) {
     Canvas c(px, 128, 256);
     c.Fill([](float u, float v, int x, int y) {
         bool light = v < 0.5f;
@@ -70,7 +74,7 @@ void Grass(TexturePixels& px) {
 }
 
 // One mesh hole per tile: white cord along two edges, clear elsewhere (alpha-tested).
-void Net(TexturePixels& px) {
+void Net(Texture& px) {
     Canvas c(px, 32, 32);
     c.Fill([](float u, float v, int, int) {
         float du = std::min(u, 1.0f - u), dv = std::min(v, 1.0f - v);
@@ -81,7 +85,7 @@ void Net(TexturePixels& px) {
 }
 
 // Rows of spectators: heads over shirts of many colours, a few empty seats.
-void Crowd(TexturePixels& px) {
+void Crowd(Texture& px) {
     const int W = 256, H = 128, COLS = 32, ROWS = 8;
     static const Rgba shirts[] = {{0.85f, 0.12f, 0.12f, 1}, {0.95f, 0.95f, 0.95f, 1}, {0.12f, 0.25f, 0.75f, 1},
                                   {0.95f, 0.80f, 0.10f, 1}, {0.10f, 0.55f, 0.25f, 1}, {0.15f, 0.15f, 0.18f, 1},
@@ -106,7 +110,7 @@ void Crowd(TexturePixels& px) {
 }
 
 // A classic ball: white with dark patches laid out on the sphere's uv.
-void Ball(TexturePixels& px) {
+void Ball(Texture& px) {
     Canvas c(px, 256, 128);
     struct P {
         float u, v;
@@ -130,9 +134,8 @@ void Ball(TexturePixels& px) {
     });
 }
 
-void Radial(TexturePixels& px, float power, float peak) {
+void Radial(Texture& px, float power, float peak) {
     Canvas c(px, 64, 64);
-    px.repeat = false;
     c.Fill([&](float u, float v, int, int) {
         float d = std::sqrt((u - 0.5f) * (u - 0.5f) + (v - 0.5f) * (v - 0.5f)) * 2.0f;
         float a = std::pow(std::clamp(1.0f - d, 0.0f, 1.0f), power) * peak;
@@ -141,7 +144,7 @@ void Radial(TexturePixels& px, float power, float peak) {
 }
 
 // An advertising board: a bright panel with bold bands, so the pitch has a frame.
-void Board(TexturePixels& px) {
+void Board(Texture& px) {
     Canvas c(px, 256, 32);
     c.Fill([](float u, float v, int, int) {
         int panel = static_cast<int>(u * 4);
@@ -156,7 +159,7 @@ void Board(TexturePixels& px) {
 
 // Shirt patterns: the name picks two colours and stripes, hoops or plain, so every shirt
 // name of the tuning file looks different and the same every run.
-void Shirt(TexturePixels& px, std::string_view name) {
+void Shirt(Texture& px, std::string_view name) {
     uint32_t h = 2166136261u;
     for (char ch : name) h = (h ^ static_cast<uint8_t>(ch)) * 16777619u;
     auto channel = [&](int shift) { return static_cast<float>((h >> shift) & 0xff) / 255.0f; };
@@ -169,33 +172,47 @@ void Shirt(TexturePixels& px, std::string_view name) {
     });
 }
 
+
+template <void (*Make)(Texture&)>
+Texture Generate() {
+    Texture t;
+    Make(t);
+    return t;
+}
+
+void White(Texture& t) {
+    Canvas c(t, 4, 4);
+    c.Fill([](float, float, int, int) { return Rgba{1, 1, 1, 1}; });
+}
+void Blob(Texture& t) { Radial(t, 1.6f, 0.55f); }
+void Dot(Texture& t) { Radial(t, 1.2f, 1.0f); }
+
 }  // namespace
 
-bool GenerateProceduralTexture(std::string_view path, TexturePixels& out) {
-    out = TexturePixels{};
-    if (path == "proc/white") {
-        Canvas c(out, 4, 4);
-        c.Fill([](float, float, int, int) { return Rgba{1, 1, 1, 1}; });
-    } else if (path == "proc/grass") {
-        Grass(out);
-    } else if (path == "proc/net") {
-        Net(out);
-    } else if (path == "proc/crowd") {
-        Crowd(out);
-    } else if (path == "proc/ball") {
-        Ball(out);
-    } else if (path == "proc/blob") {
-        Radial(out, 1.6f, 0.55f);
-    } else if (path == "proc/dot") {
-        Radial(out, 1.2f, 1.0f);
-    } else if (path == "proc/board") {
-        Board(out);
-    } else if (path.starts_with("proc/shirt/")) {
-        Shirt(out, path.substr(11));
-    } else {
-        return false;
-    }
-    return true;
+void RegisterProceduralTextures() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    TextureRegistry::Register("proc/white", Generate<White>);
+    TextureRegistry::Register("proc/grass", Generate<Grass>);
+    TextureRegistry::Register("proc/net", Generate<Net>);
+    TextureRegistry::Register("proc/crowd", Generate<Crowd>);
+    TextureRegistry::Register("proc/ball", Generate<Ball>);
+    TextureRegistry::Register("proc/blob", Generate<Blob>);
+    TextureRegistry::Register("proc/dot", Generate<Dot>);
+    TextureRegistry::Register("proc/board", Generate<Board>);
+}
+
+bool RegisterShirtTexture(std::string_view path) {
+    constexpr std::string_view PREFIX = "proc/shirt/";
+    if (!path.starts_with(PREFIX) || path.size() == PREFIX.size()) return false;
+    if (TextureRegistry::Find(path)) return true;
+    std::string name(path.substr(PREFIX.size()));
+    return TextureRegistry::Register(std::string(path), [name] {
+        Texture t;
+        Shirt(t, name);
+        return t;
+    });
 }
 
 }  // namespace velmora

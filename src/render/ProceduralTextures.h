@@ -1,23 +1,16 @@
-// Textures made in code, by path: the pitch's grass, the net, the crowd, the ball's
-// panels, shirt patterns, soft dots and shadow blobs. Paths start with "proc/"; a
-// shirt pattern is "proc/shirt/<name>", its colours taken from the name.
+// Textures made in code, registered with the engine's texture registry under "proc/"
+// paths: the pitch's grass, the net, the crowd, the ball's panels, advertising boards,
+// soft dots and shadow blobs, and shirt patterns "proc/shirt/<name>" whose colours and
+// stripes come from the shirt's name, so each shirt of the tuning file looks its own.
 #pragma once
 
-#include <cstdint>
 #include <string_view>
-#include <vector>
 
 namespace velmora {
 
-struct TexturePixels {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> rgba;  // rows bottom to top, as OpenGL takes them
-    bool repeat = true;         // tiles (grass, net, crowd); false clamps (blobs, dots)
-    bool mipmaps = true;
-};
-
-// False for a path no generator knows.
-bool GenerateProceduralTexture(std::string_view path, TexturePixels& out);
+// Registers every fixed "proc/" texture (once; later calls do nothing).
+void RegisterProceduralTextures();
+// Registers the generator of a "proc/shirt/<name>" path on first use. False for any other path.
+bool RegisterShirtTexture(std::string_view path);
 
 }  // namespace velmora

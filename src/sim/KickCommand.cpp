@@ -13,6 +13,7 @@
 #include "engine/Resources.h"
 #include "game/common/Level.h"
 #include "game/kick/KickSimulation.h"
+#include "game/match/LevelConfig.h"
 #include "sim/SimArgs.h"
 #include "sim/SimCommand.h"
 
@@ -45,28 +46,13 @@ std::optional<Spot> FindSpot(const Resources& resources, const Level& level, std
         error = "cannot read " + file + " under " + resources.assetsDir().string();
         return std::nullopt;
     }
-    nlohmann::json records = nlohmann::json::parse(*text, nullptr, false);
-    if (!records.is_array()) {
+    std::optional<std::vector<LevelConfig>> records = ReadLevelConfigs(*text, file);
+    if (!records) {
         error = file + " is not a JSON array of level records";
         return std::nullopt;
     }
-    for (const nlohmann::json& r : records) {
-        if (!r.is_object() || r.value("world", 0) != level.world || r.value("level", 0) != level.level) continue;
-        Spot spot;
-        const nlohmann::json& p = r.value("shootPosition", nlohmann::json::array({0, 0, 0}));
-        if (!p.is_array() || p.size() != 3 || !p[0].is_number() || !p[1].is_number() || !p[2].is_number()) {
-            error = file + ": level " + level.ToString() + " has a bad shootPosition";
-            return std::nullopt;
-        }
-        spot.position = Vec3(p[0].get<float>(), p[1].get<float>(), p[2].get<float>());
-        const nlohmann::json& yaw = r.value("shootRotationY", nlohmann::json(0.0));
-        if (!yaw.is_number()) {
-            error = file + ": level " + level.ToString() + " has a bad shootRotationY";
-            return std::nullopt;
-        }
-        spot.yaw = yaw.get<float>();
-        return spot;
-    }
+    for (const LevelConfig& r : *records)
+        if (r.GetLevel() == level) return Spot{r.shootPosition, r.shootRotationY};
     error = "no level " + level.ToString() + " in " + file;
     return std::nullopt;
 }
@@ -125,7 +111,7 @@ int RunKick(const std::vector<std::string>& raw) {
         out["crossing"] = {{"x", Round(r.crossing->p.x)}, {"y", Round(r.crossing->p.y)}, {"t", Round(r.crossing->t)}};
     else
         out["crossing"] = nullptr;
-    out["insideGoal"] = r.crossing && InsideGoal(r.crossing->p);
+    out["insideGoal"] = r.crossing && InsideGoal(r.crossing->p, r.ballRadius);
     nlohmann::json contacts = nlohmann::json::array();
     for (const KickResult::Contact& k : r.contacts) contacts.push_back({{"t", Round(k.t)}, {"tag", k.tag}});
     out["contacts"] = std::move(contacts);

@@ -121,7 +121,7 @@ TEST_F(BallTest, MultiballTapSplitsOnceIntoThreeBallsMovingApart) {
 
     ball().EnableMultiball(true, true);
     EXPECT_EQ(ball().m_renderer.Get()->material().color(), ball().multiballColor);
-    Kick(0.0f, 0.3f, 0.0f);
+    Kick(0.0f, 0.3f, 1.0f);
     Steps(10);
     const Vec3 p = ballPos();
     const Vec3 v = body().velocity();
@@ -146,9 +146,16 @@ TEST_F(BallTest, MultiballTapSplitsOnceIntoThreeBallsMovingApart) {
         EXPECT_NEAR(cv.z, v.z, 0.05f);
     }
     Steps(10);
+    // The copies fly straight on (their own curl is zero) while the ball keeps curling:
+    // touching at the split, the three must not count as a contact.
+    EXPECT_EQ(ball().controlSpin.Get()->spinForce.x, SpinController::SPIN_FORCE);
+    for (BallController* copy : copies) EXPECT_EQ(copy->controlSpin.Get()->spinForce, Vec3(0.0f));
+    const float ownSpeedGain = SpinController::SPIN_FORCE / BallTuning::MASS * 10 * DT;
+    // (less a little drag)
+    EXPECT_NEAR(body().velocity().x, v.x + ownSpeedGain, 0.25f);
+    EXPECT_NEAR(copies[0]->body()->velocity().x, v.x + MultiBallController::SPLIT_IMPULSE / BallTuning::MASS, 0.25f);
     EXPECT_GT(copies[0]->transform().position().x, ballPos().x + width);
     EXPECT_LT(copies[1]->transform().position().x, ballPos().x - width);
-    EXPECT_NEAR(ballPos().x, p.x, 1e-3f) << "the ball itself flies on";
 
     ball().EnableMultiball(false, true);
     EXPECT_EQ(ball().m_renderer.Get()->material().color(), Color::White());

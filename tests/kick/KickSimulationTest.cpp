@@ -2,6 +2,8 @@
 // foot at 25-32 m/s, flies into the goal under the bar, and a full curl bends it 2-4 m.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/kick/KickSimulation.h"
 #include "game/scenes/Pitch.h"
 
@@ -24,11 +26,16 @@ TEST(KickTuning, DefaultKickScoresAndFullCurlBendsTwoToFourMetres) {
     EXPECT_GE(straight.launchSpeed, 25.0f);
     EXPECT_LE(straight.launchSpeed, 32.0f);
     ASSERT_TRUE(straight.crossing) << "the ball never reached the goal line";
-    EXPECT_TRUE(InsideGoal(straight.crossing->p)) << "crossed at x " << straight.crossing->p.x << " y "
+    EXPECT_TRUE(InsideGoal(straight.crossing->p, straight.ballRadius)) << "crossed at x " << straight.crossing->p.x << " y "
                                                   << straight.crossing->p.y;
     EXPECT_NEAR(straight.crossing->p.x, 0.0f, 1e-3f);
     ASSERT_FALSE(straight.contacts.empty());
     EXPECT_EQ(straight.contacts.front().tag, "net") << "clean into the net, no post, no bounce";
+    // The net holds it: four seconds on, the ball lies inside the goal.
+    const Vec3 end = straight.trajectory.back().p;
+    EXPECT_LT(end.z, 0.0f);
+    EXPECT_GT(end.z, -PitchSize::NET_DEPTH);
+    EXPECT_LT(std::abs(end.x), PitchSize::GOAL_WIDTH * 0.5f);
 
     for (float curve : {1.0f, -1.0f}) {
         SCOPED_TRACE(curve);

@@ -1,8 +1,12 @@
 // Labels that follow the language, world names and flags.
 #include "LocalizationFixture.h"
 
+#include <cctype>
+
 #include "engine/Log.h"
 #include "engine/Text.h"
+#include "engine/Texture.h"
+#include "game/localization/FlagPictures.h"
 #include "game/localization/FlagsLoader.h"
 #include "game/localization/LanguageController.h"
 #include "game/localization/RichTextLocalizer.h"
@@ -101,6 +105,51 @@ TEST(Flags, FoundByCodeInAnyCase) {
     LogCapture logs;
     EXPECT_EQ(loader->GetSprite("xx"), std::nullopt);
     EXPECT_TRUE(logs.Contains("Flag not found xx"));
+}
+
+TEST(Flags, TheGamesOwnFlagsByDefault) {
+    Engine engine;
+    FlagsLoader* loader = engine.scene().CreateObject("Flags")->AddComponent<FlagsLoader>();
+    for (const std::string& code : FlagPictures::Codes()) {
+        SCOPED_TRACE(code);
+        EXPECT_TRUE(code == FlagsLoader::DEFAULT_FLAG || (code.size() == 2 && std::isupper(code[0]) && std::isupper(code[1])));
+        std::string lower = code;
+        for (char& c : lower) c = static_cast<char>(std::tolower(c));
+        ASSERT_EQ(loader->GetSprite(lower), "flags/" + code);
+        // What an image given that sprite will draw.
+        const TextureRegistry::Generator* draw = TextureRegistry::Find("flags/" + code);
+        ASSERT_NE(draw, nullptr);
+        Texture t = (*draw)();
+        EXPECT_EQ(t.width, FlagPictures::WIDTH);
+        EXPECT_EQ(t.height, FlagPictures::HEIGHT);
+    }
+    EXPECT_TRUE(FlagPictures::Draw("XX").empty());
+}
+
+// Flags that read wrong when turned over or mirrored: the picture's bottom row comes first.
+TEST(Flags, DrawnTheRightWayUp) {
+    struct Case {
+        const char* code;
+        float u, v;  // 0..1 from the top-left corner
+        Color expected;
+    } cases[] = {
+        {"DE", 0.5f, 0.05f, Color::FromBytes(0, 0, 0)},
+        {"DE", 0.5f, 0.95f, Color::FromBytes(255, 206, 0)},
+        {"FR", 0.05f, 0.5f, Color::FromBytes(0, 35, 149)},
+        {"FR", 0.95f, 0.5f, Color::FromBytes(237, 41, 57)},
+        {"PL", 0.5f, 0.1f, Color::FromBytes(255, 255, 255)},
+        {"US", 0.05f, 0.95f, Color::FromBytes(178, 34, 52)},  // stripes under the canton
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " at " + std::to_string(c.u) + "," + std::to_string(c.v));
+        Texture t = FlagPictures::Draw(c.code);
+        int x = static_cast<int>(c.u * static_cast<float>(t.width));
+        int y = t.height - 1 - static_cast<int>(c.v * static_cast<float>(t.height));
+        Color got = t.GetPixel(x, y);
+        EXPECT_NEAR(got.r, c.expected.r, 0.02f);
+        EXPECT_NEAR(got.g, c.expected.g, 0.02f);
+        EXPECT_NEAR(got.b, c.expected.b, 0.02f);
+    }
 }
 
 }  // namespace

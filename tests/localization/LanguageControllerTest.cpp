@@ -130,6 +130,8 @@ TEST_F(Formatting, PlaceholdersTakeTheirValues) {
     // Two values: placeholders 0 and 1 are filled, 2 is left for nobody.
     EXPECT_EQ(LC::FormatStringText2("Indexed", {"Ana", "you"}), "Ana beat you on %d2");
     EXPECT_EQ(LC::FormatStringN("Indexed", "Ana", 120, 2.5), "Ana beat 120 on 2.5");
+    // Big numbers are written out, never in exponent form.
+    EXPECT_EQ(LC::FormatStringN("Indexed", true, 1500000.0, 0.1f), "True beat 1500000 on 0.1");
 }
 
 TEST_F(Formatting, InsertedValuesAreNeverFormattedAgain) {

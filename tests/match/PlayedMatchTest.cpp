@@ -22,8 +22,8 @@ namespace {
 struct Level11 {
     Engine engine;
     ScriptedMatch match{engine};
-    Level11() {
-        LevelController::level = 0;
+    explicit Level11(int level = 0) {
+        LevelController::level = level;
         LevelController::multiplayer = false;
         EXPECT_TRUE(engine.LoadSceneNow("LevelWorld1"));
         EXPECT_TRUE(match.Begin());
@@ -107,6 +107,33 @@ TEST(PlayedMatch, TheCameraFliesInBeforeTheFirstTurnAndTheKickerActsTheTurnOut) 
     ASSERT_TRUE(l.engine.RunUntil([&] { return shot->GetTouchState() == TouchState::DetectSwipes; }, 1.0f));
     l.engine.RunFrames(1);
     EXPECT_EQ(kicker->currentStateName(), "Idle");
+}
+
+// World 1 opens with plain goal shooting: every level can be three-starred by a player
+// who aims, and the last of them no longer forgives a kick that is not aimed.
+TEST(OpeningLevels, AnAimedRunThreeStarsEachAndOnlyTheLastNeedsTheAim) {
+    struct Case {
+        int level;      // 0-based in world 1
+        float aimDx;    // a good player's aim from this spot
+        bool straightScores;
+    };
+    const Case cases[] = {{0, 0.0f, true}, {1, 0.0f, true}, {2, 0.03f, true}, {3, -0.06f, false}};
+    for (const Case& c : cases) {
+        {
+            Level11 l(c.level);
+            MatchScript script;
+            script.actions.assign(10, Swipe(c.aimDx, 0.2f));
+            l.match.Play(script);
+            MatchReport r = l.match.Report();
+            EXPECT_EQ(r.score, 27) << "level 1-" << c.level + 1;
+            EXPECT_EQ(r.stars, 3) << "level 1-" << c.level + 1;
+        }
+        Level11 l(c.level);
+        MatchScript straight;
+        straight.actions.assign(1, Swipe(0.0f, 0.2f));
+        l.match.Play(straight);
+        EXPECT_EQ(l.match.Report().hits == 1, c.straightScores) << "level 1-" << c.level + 1;
+    }
 }
 
 // A finger path from the ball upwards, leaning by `lean` pixels at its end.

@@ -188,6 +188,15 @@ TEST(TurnCycle, ATargetOutBeforeTheKickEndsTheTurnWithAPoseAndAfterItChangesNoth
     m.rules->SendTargetOutEvent();
     m.engine.RunFrames(2);
     EXPECT_EQ(ends.count, 1) << "the flight decides this turn";
+
+    // Nor during the run-up: the kick is coming, and one ball is one turn end.
+    ASSERT_TRUE(m.WaitForSwipes());
+    m.shot->SwipeEnd(0.0f, 0.2f, 0.0f, m.shot->kickPower());
+    m.rules->SendTargetOutEvent();
+    ASSERT_TRUE(m.WaitForSwipes());
+    m.engine.RunFrames(static_cast<int>(4.0f / FRAME));
+    EXPECT_EQ(ends.count, 3);
+    EXPECT_EQ(m.rules->player().ballsLeft, 7);
 }
 
 TEST(TwoPlayerTurns, TheOpponentsTurnsBlockSwipesAndKickTheirOwnBall) {

@@ -127,6 +127,30 @@ TEST(PrefsStore, SaveTouchesOnlyChangedKeys) {
     EXPECT_EQ(again.store->GetInt("b", 0), 20);
 }
 
+TEST(PrefsStore, AFileLockedByAnotherProgramIsNotTakenForDamaged) {
+    TempDir dir;
+    const std::filesystem::path file = dir.path() / "prefs.db";
+    {
+        auto r = PrefsStore::Open(file);
+        r.store->SetInt("coins", 740);
+        ASSERT_TRUE(r.store->Save());
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET value = value", nullptr,
+                 nullptr, nullptr);
+    auto locked = PrefsStore::Open(file);
+    EXPECT_FALSE(locked.ok());
+    EXPECT_TRUE(locked.movedAside.empty()) << "a healthy file in use stays where it is";
+    EXPECT_FALSE(locked.store->persistent());
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    auto again = PrefsStore::Open(file);
+    ASSERT_TRUE(again.ok()) << again.error;
+    EXPECT_EQ(again.store->GetInt("coins", 0), 740);
+}
+
 TEST(PrefsStore, DamagedFilesAreMovedAsideAndTheGameStartsFromDefaults) {
     struct Case {
         const char* name;
@@ -182,14 +206,12 @@ TEST(PrefsStore, RowsWhoseValueDoesNotMatchTheirTypeReadAsAbsent) {
 }
 
 TEST(PrefsStore, AnUnusableFolderKeepsPlayingInMemoryAndSaysSo) {
-    if (geteuid() == 0) GTEST_SKIP() << "root can write anywhere";
+    // A regular file where the data dir's parent should be: no user, not even root, can create it.
     TempDir dir;
-    std::filesystem::path locked = dir.path() / "locked";
-    std::filesystem::create_directory(locked);
-    chmod(locked.c_str(), 0500);
+    std::filesystem::path blocker = dir.path() / "not-a-folder";
+    std::ofstream(blocker) << "x";
     LogCapture logs;
-    auto r = PrefsStore::OpenInDataDir(locked / "velmora");
-    chmod(locked.c_str(), 0700);
+    auto r = PrefsStore::OpenInDataDir(blocker / "velmora");
     EXPECT_FALSE(r.ok());
     EXPECT_NE(r.error.find("can't create the data dir"), std::string::npos) << r.error;
     ASSERT_TRUE(r.store);

@@ -247,6 +247,23 @@ TEST_F(DesktopVideo, SwitchedOffMeansUnavailableAndAShowFails) {
     EXPECT_FALSE(ads.IsShowing());
 }
 
+// A program that installs no ads service still offers videos: the desktop ones.
+TEST(DesktopVideoByDefault, PlaysWhenNoServiceIsInstalled) {
+    VideoAds::SetAdsService(nullptr);
+    PrefsStore store;
+    ScopedPrefs scopedPrefs{store};
+    ResourceManager::instance() = ResourceManager();
+    Engine engine;
+    VideoAds* video = engine.scene().CreateObject("Video")->AddComponent<VideoAds>();
+    auto* desktop = dynamic_cast<DesktopAdsService*>(VideoAds::adsService());
+    ASSERT_NE(desktop, nullptr);
+    ASSERT_TRUE(video->IsVideosAvailable(AdReward::Coins));
+    video->PlayVideoAd(AdReward::Coins);
+    engine.RunFrames(5 * 60 + 2);
+    EXPECT_FALSE(desktop->IsShowing());
+    EXPECT_EQ(ResourceManager::instance().GetCoins(), 80);
+}
+
 TEST(Interstitials, NoneShippedAndSkippedSlotsCounted) {
     Engine engine;
     auto* inter = engine.scene().CreateObject("Inter")->AddComponent<IntertitialAds>();

@@ -28,8 +28,7 @@ public:
 
 }  // namespace
 
-bool InsideGoal(const Vec3& c) {
-    float r = PitchSize::BALL_RADIUS;
+bool InsideGoal(const Vec3& c, float r) {
     return std::abs(c.x) < PitchSize::GOAL_WIDTH * 0.5f - r && c.y < PitchSize::GOAL_HEIGHT - r && c.y > 0.0f;
 }
 
@@ -64,6 +63,8 @@ KickResult SimulateKick(const KickRequest& q) {
     ball->AddImpulse(dir * power);
     ball->AddTorque(Vec3(0.0f, -q.curve, 0.0f));
     out.launchSpeed = glm::length(ball->body()->velocity());
+    // The ball is a unit sphere scaled to its width.
+    out.ballRadius = ball->transform().localScale.x * 0.5f;
     probe->kickTime = engine.time().fixedTime;
     probe->windForce = Vec3(q.propellor ? q.wind * 0.5f : q.wind, 0.0f, 0.0f);
 

@@ -40,11 +40,12 @@ struct KickResult {
     std::vector<Contact> contacts;
     std::vector<Sample> trajectory;  // every physics step, from the kick
     bool split = false;              // the multiball tap made copies
+    float ballRadius = 0.0f;         // at the kick (a giant ball is three times the size)
 };
 
 KickResult SimulateKick(const KickRequest& request);
 
-// Whether a crossing at (x, y) is a goal: the whole ball inside the frame.
-bool InsideGoal(const Vec3& crossing);
+// Whether a crossing at (x, y) of a ball this size is a goal: the whole ball inside the frame.
+bool InsideGoal(const Vec3& crossing, float ballRadius);
 
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #include "game/kick/MultiBallController.h"
 
+#include "engine/Collider.h"
+#include "engine/PhysicsWorld.h"
 #include "engine/Rigidbody.h"
 #include "engine/Scene.h"
 #include "game/kick/BallController.h"
@@ -22,9 +24,19 @@ void MultiBallController::SplitTo3Balls() {
     float s = transform().localScale.x;
     Vec3 p = transform().position();
     Vec3 velocity = rigidBody ? rigidBody->velocity() : Vec3(0.0f);
+    // The three start touching; they must not knock each other about, nor end the
+    // ball's curl with a contact at the split.
+    PhysicsWorld& world = PhysicsWorld::Of(engine());
+    Collider* mine = GetComponent<Collider>();
+    Collider* first = nullptr;
     for (float side : {1.0f, -1.0f}) {
         BallController* copy = CloneBall(p + Vec3(side * s, 0.0f, 0.0f));
         if (!copy) continue;
+        if (Collider* c = copy->GetComponent<Collider>()) {
+            if (mine) world.IgnoreCollision(*mine, *c);
+            if (first) world.IgnoreCollision(*first, *c);
+            first = c;
+        }
         if (Rigidbody* rb = copy->body()) {
             rb->SetVelocity(velocity);
             rb->AddForce(Vec3(side * SPLIT_IMPULSE, 0.0f, 0.0f), ForceMode::Impulse);

@@ -7,6 +7,7 @@
 namespace velmora {
 
 void FlagsLoader::OnSingletonCreate() {
+    FlagPictures::Register();
     flags.clear();
     for (const std::string& sprite : flagSprites) flags[SpriteName(sprite)] = sprite;
 }

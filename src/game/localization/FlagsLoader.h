@@ -1,6 +1,7 @@
 // FlagsLoader: country flags by two-letter code. `flagSprites` are sprite paths whose file
-// names are the upper-cased codes ("flags/DE.png" is the flag "DE"); "DEF" is the flag
-// shown for a player with no country.
+// names are the upper-cased codes ("flags/DE" is the flag "DE"); "DEF" is the flag shown
+// for a player with no country. Unless the scene sets its own, the flags are the ones the
+// game draws itself (FlagPictures).
 #pragma once
 
 #include <map>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "game/common/Singleton.h"
+#include "game/localization/FlagPictures.h"
 
 namespace velmora {
 
@@ -17,7 +19,7 @@ class FlagsLoader : public Singleton<FlagsLoader> {
 public:
     static constexpr const char* DEFAULT_FLAG = "DEF";
 
-    std::vector<std::string> flagSprites;
+    std::vector<std::string> flagSprites = FlagPictures::SpritePaths();
     std::map<std::string, std::string, std::less<>> flags;  // sprite name -> sprite
 
     // The flag of `code` (any case); none, with an error, when there is no such flag: the

@@ -8,9 +8,9 @@
 #pragma once
 
 #include <array>
+#include <charconv>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -91,12 +91,13 @@ public:
     static std::string TextOf(const char* s) { return std::string(s); }
     static std::string TextOf(const std::string& s) { return s; }
     static std::string TextOf(bool b) { return b ? "True" : "False"; }
+    // Numbers in their shortest form: 2.5 is "2.5", not "2.500000".
     template <class T>
         requires std::is_arithmetic_v<T>
     static std::string TextOf(T v) {
-        std::ostringstream os;
-        os << v;
-        return os.str();
+        char buffer[64];
+        auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+        return ec == std::errc() ? std::string(buffer, end) : std::string();
     }
 
 protected:

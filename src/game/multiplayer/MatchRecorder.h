@@ -2,6 +2,8 @@
 // match calls so far; the recording itself arrives with multiplayer.
 #pragma once
 
+#include <optional>
+
 #include "engine/EngineMath.h"
 #include "game/common/Level.h"
 #include "game/common/Singleton.h"
@@ -25,6 +27,13 @@ public:
         ++kicksRecorded;
     }
     void RecordTap(Vec2 position) { (void)position; }
+    // The match's wind, the last value wins; kept only when a recording was started.
+    void RecordWind(float wind) {
+        if (started_) recordedWind = wind;
+    }
+    float recordedWind = 0.0f;
+    // The wind of the opponent's recording being replayed, when there is one.
+    std::optional<float> readingWind;
     // Only acts when a recording was started.
     void Commit() {
         if (started_) committed = true;

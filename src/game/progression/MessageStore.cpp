@@ -13,7 +13,7 @@ bool MessageStore::WasAnyLevelJustUnlocked(const std::vector<Level>& levels) con
 }
 
 void MessageStore::SetWorldJustUnlockedMessage(int world) {
-    TolvaneLogger::Log("MSGSTORE SET MESSAGE " + std::to_string(world));
+    TolvaneLogger::Log("SET MESSAGE " + std::to_string(world));
     TolvanePrefs::SetInt(KEY_WORLD_MESSAGE, world);
     TolvanePrefs::Save();
 }
@@ -21,7 +21,7 @@ void MessageStore::SetWorldJustUnlockedMessage(int world) {
 int MessageStore::GetWorldJustUnlockedMessage() { return TolvanePrefs::GetInt(KEY_WORLD_MESSAGE, -1); }
 
 void MessageStore::ResetWorldJustUnlockedMessage() {
-    TolvaneLogger::Log("MSGSTORE RESET MESSAGE ");
+    TolvaneLogger::Log("RESET MESSAGE ");
     TolvanePrefs::DeleteKey(KEY_WORLD_MESSAGE);
     TolvanePrefs::Save();
 }

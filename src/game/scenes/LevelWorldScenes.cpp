@@ -1,5 +1,6 @@
 // The world scenes "LevelWorld1" to "LevelWorld3": the pitch, then what plays on it.
 #include "engine/Engine.h"
+#include "game/audio/AudioManagerLevels.h"
 #include "game/scenes/MatchObjects.h"
 #include "game/scenes/Pitch.h"
 #include "game/scenes/PitchObjects.h"
@@ -8,11 +9,15 @@ namespace velmora {
 namespace {
 
 void BuildLevelWorld(Scene& scene, int world) {
+    // Every sound of the level goes through this one manager; it comes first so the
+    // objects below find it when they wake.
+    scene.CreateObject("AudioManager")->AddComponent<AudioManagerLevels>();
     BuildPitch(scene);
     BuildPitchObjects(scene);
     MatchObjectsDef match;
     match.world = world;
     BuildMatchObjects(scene, match);
+    BuildWind(scene);
 }
 
 void BuildLevelWorld1(Scene& scene) { BuildLevelWorld(scene, 0); }

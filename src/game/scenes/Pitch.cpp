@@ -3,16 +3,21 @@
 #include "engine/AudioSource.h"
 #include "engine/BoxCollider.h"
 #include "engine/CapsuleCollider.h"
+#include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/MeshRenderer.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Rigidbody.h"
 #include "engine/SphereCollider.h"
+#include "engine/Text.h"
 #include "engine/TrailRenderer.h"
 #include "game/kick/BallController.h"
 #include "game/kick/CollisionManager.h"
 #include "game/kick/MultiBallController.h"
 #include "game/kick/SpinController.h"
+#include "game/match/ShootoutController.h"
+#include "game/wind/WindController.h"
+#include "game/wind/WindMeter.h"
 #include "game/pitch/GoalNet.h"
 #include "game/pitch/GoalPostSound.h"
 
@@ -133,6 +138,30 @@ PitchObjects BuildPitch(Scene& scene, const Vec3& spot) {
                                          QuatIdentity(), &p.shootPosition->transform());
     p.ball = ball ? ball->GetComponent<BallController>() : nullptr;
     return p;
+}
+
+WindController* BuildWind(Scene& scene) {
+    Scene::BuildScope scope(scene);
+    GameObject* meterObject = scene.CreateObject("WindMeter");
+    auto* meter = meterObject->AddComponent<WindMeter>();
+    GameObject* text = scene.CreateObject("WindText", &meterObject->transform());
+    meter->windText = text->AddComponent<Text>();
+    GameObject* arrow = scene.CreateObject("WindArrow", &meterObject->transform());
+    arrow->AddComponent<Animator>();
+    meter->arrow = arrow;
+    GameObject* propellor = scene.CreateObject("WindPropellor", &meterObject->transform());
+    propellor->AddComponent<Animator>();
+    meter->propellor = propellor;
+    GameObject* burst = scene.CreateObject("WindParticles", &meterObject->transform());
+    burst->AddComponent<ParticleSystem>();
+    burst->SetActive(false);
+    meter->particles = burst;
+
+    auto* wind = scene.CreateObject("Wind")->AddComponent<WindController>();
+    wind->windMeter = meter;
+    std::vector<ShootoutController*> shots = scene.FindObjectsOfType<ShootoutController>();
+    if (!shots.empty()) wind->shootoutController = shots.front();
+    return wind;
 }
 
 }  // namespace velmora

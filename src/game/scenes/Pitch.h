@@ -12,6 +12,7 @@ namespace velmora {
 class BallController;
 class GameObject;
 class Scene;
+class WindController;
 
 // Real football sizes, metres.
 struct PitchSize {
@@ -45,5 +46,9 @@ struct PitchObjects {
 inline constexpr const char* BALL_TEMPLATE = "Ball";
 
 PitchObjects BuildPitch(Scene& scene, const Vec3& spot = Vec3(0.0f, 0.0f, 20.0f));
+
+// The wind over the pitch ("Wind") and its meter ("WindMeter"), wired to the scene's
+// shot controller; call after the match objects are built.
+WindController* BuildWind(Scene& scene);
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Layers.h"
 #include "engine/Light.h"
+#include "engine/Mesh.h"
 #include "engine/MeshRenderer.h"
 #include "engine/RenderSettings.h"
 #include "engine/SpriteRenderer.h"
@@ -19,7 +20,7 @@ constexpr float GOAL_HEIGHT = 2.44f;
 constexpr float POST_RADIUS = 0.06f;
 constexpr float FIELD_HALF_WIDTH = 34.0f;
 constexpr float FIELD_LENGTH = 105.0f;
-constexpr float LINE_WIDTH = 0.12f;
+constexpr float LINE_WIDTH = 0.2f;  // a little over the real 12 cm, so far lines survive rasterising
 constexpr float PENALTY_AREA_HALF_WIDTH = 20.16f;
 constexpr float PENALTY_AREA_DEPTH = 16.5f;
 constexpr float GOAL_AREA_HALF_WIDTH = 9.16f;
@@ -65,47 +66,83 @@ GameObject* Piece(Scene& scene, GameObject* parent, const char* name, const char
     return o;
 }
 
-// A painted line on the grass from a to b (both on the ground).
-void Line(Scene& scene, GameObject* parent, Vec3 a, Vec3 b) {
-    Vec3 d = b - a;
-    float len = std::sqrt(d.x * d.x + d.z * d.z);
-    if (len < 1e-4f) return;
-    float yaw = std::atan2(d.x, d.z) * RAD2DEG;
-    Piece(scene, parent, "Line", "Box", (a + b) * 0.5f + Vec3(0.0f, 0.012f, 0.0f), Vec3(LINE_WIDTH, 0.01f, len),
-          Color(0.96f, 0.96f, 0.94f), Vec3(0.0f, yaw, 0.0f));
-}
-
-// An arc of a circle on the grass, centre c, angles in degrees measured from +z towards +x.
-void Arc(Scene& scene, GameObject* parent, Vec3 c, float radius, float from, float to, int segments) {
-    for (int i = 0; i < segments; ++i) {
-        float a0 = (from + (to - from) * i / segments) * DEG2RAD, a1 = (from + (to - from) * (i + 1) / segments) * DEG2RAD;
-        Line(scene, parent, c + Vec3(std::sin(a0), 0.0f, std::cos(a0)) * radius,
-             c + Vec3(std::sin(a1), 0.0f, std::cos(a1)) * radius);
+// The painted lines, gathered into one flat mesh: a hundred little boxes would cost a
+// hundred draws every frame.
+class LinePainter {
+public:
+    // A line on the grass from a to b (both on the ground).
+    void Line(Vec3 a, Vec3 b) {
+        Vec3 d = b - a;
+        d.y = 0.0f;
+        float len = glm::length(d);
+        if (len < 1e-4f) return;
+        Vec3 side = glm::normalize(Vec3(d.z, 0.0f, -d.x)) * (LINE_WIDTH * 0.5f);
+        const Vec3 lift(0.0f, 0.012f, 0.0f);
+        Quad(a - side + lift, a + side + lift, b + side + lift, b - side + lift);
     }
-}
+    // An arc round c, angles in degrees measured from +z towards +x.
+    void Arc(Vec3 c, float radius, float from, float to, int segments) {
+        for (int i = 0; i < segments; ++i) {
+            float a0 = (from + (to - from) * i / segments) * DEG2RAD;
+            float a1 = (from + (to - from) * (i + 1) / segments) * DEG2RAD;
+            // Run each piece a little past its ends so neighbours overlap without gaps.
+            Vec3 p0 = c + Vec3(std::sin(a0), 0.0f, std::cos(a0)) * radius;
+            Vec3 p1 = c + Vec3(std::sin(a1), 0.0f, std::cos(a1)) * radius;
+            Vec3 ext = glm::normalize(p1 - p0) * (LINE_WIDTH * 0.5f);
+            Line(p0 - ext, p1 + ext);
+        }
+    }
+    Mesh Take() {
+        mesh_.RecalculateBounds();
+        return std::move(mesh_);
+    }
 
-void Markings(Scene& scene, GameObject* root) {
-    GameObject* lines = scene.CreateObject("Markings", &root->transform());
+private:
+    void Quad(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3) {
+        uint32_t base = static_cast<uint32_t>(mesh_.vertices.size());
+        for (Vec3 p : {p0, p1, p2, p3}) {
+            mesh_.vertices.push_back(p);
+            mesh_.normals.push_back(VEC3_UP);
+            mesh_.uv.push_back(Vec2(0.5f));
+        }
+        // Clockwise seen from above: the cross product of the edges points up.
+        bool up = glm::cross(p1 - p0, p2 - p0).y > 0.0f;
+        const uint32_t order[6] = {0, up ? 1u : 2u, up ? 2u : 1u, 0, up ? 2u : 3u, up ? 3u : 2u};
+        for (uint32_t i : order) mesh_.indices.push_back(base + i);
+    }
+    Mesh mesh_;
+};
+
+const char* const MARKINGS_MESH = "StadiumMarkings";
+
+Mesh PaintMarkings() {
+    LinePainter paint;
     const float w = FIELD_HALF_WIDTH, L = FIELD_LENGTH;
-    Line(scene, lines, Vec3(-w, 0, 0), Vec3(w, 0, 0));  // goal line
-    Line(scene, lines, Vec3(-w, 0, 0), Vec3(-w, 0, L));
-    Line(scene, lines, Vec3(w, 0, 0), Vec3(w, 0, L));
-    Line(scene, lines, Vec3(-w, 0, L * 0.5f), Vec3(w, 0, L * 0.5f));  // halfway line
-    Arc(scene, lines, Vec3(0, 0, L * 0.5f), ARC_RADIUS, 0.0f, 360.0f, 48);
+    paint.Line(Vec3(-w - LINE_WIDTH * 0.5f, 0, 0), Vec3(w + LINE_WIDTH * 0.5f, 0, 0));  // goal line
+    paint.Line(Vec3(-w, 0, 0), Vec3(-w, 0, L));
+    paint.Line(Vec3(w, 0, 0), Vec3(w, 0, L));
+    paint.Line(Vec3(-w, 0, L * 0.5f), Vec3(w, 0, L * 0.5f));  // halfway line
+    paint.Arc(Vec3(0, 0, L * 0.5f), ARC_RADIUS, 0.0f, 360.0f, 48);
     for (auto [hw, depth] : {std::pair{PENALTY_AREA_HALF_WIDTH, PENALTY_AREA_DEPTH},
                              std::pair{GOAL_AREA_HALF_WIDTH, GOAL_AREA_DEPTH}}) {
-        Line(scene, lines, Vec3(-hw, 0, 0), Vec3(-hw, 0, depth));
-        Line(scene, lines, Vec3(hw, 0, 0), Vec3(hw, 0, depth));
-        Line(scene, lines, Vec3(-hw, 0, depth), Vec3(hw, 0, depth));
+        paint.Line(Vec3(-hw, 0, 0), Vec3(-hw, 0, depth));
+        paint.Line(Vec3(hw, 0, 0), Vec3(hw, 0, depth));
+        paint.Line(Vec3(-hw - LINE_WIDTH * 0.5f, 0, depth), Vec3(hw + LINE_WIDTH * 0.5f, 0, depth));
     }
     // The "D": the part of the circle round the penalty spot outside the area.
     float half = std::acos((PENALTY_AREA_DEPTH - PENALTY_SPOT) / ARC_RADIUS) * RAD2DEG;
-    Arc(scene, lines, Vec3(0, 0, PENALTY_SPOT), ARC_RADIUS, -half, half, 16);
+    paint.Arc(Vec3(0, 0, PENALTY_SPOT), ARC_RADIUS, -half, half, 16);
+    // Corner arcs at the goal line's ends.
+    paint.Arc(Vec3(w, 0, 0), 1.0f, 270.0f, 360.0f, 6);
+    paint.Arc(Vec3(-w, 0, 0), 1.0f, 0.0f, 90.0f, 6);
+    return paint.Take();
+}
+
+void Markings(Scene& scene, GameObject* root) {
+    if (!Meshes::Has(MARKINGS_MESH)) Meshes::Add(MARKINGS_MESH, PaintMarkings());
+    GameObject* lines = Piece(scene, root, "Markings", MARKINGS_MESH, Vec3(0.0f), Vec3(1.0f), Color(0.96f, 0.96f, 0.94f));
     Piece(scene, lines, "PenaltySpot", "Disc", Vec3(0, 0.013f, PENALTY_SPOT), Vec3(0.24f, 1, 0.24f),
           Color(0.96f, 0.96f, 0.94f));
-    // Corner arcs at the goal line's ends.
-    Arc(scene, lines, Vec3(w, 0, 0), 1.0f, 180.0f, 270.0f, 6);
-    Arc(scene, lines, Vec3(-w, 0, 0), 1.0f, 90.0f, 180.0f, 6);
 }
 
 void Goal(Scene& scene, GameObject* root) {
@@ -135,7 +172,7 @@ void Goal(Scene& scene, GameObject* root) {
 
 // A stand: a sloped bank of seats full of spectators, facing the pitch, with a roof.
 void Stand(Scene& scene, GameObject* root, const char* name, Vec3 frontCentre, float length, float yaw, float depth,
-           float rise) {
+           float rise, bool roof) {
     GameObject* s = scene.CreateObject(name, &root->transform());
     s->layer = Layers::Stadium;
     s->transform().localPosition = frontCentre;
@@ -149,10 +186,12 @@ void Stand(Scene& scene, GameObject* root, const char* name, Vec3 frontCentre, f
     cm.SetMainTexture("proc/crowd");
     cm.textureScale = Vec2(length / 12.0f, bank / 6.0f);
     Piece(scene, s, "FrontWall", "Box", Vec3(0, 0.6f, 0.1f), Vec3(length, 1.2f, 0.3f), Color(0.20f, 0.22f, 0.27f));
-    Piece(scene, s, "BackWall", "Box", Vec3(0, (rise + 1.2f + 4.0f) * 0.5f, -depth - 0.4f),
-          Vec3(length + 1.0f, rise + 1.2f + 4.0f, 0.8f), Color(0.28f, 0.30f, 0.36f));
-    Piece(scene, s, "Roof", "Box", Vec3(0, rise + 5.4f, -depth * 0.45f), Vec3(length + 2.0f, 0.4f, depth * 1.1f),
-          Color(0.82f, 0.84f, 0.88f), Vec3(-6.0f, 0.0f, 0.0f));
+    const float wall = rise + 2.2f;  // just over the back row's heads
+    Piece(scene, s, "BackWall", "Box", Vec3(0, wall * 0.5f, -depth - 0.4f), Vec3(length + 1.0f, wall, 0.8f),
+          Color(0.28f, 0.30f, 0.36f));
+    if (roof)
+        Piece(scene, s, "Roof", "Box", Vec3(0, wall + 3.0f, -depth * 0.55f), Vec3(length + 2.0f, 0.4f, depth * 0.95f),
+              Color(0.82f, 0.84f, 0.88f), Vec3(-8.0f, 0.0f, 0.0f));
 }
 
 void Boards(Scene& scene, GameObject* root) {
@@ -254,9 +293,10 @@ GameObject* BuildStadium(Scene& scene, int world) {
     Markings(scene, root);
     Goal(scene, root);
     Boards(scene, root);
-    Stand(scene, root, "StandBehindGoal", Vec3(0, 0, -9.0f), 80.0f, 0.0f, 18.0f, 12.0f);
-    Stand(scene, root, "StandLeft", Vec3(FIELD_HALF_WIDTH + 8.0f, 0, 44.0f), 110.0f, -90.0f, 18.0f, 12.0f);
-    Stand(scene, root, "StandRight", Vec3(-FIELD_HALF_WIDTH - 8.0f, 0, 44.0f), 110.0f, 90.0f, 18.0f, 12.0f);
+    // The stand behind the goal is open to the sky, so the world's sky shows over it.
+    Stand(scene, root, "StandBehindGoal", Vec3(0, 0, -10.0f), 84.0f, 0.0f, 16.0f, 9.0f, false);
+    Stand(scene, root, "StandLeft", Vec3(FIELD_HALF_WIDTH + 8.0f, 0, 44.0f), 112.0f, -90.0f, 16.0f, 10.0f, true);
+    Stand(scene, root, "StandRight", Vec3(-FIELD_HALF_WIDTH - 8.0f, 0, 44.0f), 112.0f, 90.0f, 16.0f, 10.0f, true);
     Floodlights(scene, root, mood.floodlights);
     EnsureCamera(scene);
     return root;

@@ -4,6 +4,7 @@
 #include "game/online/SyncService.h"
 #include "game/progression/EnergyManager.h"
 #include "game/progression/ResourceManager.h"
+#include "game/services/DesktopAdsService.h"
 #include "game/services/IAnalytics.h"
 
 namespace velmora {
@@ -22,27 +23,28 @@ const char* AdRewardName(AdReward reward) {
 }
 
 void VideoAds::SetAdsService(IAdsService* service) { g_service = service; }
-IAdsService* VideoAds::adsService() { return g_service; }
+
+IAdsService* VideoAds::adsService() {
+    // The run's own videos, for a program that installs no other service.
+    static DesktopAdsService desktop;
+    return g_service ? g_service : &desktop;
+}
 
 void VideoAds::OnSingletonCreate() {
-    if (!g_service) {
-        TolvaneLogger::Warning("Ads - no ads service installed; rewarded videos are off");
-        return;
-    }
 #ifdef NDEBUG
     constexpr bool testMode = false;
 #else
     constexpr bool testMode = true;
 #endif
-    g_service->Initialize(adsGameId, testMode);
+    adsService()->Initialize(adsGameId, testMode);
 }
 
 void VideoAds::Update() {
     // A duplicate waiting for its deferred destroy must not run the video clock twice.
-    if (g_service && instance() == this) g_service->Update(time().unscaledDeltaTime());
+    if (instance() == this) adsService()->Update(time().unscaledDeltaTime());
 }
 
-bool VideoAds::IsVideosAvailable(AdReward) const { return g_service && g_service->IsReady(PLACEMENT); }
+bool VideoAds::IsVideosAvailable(AdReward) const { return adsService()->IsReady(PLACEMENT); }
 
 int VideoAds::GetVideoAdReward(AdReward rewardType) const {
     return rewardType == AdReward::EnergyFill ? energyPerVideo : coinsPerVideo;
@@ -52,7 +54,7 @@ void VideoAds::PlayVideoAd(AdReward reward) {
     TolvaneLogger::Log("Play video ad");
     if (!IsVideosAvailable(reward)) return;
     Handle<VideoAds> self(this);
-    g_service->Show(PLACEMENT, [self, reward](ShowResult result) {
+    adsService()->Show(PLACEMENT, [self, reward](ShowResult result) {
         if (VideoAds* ads = self.Get()) {
             ads->HandleShowResult(reward, result);
         } else {

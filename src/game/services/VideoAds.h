@@ -31,8 +31,8 @@ public:
     // (kind, amount paid by VideoAds itself: coins or energy, 0 for the other kinds)
     static inline Event<AdReward, int> OnVideoAdCompleted;
 
-    // The program installs the service before the component is created and keeps it alive;
-    // with none, no video is ever available.
+    // A program (or a test) may install another service before the component is created
+    // and keeps it alive; with none installed, the desktop videos play. Null restores them.
     static void SetAdsService(IAdsService* service);
     static IAdsService* adsService();
 

@@ -1,0 +1,181 @@
+// Runs the windowed game on level 1-1 (under a virtual X server), takes a screenshot
+// before and one after a scripted kick, and checks what a player would see: the
+// pitch's green, the goal's white frame, and the ball gone from its spot.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/Resources.h"
+#include "engine/Texture.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Quote(const std::string& s) { return "'" + s + "'"; }
+
+struct Picture {
+    int width = 0, height = 0;
+    const Texture* texture = nullptr;
+    // (x, y) from the top-left, as the picture reads.
+    Color At(int x, int y) const { return texture->GetPixel(x, height - 1 - y); }
+};
+
+bool IsGrass(Color c) { return c.g > 0.3f && c.g > c.r * 1.25f && c.g > c.b * 1.25f; }
+bool IsWhite(Color c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; }
+
+struct Blob {
+    int minX = 1 << 30, minY = 1 << 30, maxX = -1, maxY = -1, count = 0;
+    int width() const { return maxX - minX + 1; }
+    int height() const { return maxY - minY + 1; }
+    float fill() const { return static_cast<float>(count) / static_cast<float>(width() * height()); }
+};
+
+// Connected patches of white, with their bounding boxes.
+std::vector<Blob> WhiteBlobs(const Picture& p, int fromY, int toY) {
+    std::vector<int> seen(static_cast<size_t>(p.width) * p.height, 0);
+    std::vector<Blob> blobs;
+    std::vector<std::pair<int, int>> stack;
+    for (int y = fromY; y < toY; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            if (seen[y * p.width + x] || !IsWhite(p.At(x, y))) continue;
+            Blob b;
+            stack.assign(1, {x, y});
+            seen[y * p.width + x] = 1;
+            while (!stack.empty()) {
+                auto [cx, cy] = stack.back();
+                stack.pop_back();
+                ++b.count;
+                b.minX = std::min(b.minX, cx), b.maxX = std::max(b.maxX, cx);
+                b.minY = std::min(b.minY, cy), b.maxY = std::max(b.maxY, cy);
+                const int nx[4] = {cx + 1, cx - 1, cx, cx}, ny[4] = {cy, cy, cy + 1, cy - 1};
+                for (int k = 0; k < 4; ++k) {
+                    if (nx[k] < 0 || ny[k] < fromY || nx[k] >= p.width || ny[k] >= toY) continue;
+                    int i = ny[k] * p.width + nx[k];
+                    if (seen[i] || !IsWhite(p.At(nx[k], ny[k]))) continue;
+                    seen[i] = 1;
+                    stack.push_back({nx[k], ny[k]});
+                }
+            }
+            blobs.push_back(b);
+        }
+    return blobs;
+}
+
+// The ball: a compact, round, solid patch of white.
+const Blob* FindBall(const std::vector<Blob>& blobs) {
+    const Blob* best = nullptr;
+    for (const Blob& b : blobs) {
+        float aspect = static_cast<float>(b.width()) / static_cast<float>(b.height());
+        if (b.width() < 6 || b.width() > 120 || aspect < 0.6f || aspect > 1.6f || b.fill() < 0.55f) continue;
+        if (!best || b.count > best->count) best = &b;
+    }
+    return best;
+}
+
+class Screenshots : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("velmora-render-" + std::to_string(::getpid()));
+        fs::create_directories(dir_ / "data");
+        resources_.SetAssetsDir(dir_);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        if (!HasFailure()) fs::remove_all(dir_, ec);
+    }
+
+    // Runs velmora for `frames` frames and loads the last one.
+    Picture Shoot(const std::string& name, int frames, const std::string& script = {}) {
+        std::string cmd = Quote(std::string(VELMORA_BIN_DIR) + "/velmora") + " --level 1-1 --seed 7 --size 540x960" +
+                          " --data-dir " + Quote((dir_ / "data").string()) + " --screenshot " +
+                          Quote((dir_ / (name + ".png")).string()) + " --frames " + std::to_string(frames);
+        if (!script.empty()) cmd += " --script " + Quote(script);
+        cmd += " > " + Quote((dir_ / (name + ".log")).string()) + " 2>&1";
+        int rc = std::system(cmd.c_str());
+        EXPECT_EQ(rc, 0) << cmd << " (see " << (dir_ / (name + ".log")).string() << ")";
+        Picture p;
+        p.texture = resources_.LoadTexture(name + ".png");
+        p.width = p.texture->width;
+        p.height = p.texture->height;
+        return p;
+    }
+
+    std::string WriteScript(const std::string& json) {
+        fs::path p = dir_ / "kick.json";
+        std::ofstream(p) << json;
+        return p.string();
+    }
+
+    fs::path dir_;
+    Resources resources_;
+};
+
+TEST_F(Screenshots, KickOnLevelOneOneLeavesTheSpotAndTheStadiumShows) {
+    Picture before = Shoot("before", 100);
+    ASSERT_EQ(before.width, 540);
+    ASSERT_EQ(before.height, 960);
+
+    // The pitch's green fills the lower half.
+    int grass = 0, lower = 0;
+    for (int y = before.height / 2; y < before.height; y += 2)
+        for (int x = 0; x < before.width; x += 2, ++lower) grass += IsGrass(before.At(x, y));
+    EXPECT_GT(grass, lower * 6 / 10) << "the lower half should be mostly grass";
+
+    // The goal: its white frame (posts, crossbar, and the net hanging from them) is one
+    // patch of white, as wide as a good part of the screen and well over a line's height.
+    std::vector<Blob> top = WhiteBlobs(before, before.height / 8, before.height * 2 / 3);
+    bool goal = false;
+    for (const Blob& b : top) goal = goal || (b.height() >= 40 && b.width() >= before.width / 4);
+    EXPECT_TRUE(goal) << "no goal in sight";
+
+    // The ball on its spot, in the lower part of the picture.
+    std::vector<Blob> low = WhiteBlobs(before, before.height / 2, before.height);
+    const Blob* ball = FindBall(low);
+    ASSERT_NE(ball, nullptr) << "no ball on the spot";
+
+    // A straight, low kick at the goal; by frame 200 the ball is at the goal.
+    Picture after = Shoot("after", 200, WriteScript(R"({"actions": [{"swipe": {"dx": 0, "h": 0.2, "c": 0}}]})"));
+    int stillWhite = 0, total = 0;
+    for (int y = ball->minY; y <= ball->maxY; ++y)
+        for (int x = ball->minX; x <= ball->maxX; ++x, ++total) stillWhite += IsWhite(after.At(x, y));
+    EXPECT_LT(stillWhite, total / 5) << "the ball is still where it was before the kick";
+    int grassAfter = 0;
+    for (int y = ball->minY; y <= ball->maxY; ++y)
+        for (int x = ball->minX; x <= ball->maxX; ++x) grassAfter += IsGrass(after.At(x, y));
+    EXPECT_GT(grassAfter, total / 2) << "grass should show where the ball lay";
+}
+
+TEST_F(Screenshots, BadFlagsAreRefusedWithAReason) {
+    struct Case {
+        const char* args;
+        const char* says;
+    } cases[] = {
+        {"--size 12", "--size takes WIDTHxHEIGHT"},
+        {"--level one", "--level must look like 1-1"},
+        {"--screenshot x.png", "--screenshot needs --frames"},
+        {"--frames 5", "go with --screenshot"},
+        {"--wat", "unknown flag --wat"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        fs::path log = dir_ / "flags.log";
+        std::string cmd = Quote(std::string(VELMORA_BIN_DIR) + "/velmora") + " " + c.args + " > " +
+                          Quote(log.string()) + " 2>&1";
+        int rc = std::system(cmd.c_str());
+        EXPECT_NE(rc, 0);
+        std::ifstream in(log);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find(c.says), std::string::npos) << text;
+    }
+}
+
+}  // namespace
+}  // namespace velmora
