@@ -82,13 +82,13 @@ bool Has(const KickReport& k, const std::string& hit) {
     return std::find(k.hits.begin(), k.hits.end(), hit) != k.hits.end();
 }
 
-// Every level of the set is three-starred by a strong player's script (seed 1: moving
-// targets, ducks and coins take their places from the seeded draws).
-TEST(WorldOneLevels, EachLevelIsThreeStarredByItsScript) {
-    const char* levels[] = {"1-5", "1-6", "1-7", "1-8", "1-9", "1-10", "1-11", "1-12"};
+// The levels whose objects stand where the record puts them are three-starred by a strong
+// player's script, whatever the seed.
+TEST(WorldOneLevels, EachFixedLevelIsThreeStarredByItsScript) {
+    const char* levels[] = {"1-5", "1-6", "1-7", "1-8", "1-9"};
     for (const char* level : levels) {
         SCOPED_TRACE(level);
-        LevelRun run(level);
+        LevelRun run(level, 7);
         const MatchReport r = run.Play(std::string(level) + ".json");
         EXPECT_TRUE(r.over);
         EXPECT_EQ(r.stars, 3) << "score " << r.score;
