@@ -67,10 +67,10 @@ public:
 
     // A clip as the mixer takes it: interleaved signed 16-bit, `outChannels` per frame, at
     // `rate`, scaled by `gain` and clamped, and resampled so it plays `pitch` times faster.
-    static std::vector<int16_t> Convert(const AudioClip& clip, int rate, int outChannels, float gain, float pitch);
+    static std::vector<int16_t> Convert(const AudioClip& clip, int rate, int outChannels, float gain,
+                                        float pitch);
 
 private:
-
     struct Voice {
         ObjectId owner{};
         bool oneShot = false;
