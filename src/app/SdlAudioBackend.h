@@ -1,7 +1,8 @@
 // SdlAudioBackend: plays the engine's audio sources through SDL2_mixer. Each clip of the
 // clip registry is converted once to the device's format and kept; each play takes a
 // mixer channel, remembered with the source that owns it, so a source's Stop, Pause and
-// volume changes reach exactly the sounds it started.
+// volume changes reach exactly the sounds it started. Pitch is taken when a sound starts
+// (SDL_mixer can't bend a playing chunk); a change is heard from the next play.
 //
 // SDL_mixer mixes on its own thread, reading the converted samples: they are only freed
 // when the backend closes, after every channel has been halted. One backend at a time:
