@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "app/Window.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/PrefsStore.h"
 #include "engine/Random.h"
 #include "game/common/Level.h"
 #include "game/localization/MyLocalization.h"
@@ -99,7 +101,18 @@ int Run(const AppOptions& o) {
         EngineOptions eo;
         if (!o.dataDir.empty()) eo.dataDir = o.dataDir;
         if (!o.assetsDir.empty()) eo.assetsDir = o.assetsDir;
-        Engine engine(eo);
+        // The player's data, saved in the data folder; it outlives the engine so that
+        // whatever the game writes while it shuts down is kept too.
+        std::unique_ptr<PrefsStore> store;
+        std::optional<ScopedPrefs> prefs;
+        auto enginePtr = std::make_unique<Engine>(eo);
+        Engine& engine = *enginePtr;
+        {
+            PrefsStore::OpenResult opened = PrefsStore::OpenInDataDir(engine.dataDir());
+            if (!opened.ok()) Log::Warning("velmora: " + opened.error + "; this run's progress will not be kept");
+            store = std::move(opened.store);
+            prefs.emplace(*store);
+        }
         if (o.seedGiven) Random::Seed(static_cast<uint64_t>(o.seed));
         engine.SetRenderBackend(&renderer);
         // Screenshots and benchmarks run silent: they are often on machines with no sound.
@@ -210,6 +223,10 @@ int Run(const AppOptions& o) {
         engine.SetApplicationPaused(true);
         engine.SetRenderBackend(nullptr);
         engine.SetAudioBackend(nullptr);
+        audio.reset();
+        dress = Subscription();
+        enginePtr.reset();
+        if (store && store->pendingChanges() > 0) store->Save();
     }
     SDL_Quit();
     return result;
