@@ -8,6 +8,7 @@
 #include "game/match/LevelController.h"
 #include "game/online/IGameCenter.h"
 #include "game/online/IMessageCreator.h"
+#include "game/online/SyncService.h"
 #include "game/progression/GConfig.h"
 #include "game/progression/GameData.h"
 #include "game/progression/MessageStore.h"
@@ -245,6 +246,8 @@ bool LevelManager::BuyWorld(int world) {
     if (wallet.GetCoins() < price) return false;
     UnlockWorld(world);
     wallet.ConsumeCoins(price);
+    // Coins spent outside a match travel to the cloud save at once.
+    if (SyncService* sync = SyncService::instance()) sync->RequestSync(true);
     if (IAnalytics* analytics = IAnalytics::Current()) analytics->LogWorldUnlock(world + 1, price);
     return true;
 }
