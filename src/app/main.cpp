@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <filesystem>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -21,8 +22,10 @@
 #include "engine/Random.h"
 #include "game/common/Level.h"
 #include "game/localization/MyLocalization.h"
+#include "game/progression/GConfig.h"
 #include "game/scenes/Stadium.h"
 #include "render/GlRenderer.h"
+#include "render/ProceduralTextures.h"
 
 
 #ifndef VELMORA_VERSION
@@ -113,6 +116,15 @@ int Run(const AppOptions& o) {
             store = std::move(opened.store);
             prefs.emplace(*store);
         }
+        // Shirts are drawn in code from their names, unless assets/ holds a picture for one.
+        auto shirtInCode = [&](const std::string& path) {
+            auto file = engine.resources().Resolve(path.ends_with(".png") ? path : path + ".png");
+            std::error_code ec;
+            if (!file || !std::filesystem::exists(*file, ec)) RegisterShirtTexture(path);
+        };
+        for (const ShirtConfig& shirt : GConfig::Get().shirts) shirtInCode("shirts/" + shirt.texture);
+        for (const char* keeper : {"goalie_weak.png", "goalie_medium.png", "goalie_top.png"})
+            shirtInCode(std::string("goalieshirts/") + keeper);
         if (o.seedGiven) Random::Seed(static_cast<uint64_t>(o.seed));
         engine.SetRenderBackend(&renderer);
         // Screenshots and benchmarks run silent: they are often on machines with no sound.
