@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "game/common/TolvaneLogger.h"
 #include "game/progression/BoostType.h"
+#include "game/progression/EnergyManager.h"
 #include "game/progression/GConfig.h"
 #include "game/progression/GameData.h"
 #include "game/progression/GameDataCustomize.h"
@@ -60,8 +61,13 @@ void StatsAddHit() { StatsCollector::instance().AddHit(1); }
 void StatsAddKick() { StatsCollector::instance().AddKick(1); }
 void StatsAddScore(int points) { StatsCollector::instance().AddScore(points); }
 
-// The energy pool comes with the wallet's energy; nothing in play gives energy yet.
-void AddEnergy(int) {}
+// A mystery box's energy goes into the pool at once.
+void AddEnergy(int amount) {
+    EnergyManager* pool = EnergyManager::instance();
+    if (!pool)
+        if (Engine* engine = Engine::Current()) pool = &EnergyManager::Ensure(engine->scene());
+    if (pool) pool->AddEnergy(static_cast<float>(amount), 0.0f);
+}
 
 int CoinsLevelCollectable() { return GConfig::Get().coinsLevelCollectable; }
 
