@@ -16,6 +16,7 @@
 
 namespace velmora {
 
+class MessageStore;
 class Resources;
 class Scene;
 
@@ -102,6 +103,7 @@ public:
 
 private:
     void BuildWorlds();
+    MessageStore& Messages();
 
     std::optional<std::vector<LevelConfig>> configs_;
     std::vector<World> worlds_;
