@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "game/common/TolvaneLogger.h"
 #include "game/progression/BoostType.h"
+#include "game/progression/EnergyManager.h"
 #include "game/progression/GConfig.h"
 #include "game/progression/GameData.h"
 #include "game/progression/GameDataCustomize.h"
@@ -60,8 +61,18 @@ void StatsAddHit() { StatsCollector::instance().AddHit(1); }
 void StatsAddKick() { StatsCollector::instance().AddKick(1); }
 void StatsAddScore(int points) { StatsCollector::instance().AddScore(points); }
 
-// The energy pool comes with the wallet's energy; nothing in play gives energy yet.
-void AddEnergy(int) {}
+// A level played without the menu's energy pool (opened straight, by a tool or a test)
+// opens one on the stored pool, so energy a box gives is banked all the same.
+void AddEnergy(int amount) {
+    EnergyManager* pool = EnergyManager::instance();
+    if (!pool) {
+        Engine* engine = Engine::Current();
+        if (!engine) return;
+        pool = engine->scene().CreateObject("EnergyManager")->AddComponent<EnergyManager>();
+        pool->LoadEnergy();
+    }
+    pool->AddEnergy(static_cast<float>(amount));
+}
 
 int CoinsLevelCollectable() { return GConfig::Get().coinsLevelCollectable; }
 
