@@ -1,5 +1,6 @@
 #include "app/MatchHooks.h"
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -8,19 +9,13 @@
 #include "engine/Input.h"
 #include "game/common/Level.h"
 
-#if __has_include("game/match/ScriptedMatch.h")
-#define VELMORA_HAS_MATCH 1
 #include "game/match/GameEngineScript.h"
 #include "game/match/LevelController.h"
 #include "game/match/ScriptedMatch.h"
 #include "game/match/ShootoutController.h"
-#else
-#define VELMORA_HAS_MATCH 0
-#endif
+#include "game/wind/WindController.h"
 
 namespace velmora::app {
-
-#if VELMORA_HAS_MATCH
 
 namespace {
 
@@ -139,6 +134,12 @@ void AppendMatchLines(Engine& engine, std::vector<std::string>& lines) {
         std::snprintf(buf, sizeof buf, "score %d  balls left %d  combo x%d", p.score, p.ballsLeft, p.comboFactor);
         lines.emplace_back(buf);
     }
+    if (WindController* w = engine.scene().FindObjectOfType<WindController>()) {
+        // Positive wind pushes towards world +x, which is the screen's left from the spot.
+        float x = w->disableWind ? 0.0f : w->wind.x;
+        std::snprintf(buf, sizeof buf, "wind %.1f %s", std::abs(x), x > 0.05f ? "to the left" : x < -0.05f ? "to the right" : "");
+        lines.emplace_back(buf);
+    }
     if (ShootoutController* s = Shot(engine)) {
         std::snprintf(buf, sizeof buf, "kick: %s", TouchStateName(s->GetTouchState()));
         lines.emplace_back(buf);
@@ -161,16 +162,5 @@ std::unique_ptr<ScriptFeeder> LoadScript(const std::string& path, std::string& e
     return std::make_unique<MatchScriptFeeder>(std::move(*script));
 }
 
-#else  // a build without the match: the window shows the pitch, nothing plays
-
-void ChooseLevel(const Level&) {}
-bool StartMatch(Engine&) { return false; }
-void AppendMatchLines(Engine&, std::vector<std::string>&) {}
-std::unique_ptr<ScriptFeeder> LoadScript(const std::string&, std::string& error) {
-    error = "this build has no match to play a script in";
-    return nullptr;
-}
-
-#endif
 
 }  // namespace velmora::app

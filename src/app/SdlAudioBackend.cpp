@@ -33,7 +33,8 @@ SdlAudioBackend::SdlAudioBackend(const Options& options) {
     // No format changes allowed: SDL converts for the device, so our samples are always
     // signed 16-bit stereo at the rate asked for.
     if (Mix_OpenAudioDevice(options.frequency, AUDIO_S16SYS, 2, options.bufferFrames, nullptr, 0) != 0) {
-        Log::Warning(std::string("Audio: can't open the sound device (") + Mix_GetError() + "); the game plays silently");
+        Log::Warning(std::string("Audio: can't open the sound device (") + Mix_GetError() +
+                     "); the game plays silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
@@ -42,8 +43,9 @@ SdlAudioBackend::SdlAudioBackend(const Options& options) {
     Mix_QuerySpec(&frequency_, &format, &outChannels_);
     voices_.resize(static_cast<size_t>(Mix_AllocateChannels(std::clamp(options.channels, 1, MAX_CHANNELS))));
     if (options.preload) PreloadAll();
-    Log::Info("Audio: " + std::to_string(frequency_) + " Hz, " + std::to_string(outChannels_) + " speakers, " +
-              std::to_string(voices_.size()) + " mixer channels, " + std::to_string(chunks_.size()) + " clips ready");
+    Log::Info("Audio: " + std::to_string(frequency_) + " Hz, " + std::to_string(outChannels_) +
+              " speakers, " + std::to_string(voices_.size()) + " mixer channels, " +
+              std::to_string(chunks_.size()) + " clips ready");
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
@@ -74,7 +76,8 @@ std::vector<int16_t> SdlAudioBackend::Convert(const AudioClip& clip, int rate, i
         float a = s[i], b = i + 1 < n ? s[i + 1] : s[i];
         float v = std::clamp((a + (b - a) * frac) * gain, -1.0f, 1.0f);
         auto sample = static_cast<int16_t>(std::lround(v * 32767.0f));
-        for (int c = 0; c < outChannels; ++c) out[f * static_cast<size_t>(outChannels) + static_cast<size_t>(c)] = sample;
+        for (int c = 0; c < outChannels; ++c)
+            out[f * static_cast<size_t>(outChannels) + static_cast<size_t>(c)] = sample;
     }
     return out;
 }
@@ -142,8 +145,8 @@ int SdlAudioBackend::FreeChannel(std::string_view clip) {
     }
     if (!reportedFull_) {
         reportedFull_ = true;
-        Log::Warning("Audio: all " + std::to_string(have) + " mixer channels are busy; dropping '" + std::string(clip) +
-                     "' and any more like it");
+        Log::Warning("Audio: all " + std::to_string(have) + " mixer channels are busy; dropping '" +
+                     std::string(clip) + "' and any more like it");
     }
     return -1;
 }
@@ -184,7 +187,9 @@ void SdlAudioBackend::PlayOneShot(const AudioSource& source, std::string_view cl
     Start(source, clip, volumeScale, true, false);
 }
 
-void SdlAudioBackend::Stop(const AudioSource& source) { Release(source.id()); }
+void SdlAudioBackend::Stop(const AudioSource& source) {
+    Release(source.id());
+}
 
 void SdlAudioBackend::Pause(const AudioSource& source) {
     for (int ch : ChannelsOf(source.id())) Mix_Pause(ch);

@@ -1,7 +1,8 @@
 // SdlAudioBackend: plays the engine's audio sources through SDL2_mixer. Each clip of the
 // clip registry is converted once to the device's format and kept; each play takes a
 // mixer channel, remembered with the source that owns it, so a source's Stop, Pause and
-// volume changes reach exactly the sounds it started.
+// volume changes reach exactly the sounds it started. Pitch is taken when a sound starts
+// (SDL_mixer can't bend a playing chunk); a change is heard from the next play.
 //
 // SDL_mixer mixes on its own thread, reading the converted samples: they are only freed
 // when the backend closes, after every channel has been halted. One backend at a time:
@@ -67,10 +68,10 @@ public:
 
     // A clip as the mixer takes it: interleaved signed 16-bit, `outChannels` per frame, at
     // `rate`, scaled by `gain` and clamped, and resampled so it plays `pitch` times faster.
-    static std::vector<int16_t> Convert(const AudioClip& clip, int rate, int outChannels, float gain, float pitch);
+    static std::vector<int16_t> Convert(const AudioClip& clip, int rate, int outChannels, float gain,
+                                        float pitch);
 
 private:
-
     struct Voice {
         ObjectId owner{};
         bool oneShot = false;

@@ -4,8 +4,10 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <filesystem>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,11 +18,14 @@
 #include "app/Window.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/PrefsStore.h"
 #include "engine/Random.h"
 #include "game/common/Level.h"
 #include "game/localization/MyLocalization.h"
+#include "game/progression/GConfig.h"
 #include "game/scenes/Stadium.h"
 #include "render/GlRenderer.h"
+#include "render/ProceduralTextures.h"
 
 
 #ifndef VELMORA_VERSION
@@ -99,7 +104,27 @@ int Run(const AppOptions& o) {
         EngineOptions eo;
         if (!o.dataDir.empty()) eo.dataDir = o.dataDir;
         if (!o.assetsDir.empty()) eo.assetsDir = o.assetsDir;
-        Engine engine(eo);
+        // The player's data, saved in the data folder; it outlives the engine so that
+        // whatever the game writes while it shuts down is kept too.
+        std::unique_ptr<PrefsStore> store;
+        std::optional<ScopedPrefs> prefs;
+        auto enginePtr = std::make_unique<Engine>(eo);
+        Engine& engine = *enginePtr;
+        {
+            PrefsStore::OpenResult opened = PrefsStore::OpenInDataDir(engine.dataDir());
+            if (!opened.ok()) Log::Warning("velmora: " + opened.error + "; this run's progress will not be kept");
+            store = std::move(opened.store);
+            prefs.emplace(*store);
+        }
+        // Shirts are drawn in code from their names, unless assets/ holds a picture for one.
+        auto shirtInCode = [&](const std::string& path) {
+            auto file = engine.resources().Resolve(path.ends_with(".png") ? path : path + ".png");
+            std::error_code ec;
+            if (!file || !std::filesystem::exists(*file, ec)) RegisterShirtTexture(path);
+        };
+        for (const ShirtConfig& shirt : GConfig::Get().shirts) shirtInCode("shirts/" + shirt.texture);
+        for (const char* keeper : {"goalie_weak.png", "goalie_medium.png", "goalie_top.png"})
+            shirtInCode(std::string("goalieshirts/") + keeper);
         if (o.seedGiven) Random::Seed(static_cast<uint64_t>(o.seed));
         engine.SetRenderBackend(&renderer);
         // Screenshots and benchmarks run silent: they are often on machines with no sound.
@@ -210,6 +235,10 @@ int Run(const AppOptions& o) {
         engine.SetApplicationPaused(true);
         engine.SetRenderBackend(nullptr);
         engine.SetAudioBackend(nullptr);
+        audio.reset();
+        dress = Subscription();
+        enginePtr.reset();
+        if (store && store->pendingChanges() > 0) store->Save();
     }
     SDL_Quit();
     return result;

@@ -10,6 +10,7 @@ namespace {
 
 struct Entry {
     AudioClipRegistry::Generator generator;
+    std::optional<float> declaredLength;
     std::unique_ptr<AudioClip> clip;
     bool failed = false;
 };
@@ -30,14 +31,22 @@ void Retire(Entry& e) {
 bool AudioClipRegistry::Register(const std::string& name, Generator generator) {
     Entry& e = Entries()[name];
     e.generator = std::move(generator);
+    e.declaredLength.reset();
     Retire(e);
     e.failed = false;
+    return true;
+}
+
+bool AudioClipRegistry::Register(const std::string& name, Generator generator, float lengthSeconds) {
+    Register(name, std::move(generator));
+    Entries()[name].declaredLength = lengthSeconds;
     return true;
 }
 
 const AudioClip& AudioClipRegistry::Add(AudioClip clip) {
     Entry& e = Entries()[clip.name];
     e.generator = nullptr;
+    e.declaredLength.reset();
     e.failed = false;
     Retire(e);
     e.clip = std::make_unique<AudioClip>(std::move(clip));
@@ -64,9 +73,14 @@ const AudioClip* AudioClipRegistry::Find(std::string_view name) {
     return e.clip.get();
 }
 
-bool AudioClipRegistry::Has(std::string_view name) { return Entries().find(name) != Entries().end(); }
+bool AudioClipRegistry::Has(std::string_view name) {
+    return Entries().find(name) != Entries().end();
+}
 
 std::optional<float> AudioClipRegistry::Length(std::string_view name) {
+    auto& entries = Entries();
+    if (auto it = entries.find(name); it != entries.end() && !it->second.clip && it->second.declaredLength)
+        return it->second.declaredLength;
     const AudioClip* c = Find(name);
     if (!c) return std::nullopt;
     return c->length();

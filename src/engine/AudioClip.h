@@ -27,17 +27,21 @@ class AudioClipRegistry {
 public:
     using Generator = std::function<AudioClip()>;
     static bool Register(const std::string& name, Generator generator);
+    // With the clip's length known up front, so asking for it (a headless run timing its
+    // sounds) does not build the clip.
+    static bool Register(const std::string& name, Generator generator, float lengthSeconds);
     // Adds (or replaces) a ready clip, e.g. one decoded from a file.
     static const AudioClip& Add(AudioClip clip);
     // The clip, generating it on first use; null for a name nobody registered. Clips stay
     // put for the whole run, so a mixer may hold the pointer.
     static const AudioClip* Find(std::string_view name);
     static bool Has(std::string_view name);
+    // Seconds: of the built clip, else the length it was registered with, else it builds it.
     static std::optional<float> Length(std::string_view name);
     static std::vector<std::string> Names();
 };
 
-#define VELMORA_AUDIO_CLIP(name, generator)                                  \
+#define VELMORA_AUDIO_CLIP(name, generator)                                    \
     static const bool VELMORA_AUDIO_CLIP_CONCAT(velmoraAudioClip_, __LINE__) = \
         ::velmora::AudioClipRegistry::Register(name, generator)
 #define VELMORA_AUDIO_CLIP_CONCAT_INNER(a, b) a##b

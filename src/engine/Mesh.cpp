@@ -4,6 +4,9 @@
 #include <map>
 #include <memory>
 
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/Log.h"
 
 namespace velmora {
@@ -61,6 +64,7 @@ struct Cache {
         builders["Disc"] = [] { return Mesh::Disc(); };
         builders["Cone"] = [] { return Mesh::Cone(); };
         builders["GoalNet"] = [] { return Mesh::GoalNet(); };
+        builders["Figure"] = [] { return Mesh::Figure(); };
     }
 };
 
@@ -268,6 +272,60 @@ Mesh Mesh::GoalNet(float width, float height, float depth) {
     face(frontBottomL, backBottomL, backTopL, frontTopL, {-1, 0, 0});
     face(backBottomR, frontBottomR, frontTopR, backTopR, {1, 0, 0});
     return Named(std::move(m), "GoalNet");
+}
+
+namespace {
+
+// Adds `part`, placed by `m`, to `dst`. Positive scales only, so the winding survives.
+void Append(Mesh& dst, const Mesh& part, const glm::mat4& m) {
+    const uint32_t base = static_cast<uint32_t>(dst.vertices.size());
+    const glm::mat3 nm = glm::inverseTranspose(glm::mat3(m));
+    for (size_t i = 0; i < part.vertices.size(); ++i) {
+        dst.vertices.push_back(Vec3(m * Vec4(part.vertices[i], 1.0f)));
+        dst.normals.push_back(glm::normalize(nm * part.normals[i]));
+        dst.uv.push_back(part.uv[i]);
+    }
+    for (uint32_t i : part.indices) dst.indices.push_back(base + i);
+}
+
+glm::mat4 Place(Vec3 position, Vec3 scale, Vec3 euler = Vec3(0.0f)) {
+    return glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(Euler(euler)) * glm::scale(glm::mat4(1.0f), scale);
+}
+
+}  // namespace
+
+Mesh Mesh::Figure() {
+    const Mesh box = Box(), cyl = Cylinder(12), ball = Sphere(12, 8), cap = Capsule(12);
+    // One list per part, so each becomes a submesh in order: shirt, shorts, skin, boots.
+    Mesh parts[FIGURE_PART_COUNT];
+    Mesh& shirt = parts[FIGURE_SHIRT];
+    Mesh& shorts = parts[FIGURE_SHORTS];
+    Mesh& skin = parts[FIGURE_SKIN];
+    Mesh& boots = parts[FIGURE_BOOTS];
+    for (float side : {-1.0f, 1.0f}) {
+        const float x = 0.1f * side;
+        Append(boots, box, Place(Vec3(x, 0.05f, 0.04f), Vec3(0.11f, 0.1f, 0.27f)));
+        // Socks pulled up to the knee, in the boots' colour.
+        Append(boots, cyl, Place(Vec3(x, 0.28f, 0.0f), Vec3(0.12f, 0.18f, 0.12f)));
+        Append(skin, cyl, Place(Vec3(x, 0.55f, 0.0f), Vec3(0.12f, 0.1f, 0.12f)));  // knees
+        Append(shorts, cyl, Place(Vec3(x, 0.74f, 0.0f), Vec3(0.17f, 0.11f, 0.17f)));
+        // Arms hang a little away from the body: sleeve, forearm, hand.
+        const float ax = 0.255f * side;
+        Append(shirt, cap, Place(Vec3(ax, 1.33f, 0.0f), Vec3(0.11f, 0.09f, 0.11f), Vec3(0, 0, 8.0f * side)));
+        Append(skin, cyl, Place(Vec3(ax + 0.025f * side, 1.08f, 0.0f), Vec3(0.085f, 0.17f, 0.085f), Vec3(0, 0, 6.0f * side)));
+        Append(skin, ball, Place(Vec3(ax + 0.045f * side, 0.88f, 0.0f), Vec3(0.1f)));
+    }
+    Append(shorts, box, Place(Vec3(0.0f, 0.88f, 0.0f), Vec3(0.36f, 0.16f, 0.22f)));
+    Append(shirt, cap, Place(Vec3(0.0f, 1.2f, 0.0f), Vec3(0.4f, 0.26f, 0.24f)));
+    Append(skin, cyl, Place(Vec3(0.0f, 1.5f, 0.0f), Vec3(0.1f, 0.05f, 0.1f)));  // neck
+    Append(skin, ball, Place(Vec3(0.0f, 1.64f, 0.0f), Vec3(0.22f, 0.25f, 0.23f)));
+    Mesh m;
+    for (const Mesh& p : parts) {
+        SubMesh sub{static_cast<uint32_t>(m.indices.size()), static_cast<uint32_t>(p.indices.size())};
+        Append(m, p, glm::mat4(1.0f));
+        m.subMeshes.push_back(sub);
+    }
+    return Named(std::move(m), "Figure");
 }
 
 const Mesh* Meshes::Get(std::string_view name) {

@@ -9,6 +9,9 @@
 //   "GoalNet" (the net of a 7.32 x 2.44 goal, 2 m deep: open at the front, mouth on z = 0,
 //   bottom centre at the origin, the net going back towards -z; uv in metres so a
 //   tiling net texture keeps its mesh size).
+//   "Figure" (a footballer 1.8 m tall, feet on y = 0, facing +z, made of primitives; four
+//   submeshes, so a renderer with four materials colours them: FIGURE_SHIRT, FIGURE_SHORTS,
+//   FIGURE_SKIN, FIGURE_BOOTS — the kicker, the keeper and the wall's defenders).
 #pragma once
 
 #include <cstdint>
@@ -25,6 +28,9 @@ struct SubMesh {
     uint32_t indexStart = 0;
     uint32_t indexCount = 0;
 };
+
+// The submeshes of the "Figure" mesh, in order.
+enum FigurePart { FIGURE_SHIRT = 0, FIGURE_SHORTS = 1, FIGURE_SKIN = 2, FIGURE_BOOTS = 3, FIGURE_PART_COUNT = 4 };
 
 struct Mesh {
     std::string name;
@@ -51,6 +57,7 @@ struct Mesh {
     static Mesh Disc(int segments = 32);
     static Mesh Cone(int segments = 24);
     static Mesh GoalNet(float width = 7.32f, float height = 2.44f, float depth = 2.0f);
+    static Mesh Figure();
 };
 
 // The run-wide cache. Get() builds a built-in mesh on first use; Add() stores a game mesh

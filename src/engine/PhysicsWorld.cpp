@@ -76,6 +76,10 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& o)
     // A swept (continuous) body meets what it would pass through as a predicted contact;
     // without this the solver stops it dead there, and a fast ball would not bounce off a post.
     world.setApplySpeculativeContactRestitution(true);
+    // Push overlapping shapes apart without adding to their speed: otherwise a ball that
+    // lands on the dead net is pushed back out of it, and every bounce gains a little.
+    world.getSolverInfo().m_splitImpulse = true;
+    world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0.0f;
     filter.impl = this;
     world.getPairCache()->setOverlapFilterCallback(&filter);
     bodies.reserve(64);

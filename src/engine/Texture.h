@@ -40,7 +40,7 @@ public:
     static const Generator* Find(std::string_view path);
 };
 
-#define VELMORA_TEXTURE(path, generator)                                    \
+#define VELMORA_TEXTURE(path, generator)                                  \
     static const bool VELMORA_TEXTURE_CONCAT(velmoraTexture_, __LINE__) = \
         ::velmora::TextureRegistry::Register(path, generator)
 #define VELMORA_TEXTURE_CONCAT_INNER(a, b) a##b

@@ -5,7 +5,7 @@
 #include <iterator>
 
 #define STB_IMAGE_IMPLEMENTATION
-#define STBI_NO_STDIO  // we read the file ourselves, through the assets-folder checks
+#define STBI_NO_STDIO   // we read the file ourselves, through the assets-folder checks
 #include <stb_image.h>  // Required for: decoding PNG files
 
 #include "engine/Log.h"
@@ -34,7 +34,8 @@ std::optional<Texture> Decode(const std::string& bytes, std::string& error) {
     // Files store the top row first; textures keep the bottom row first.
     const size_t row = static_cast<size_t>(w) * 4;
     for (int y = 0; y < h; ++y)
-        std::memcpy(&t.pixels[static_cast<size_t>(h - 1 - y) * row], data + static_cast<size_t>(y) * row, row);
+        std::memcpy(&t.pixels[static_cast<size_t>(h - 1 - y) * row], data + static_cast<size_t>(y) * row,
+                    row);
     stbi_image_free(data);
     return t;
 }
@@ -60,7 +61,8 @@ Texture Resources::BuildTexture(std::string_view path) const {
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         if (std::optional<Texture> decoded = Decode(bytes, error)) return std::move(*decoded);
     }
-    Log::Warning("Resources: can't load texture " + std::string(path) + " (" + full->string() + "): " + error);
+    Log::Warning("Resources: can't load texture " + std::string(path) + " (" + full->string() +
+                 "): " + error);
     return texture;
 }
 

@@ -305,7 +305,7 @@ void GlRenderer::DrawCamera(Engine& engine, Camera& cam, int targetW, int target
             float height = std::max(centre.y, 0.0f);
             float fade = std::clamp(1.0f - height / 8.0f, 0.0f, 1.0f);
             if (fade <= 0.0f) continue;
-            float r = size * (0.75f + height * 0.08f);
+            float r = size * (1.1f + height * 0.1f);
             // Straight down, nudged along the light so it reads as cast by the sun.
             Vec3 c(centre.x, 0.005f, centre.z);
             if (std::abs(lightDir.y) > 0.2f) {

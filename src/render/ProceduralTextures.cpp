@@ -157,21 +157,85 @@ void Board(Texture& px) {
     });
 }
 
-// Shirt patterns: the name picks two colours and stripes, hoops or plain, so every shirt
-// name of the tuning file looks different and the same every run.
-void Shirt(Texture& px, std::string_view name) {
-    uint32_t h = 2166136261u;
-    for (char ch : name) h = (h ^ static_cast<uint8_t>(ch)) * 16777619u;
-    auto channel = [&](int shift) { return static_cast<float>((h >> shift) & 0xff) / 255.0f; };
-    Rgba a{channel(0), channel(8), channel(16), 1}, b{1.0f - channel(16), 1.0f - channel(0), 1.0f - channel(8), 1};
-    int style = static_cast<int>((h >> 24) % 3);
-    Canvas c(px, 64, 64);
-    c.Fill([&](float u, float v, int, int) {
-        bool alt = style == 0 ? (static_cast<int>(u * 8) % 2 == 0) : style == 1 ? (static_cast<int>(v * 6) % 2 == 0) : false;
-        return alt ? b : a;
-    });
+// Shirt patterns from the shirt's name as the tuning file gives it ("stripes_red",
+// "nation_brazil", "goalie_top.png"): a known colour or team picks the colours and the
+// first word the pattern; other names still get their own colours, the same every run.
+struct ShirtLook {
+    Rgba a, b;
+    int style;  // 0 plain, 1 vertical stripes, 2 hoops, 3 squares, 4 a band across the chest, 5 sash
+};
+
+bool ColourNamed(std::string_view word, Rgba& out) {
+    static const std::pair<std::string_view, Rgba> colours[] = {
+        {"red", {0.82f, 0.08f, 0.10f, 1}},   {"orange", {0.97f, 0.50f, 0.08f, 1}}, {"yellow", {0.98f, 0.85f, 0.10f, 1}},
+        {"green", {0.08f, 0.55f, 0.22f, 1}}, {"blue", {0.10f, 0.25f, 0.75f, 1}},   {"magenta", {0.85f, 0.10f, 0.60f, 1}},
+        {"purple", {0.45f, 0.15f, 0.60f, 1}}, {"white", {0.96f, 0.96f, 0.96f, 1}}, {"black", {0.08f, 0.08f, 0.09f, 1}},
+        {"pink", {0.98f, 0.55f, 0.72f, 1}},  {"cyan", {0.10f, 0.75f, 0.85f, 1}},   {"gold", {0.90f, 0.72f, 0.20f, 1}},
+    };
+    for (const auto& [name, c] : colours)
+        if (word == name) {
+            out = c;
+            return true;
+        }
+    return false;
 }
 
+bool TeamNamed(std::string_view word, ShirtLook& out) {
+    const Rgba W{0.96f, 0.96f, 0.96f, 1}, K{0.08f, 0.08f, 0.09f, 1}, R{0.82f, 0.08f, 0.10f, 1},
+        B{0.10f, 0.25f, 0.75f, 1}, Y{0.98f, 0.85f, 0.10f, 1}, G{0.08f, 0.55f, 0.22f, 1}, S{0.45f, 0.70f, 0.92f, 1},
+        O{0.97f, 0.50f, 0.08f, 1}, N{0.05f, 0.10f, 0.30f, 1}, M{0.55f, 0.05f, 0.15f, 1};
+    static const std::pair<std::string_view, ShirtLook> teams[] = {
+        {"brazil", {Y, G, 4}},    {"spain", {R, Y, 4}},      {"italy", {B, W, 0}},      {"germany", {W, K, 4}},
+        {"england", {W, R, 4}},   {"argentina", {S, W, 1}},  {"holland", {O, K, 0}},    {"france", {N, R, 4}},
+        {"mexico", {G, R, 4}},    {"uruguay", {S, K, 0}},    {"russia", {W, B, 2}},     {"usa", {W, R, 2}},
+        {"portugal", {M, G, 4}},  {"poland", {W, R, 2}},     {"euskadi", {R, G, 5}},    {"barcelona", {M, N, 1}},
+        {"bayern", {R, W, 0}},    {"juventus", {W, K, 1}},   {"weak", {{0.55f, 0.58f, 0.62f, 1}, K, 0}},
+        {"medium", {G, K, 3}},    {"top", {K, Y, 5}},
+    };
+    for (const auto& [name, look] : teams)
+        if (word == name) {
+            out = look;
+            return true;
+        }
+    return false;
+}
+
+ShirtLook LookOf(std::string_view name) {
+    if (auto dot = name.rfind('.'); dot != std::string_view::npos) name = name.substr(0, dot);
+    std::string_view kind = name, rest;
+    if (auto u = name.find('_'); u != std::string_view::npos) kind = name.substr(0, u), rest = name.substr(u + 1);
+    uint32_t h = 2166136261u;
+    for (char ch : name) h = (h ^ static_cast<uint8_t>(ch)) * 16777619u;
+    auto channel = [&](int shift) { return 0.15f + 0.8f * static_cast<float>((h >> shift) & 0xff) / 255.0f; };
+    ShirtLook look{{channel(0), channel(8), channel(16), 1}, {0.96f, 0.96f, 0.96f, 1}, static_cast<int>((h >> 24) % 6)};
+    if (TeamNamed(rest, look)) return look;
+    Rgba colour;
+    bool named = ColourNamed(rest, colour);
+    if (named) look.a = colour;
+    if (kind == "stripes") look.style = 1;
+    else if (kind == "square") look.style = 3;
+    else if (kind == "line") look.style = 4;
+    else if (kind == "legend") look = {{0.08f, 0.08f, 0.09f, 1}, {0.90f, 0.72f, 0.20f, 1}, 5};
+    if (named && look.a.r + look.a.g + look.a.b > 2.4f) look.b = {0.08f, 0.08f, 0.09f, 1};  // a light colour gets a dark trim
+    return look;
+}
+
+void Shirt(Texture& px, std::string_view name) {
+    const ShirtLook look = LookOf(name);
+    Canvas c(px, 64, 64);
+    c.Fill([&](float u, float v, int, int) {
+        bool alt = false;
+        switch (look.style) {
+            case 1: alt = static_cast<int>(u * 8) % 2 == 0; break;
+            case 2: alt = static_cast<int>(v * 6) % 2 == 0; break;
+            case 3: alt = (static_cast<int>(u * 6) + static_cast<int>(v * 6)) % 2 == 0; break;
+            case 4: alt = v > 0.55f && v < 0.75f; break;
+            case 5: alt = std::abs((u - v) * 0.7071f) < 0.12f; break;
+            default: alt = v > 0.92f;  // a plain shirt with a collar band
+        }
+        return alt ? look.b : look.a;
+    });
+}
 
 template <void (*Make)(Texture&)>
 Texture Generate() {
@@ -204,10 +268,12 @@ void RegisterProceduralTextures() {
 }
 
 bool RegisterShirtTexture(std::string_view path) {
-    constexpr std::string_view PREFIX = "proc/shirt/";
-    if (!path.starts_with(PREFIX) || path.size() == PREFIX.size()) return false;
+    std::string_view prefix;
+    for (std::string_view p : {std::string_view("proc/shirt/"), std::string_view("shirts/"), std::string_view("goalieshirts/")})
+        if (path.starts_with(p)) prefix = p;
+    if (prefix.empty() || path.size() == prefix.size()) return false;
     if (TextureRegistry::Find(path)) return true;
-    std::string name(path.substr(PREFIX.size()));
+    std::string name(path.substr(prefix.size()));
     return TextureRegistry::Register(std::string(path), [name] {
         Texture t;
         Shirt(t, name);

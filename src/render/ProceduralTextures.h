@@ -1,7 +1,8 @@
 // Textures made in code, registered with the engine's texture registry under "proc/"
 // paths: the pitch's grass, the net, the crowd, the ball's panels, advertising boards,
-// soft dots and shadow blobs, and shirt patterns "proc/shirt/<name>" whose colours and
-// stripes come from the shirt's name, so each shirt of the tuning file looks its own.
+// soft dots and shadow blobs; and shirts: "shirts/<texture>" for the tuning file's shirt
+// textures, "goalieshirts/<file>" for the keepers' and "proc/shirt/<name>", whose colours
+// and pattern come from the name ("stripes_red", "nation_brazil", "goalie_top.png").
 #pragma once
 
 #include <string_view>
@@ -10,7 +11,8 @@ namespace velmora {
 
 // Registers every fixed "proc/" texture (once; later calls do nothing).
 void RegisterProceduralTextures();
-// Registers the generator of a "proc/shirt/<name>" path on first use. False for any other path.
+// Registers the generator of a shirt path (see above) unless something already has it.
+// False for any other path.
 bool RegisterShirtTexture(std::string_view path);
 
 }  // namespace velmora

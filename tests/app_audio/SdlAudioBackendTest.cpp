@@ -22,7 +22,8 @@ AudioClip Sine(const std::string& name, float seconds, float peak, int rate = 44
     c.name = name;
     c.sampleRate = rate;
     c.samples.resize(static_cast<size_t>(seconds * rate));
-    for (size_t i = 0; i < c.samples.size(); ++i) c.samples[i] = peak * std::sin(2.0f * 3.14159265f * 440.0f * i / rate);
+    for (size_t i = 0; i < c.samples.size(); ++i)
+        c.samples[i] = peak * std::sin(2.0f * 3.14159265f * 440.0f * i / rate);
     return c;
 }
 
@@ -43,7 +44,9 @@ protected:
         engine.SetAudioBackend(backend.get());
     }
 
-    AudioSource* Source(const char* name) { return engine.scene().CreateObject(name)->AddComponent<AudioSource>(); }
+    AudioSource* Source(const char* name) {
+        return engine.scene().CreateObject(name)->AddComponent<AudioSource>();
+    }
     size_t Count(AudioSource* s) { return backend->ChannelsOf(s->id()).size(); }
 
     // What reaches the mix, relative to the clip as made: the channel's volume times the
@@ -52,7 +55,8 @@ protected:
         Mix_Chunk* chunk = Mix_GetChunk(channel);
         const auto* pcm = reinterpret_cast<const int16_t*>(chunk->abuf);
         int peak = 0;
-        for (Uint32 i = 0; i < chunk->alen / 2; ++i) peak = std::max(peak, std::abs(static_cast<int>(pcm[i])));
+        for (Uint32 i = 0; i < chunk->alen / 2; ++i)
+            peak = std::max(peak, std::abs(static_cast<int>(pcm[i])));
         return (peak / 32767.0f / 0.5f) * Mix_Volume(channel, -1) / static_cast<float>(MIX_MAX_VOLUME);
     }
 
@@ -75,8 +79,8 @@ TEST(SdlAudioConvert, ResamplesScalesAndClamps) {
         {4, 1, 1.0f, 1.0f, {0, 16384, 32767, -32767}},
         {4, 2, 1.0f, 1.0f, {0, 0, 16384, 16384, 32767, 32767, -32767, -32767}},
         {8, 1, 1.0f, 1.0f, {0, 8192, 16384, 24575, 32767, 0, -32767}},  // twice the rate: midpoints
-        {4, 1, 1.0f, 2.0f, {0, 32767}},                                   // twice as fast: half the frames
-        {4, 1, 3.0f, 1.0f, {0, 32767, 32767, -32767}},                    // louder, clamped, never wrapped
+        {4, 1, 1.0f, 2.0f, {0, 32767}},                                 // twice as fast: half the frames
+        {4, 1, 3.0f, 1.0f, {0, 32767, 32767, -32767}},                  // louder, clamped, never wrapped
     };
     for (const Case& c : cases)
         EXPECT_EQ(SdlAudioBackend::Convert(ramp, c.rate, c.channels, c.gain, c.pitch), c.expected)
@@ -119,8 +123,8 @@ TEST_F(SdlAudio, WhatIsHeardIsVolumeTimesScaleAndMuteSilences) {
     struct Case {
         float volume, scale, heard;
     } cases[] = {
-        {1.0f, 1.0f, 1.0f}, {0.5f, 1.0f, 0.5f}, {0.8f, 0.3f, 0.24f},
-        {1.0f, 2.0f, 2.0f},                                     // SndPoints: louder than the clip itself
+        {1.0f, 1.0f, 1.0f},  {0.5f, 1.0f, 0.5f},
+        {0.8f, 0.3f, 0.24f}, {1.0f, 2.0f, 2.0f},  // SndPoints: louder than the clip itself
         {1.0f, 10.0f, 2.0f},  // the clip peaks at half: never past full scale, never wrapped
     };
     for (const Case& c : cases) {
@@ -186,14 +190,16 @@ TEST(SdlAudioDevice, NoDeviceMeansNotOkAndSilentAndAClosedBackendLeavesTheEngine
         s->PlayOneShot("TestBeep");
         EXPECT_TRUE(none.ChannelsOf(s->id()).empty());
     }
-    EXPECT_EQ(dynamic_cast<SdlAudioBackend*>(&engine.audio()), nullptr) << "a backend that closes leaves the engine";
+    EXPECT_EQ(dynamic_cast<SdlAudioBackend*>(&engine.audio()), nullptr)
+        << "a backend that closes leaves the engine";
 
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     auto audio = std::make_unique<SdlAudioBackend>();
     ASSERT_TRUE(audio->ok());
     engine.SetAudioBackend(audio.get());
     audio.reset();
-    EXPECT_EQ(dynamic_cast<SdlAudioBackend*>(&engine.audio()), nullptr) << "the engine is back on its silent backend";
+    EXPECT_EQ(dynamic_cast<SdlAudioBackend*>(&engine.audio()), nullptr)
+        << "the engine is back on its silent backend";
     s->PlayOneShot("TestBeep");  // reaches the silent backend, not a freed one
 }
 

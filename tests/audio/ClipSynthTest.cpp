@@ -112,18 +112,50 @@ std::map<std::string, float> LoudestPlayOfEveryCue() {
     scene.CreateObject("Music")->AddComponent<AudioManagerMusic>();
 
     using L = AudioManagerLevels;
-    for (void (L::*cue)() :
-         {&L::SndButton,        &L::SndVictory,         &L::SndLose,           &L::SndStar,
-          &L::SndStartGame,     &L::SndBeachballBoost,  &L::SndBallPopup,      &L::SndMultiballSplit,
-          &L::SndSelectBoostCard, &L::SndCollectCard,   &L::SndHitTarget,      &L::SndUseBoost,
-          &L::SndGoalPost,      &L::SndHitWall,         &L::SndDialog,         &L::SndStarMeter,
-          &L::SndHudLightIn,    &L::SndHudVsIn,         &L::SndHitSegment,     &L::SndCollectCoin,
-          &L::SndBoostUnlock,   &L::SndEnergyFill,      &L::SndDuckHit,        &L::SndCollectMysteryBox,
-          &L::SndGiftSent,      &L::SndGiftCollected,   &L::SndGoalieAppear,   &L::SndHatTrick,
-          &L::SndCoinTossWin,   &L::SndCoinTossLose,    &L::SndCoinTossPlay,   &L::InvalidButton,
-          &L::SndCash,          &L::SndCoins,           &L::SndGoldBallCurrency, &L::SndGoalMiss,
-          &L::SndWistle,        &L::SndAirdrop,         &L::SndTextCharIn,     &L::SndPoints,
-          &L::SndGoal,          &L::SndKick,            &L::SndHitPin,         &L::SndHitBucket})
+    for (void (L::*cue)() : {&L::SndButton,
+                             &L::SndVictory,
+                             &L::SndLose,
+                             &L::SndStar,
+                             &L::SndStartGame,
+                             &L::SndBeachballBoost,
+                             &L::SndBallPopup,
+                             &L::SndMultiballSplit,
+                             &L::SndSelectBoostCard,
+                             &L::SndCollectCard,
+                             &L::SndHitTarget,
+                             &L::SndUseBoost,
+                             &L::SndGoalPost,
+                             &L::SndHitWall,
+                             &L::SndDialog,
+                             &L::SndStarMeter,
+                             &L::SndHudLightIn,
+                             &L::SndHudVsIn,
+                             &L::SndHitSegment,
+                             &L::SndCollectCoin,
+                             &L::SndBoostUnlock,
+                             &L::SndEnergyFill,
+                             &L::SndDuckHit,
+                             &L::SndCollectMysteryBox,
+                             &L::SndGiftSent,
+                             &L::SndGiftCollected,
+                             &L::SndGoalieAppear,
+                             &L::SndHatTrick,
+                             &L::SndCoinTossWin,
+                             &L::SndCoinTossLose,
+                             &L::SndCoinTossPlay,
+                             &L::InvalidButton,
+                             &L::SndCash,
+                             &L::SndCoins,
+                             &L::SndGoldBallCurrency,
+                             &L::SndGoalMiss,
+                             &L::SndWistle,
+                             &L::SndAirdrop,
+                             &L::SndTextCharIn,
+                             &L::SndPoints,
+                             &L::SndGoal,
+                             &L::SndKick,
+                             &L::SndHitPin,
+                             &L::SndHitBucket})
         (level->*cue)();
     level->PlayWindAudio();
     level->EnableSndFlame(true);
@@ -134,11 +166,11 @@ std::map<std::string, float> LoudestPlayOfEveryCue() {
 
     using M = AudioManagerMenu;
     for (void (M::*cue)() :
-         {&M::SndButton,      &M::InvalidButton,    &M::SndCash,          &M::SndGoldBallCurrency,
-          &M::SndOpponentFound, &M::SndEnergyFill,  &M::SndDialog,        &M::SndEquip,
-          &M::SndPowerUpgrade, &M::SndShareFb,      &M::SndScrollWorld,   &M::SndUnlockLevel,
-          &M::SndToast,       &M::SndGiftReceive,   &M::SndGiftOpen,      &M::SndCardCollect,
-          &M::SndCashCollect, &M::SndNameEntered,   &M::SndDialogAutoOpen, &M::SndHudStarInsert,
+         {&M::SndButton,        &M::InvalidButton,  &M::SndCash,           &M::SndGoldBallCurrency,
+          &M::SndOpponentFound, &M::SndEnergyFill,  &M::SndDialog,         &M::SndEquip,
+          &M::SndPowerUpgrade,  &M::SndShareFb,     &M::SndScrollWorld,    &M::SndUnlockLevel,
+          &M::SndToast,         &M::SndGiftReceive, &M::SndGiftOpen,       &M::SndCardCollect,
+          &M::SndCashCollect,   &M::SndNameEntered, &M::SndDialogAutoOpen, &M::SndHudStarInsert,
           &M::SndHudCoinInsert})
         (menu->*cue)();
 
@@ -159,16 +191,22 @@ TEST(ClipSynth, EveryCueHasASynthesizedClipThatDoesNotClipAtItsVolume) {
         EXPECT_LE(Peak(clip->samples) * volume, 1.0f) << name << " clips when played at volume " << volume;
     }
     // And nothing is made that no cue plays.
-    for (const std::string& name : ClipSynth::ClipNames()) EXPECT_TRUE(played.count(name)) << name << " is never played";
+    for (const std::string& name : ClipSynth::ClipNames())
+        EXPECT_TRUE(played.count(name)) << name << " is never played";
 }
 
 TEST(ClipSynth, ClipsAreAudibleCleanAndTheirLoopsSeamless) {
+    ClipSynth::RegisterAll();  // back to unbuilt clips, so Length below gives the declared one
     for (const std::string& name : ClipSynth::ClipNames()) {
         SCOPED_TRACE(name);
+        std::optional<float> declared = AudioClipRegistry::Length(name);
         AudioClip c = ClipSynth::Make(name);
+        ASSERT_TRUE(declared.has_value());
+        EXPECT_NEAR(*declared, c.length(), 1.0f / ClipSynth::SAMPLE_RATE) << "the length it is registered with";
         ASSERT_EQ(c.sampleRate, ClipSynth::SAMPLE_RATE);
         ASSERT_FALSE(c.samples.empty());
-        EXPECT_TRUE(std::all_of(c.samples.begin(), c.samples.end(), [](float v) { return std::isfinite(v); }));
+        EXPECT_TRUE(
+            std::all_of(c.samples.begin(), c.samples.end(), [](float v) { return std::isfinite(v); }));
         EXPECT_GT(Rms(c.samples), 0.02f) << "audible";
         EXPECT_GT(Peak(c.samples), 0.3f);
         EXPECT_LE(Peak(c.samples), 0.9f) << "headroom for the mixer";
@@ -199,21 +237,21 @@ TEST(ClipSynth, ClipsSoundLikeWhatTheyName) {
         float minLength, maxLength;    // seconds
         int beats;                     // separate loud moments; 0 = don't care
     } cases[] = {
-        {"SndKick", 30, 200, 0.1f, 0.5f, 1},          // a low thud
-        {"SndBallHit", 50, 300, 0.05f, 0.4f, 1},      // a lighter bounce
-        {"SndHeartbeat", 30, 120, 0.3f, 0.8f, 2},     // lub-dub
-        {"SndWistle", 2000, 4000, 0.4f, 1.5f, 0},     // a referee's whistle
-        {"SndCollectCoin", 900, 6000, 0.2f, 0.8f, 0}, // a bright chime
+        {"SndKick", 30, 200, 0.1f, 0.5f, 1},           // a low thud
+        {"SndBallHit", 50, 300, 0.05f, 0.4f, 1},       // a lighter bounce
+        {"SndHeartbeat", 30, 120, 0.3f, 0.8f, 2},      // lub-dub
+        {"SndWistle", 2000, 4000, 0.4f, 1.5f, 0},      // a referee's whistle
+        {"SndCollectCoin", 900, 6000, 0.2f, 0.8f, 0},  // a bright chime
         {"SndCash", 1000, 8000, 0.5f, 1.5f, 0},
-        {"SndDuck", 400, 3000, 0.1f, 0.4f, 1},        // a nasal quack
-        {"SndGoal", 150, 3000, 2.0f, 4.0f, 0},        // a crowd's roar that lasts
+        {"SndDuck", 400, 3000, 0.1f, 0.4f, 1},  // a nasal quack
+        {"SndGoal", 150, 3000, 2.0f, 4.0f, 0},  // a crowd's roar that lasts
         {"SndGoalMiss", 100, 2000, 1.0f, 3.0f, 0},
-        {"SndGoalPost", 300, 1200, 0.8f, 2.0f, 1},    // a ringing clang
-        {"SndButton", 500, 8000, 0.03f, 0.15f, 1},    // a short click
-        {"SndTimer", 500, 8000, 0.9f, 1.1f, 2},       // tick, tock
+        {"SndGoalPost", 300, 1200, 0.8f, 2.0f, 1},  // a ringing clang
+        {"SndButton", 500, 8000, 0.03f, 0.15f, 1},  // a short click
+        {"SndTimer", 500, 8000, 0.9f, 1.1f, 2},     // tick, tock
         {"SndWindLoop", 100, 1500, 3.0f, 10.0f, 0},
         {"SndFlameLoop", 30, 1500, 3.0f, 10.0f, 0},
-        {"SndMusic", 40, 2000, 8.0f, 8.0f, 0},        // four bars at 120 beats a minute
+        {"SndMusic", 40, 2000, 8.0f, 8.0f, 0},  // four bars at 120 beats a minute
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clip);
@@ -230,7 +268,8 @@ TEST(ClipSynth, ClipsSoundLikeWhatTheyName) {
     // A groan sinks; a whistle is far brighter than a kick.
     AudioClip groan = ClipSynth::Make("SndGoalMiss");
     EXPECT_LT(Spectrum(groan, 1.2f).Centroid(), 0.9f * Spectrum(groan, 0.2f).Centroid());
-    EXPECT_GT(Spectrum(ClipSynth::Make("SndWistle")).Centroid(), 3.0f * Spectrum(ClipSynth::Make("SndKick")).Centroid());
+    EXPECT_GT(Spectrum(ClipSynth::Make("SndWistle")).Centroid(),
+              3.0f * Spectrum(ClipSynth::Make("SndKick")).Centroid());
 }
 
 }  // namespace

@@ -29,8 +29,11 @@ TEST(LevelSound, AKickOnLevelOneOneIsHeard) {
     swipe.h = 0.2f;
     match.Play(MatchScript{{swipe}});
     EXPECT_EQ(backend.CountAudible("SndKick"), 1);
-    for (const auto& p : backend.plays())
-        if (p.clip == "SndKick") EXPECT_EQ(p.source, "ChannelC");
+    for (const auto& p : backend.plays()) {
+        if (p.clip == "SndKick") {
+            EXPECT_EQ(p.source, "ChannelC");
+        }
+    }
     LevelController::level = -1;
 }
 

@@ -135,6 +135,30 @@ TEST(Meshes, BuiltInsAreClosedWoundOutwardAndSizedAsDocumented) {
     EXPECT_NE(Meshes::Get("Sphere"), Meshes::Get("Plane"));
 }
 
+TEST(Meshes, FigureStandsOnTheGroundWithOneSubmeshPerColour) {
+    const Mesh* m = Meshes::Get("Figure");
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->subMeshes.size(), static_cast<size_t>(FIGURE_PART_COUNT));
+    uint32_t next = 0;
+    for (const SubMesh& sub : m->subMeshes) {
+        EXPECT_EQ(sub.indexStart, next) << "parts follow each other";
+        EXPECT_GT(sub.indexCount, 0u);
+        next += sub.indexCount;
+    }
+    EXPECT_EQ(next, m->indices.size()) << "every triangle belongs to a part";
+    EXPECT_NEAR(m->boundsMin.y, 0.0f, 1e-3f) << "feet on the ground";
+    EXPECT_GT(m->boundsMax.y, 1.7f);
+    EXPECT_LT(m->boundsMax.y, 1.9f);
+    EXPECT_LT(m->boundsMax.x - m->boundsMin.x, 0.8f);
+    int badWinding = 0;
+    for (size_t t = 0; t < m->indices.size(); t += 3) {
+        uint32_t a = m->indices[t], b = m->indices[t + 1], c = m->indices[t + 2];
+        Vec3 face = glm::cross(m->vertices[b] - m->vertices[a], m->vertices[c] - m->vertices[a]);
+        if (glm::dot(face, m->normals[a] + m->normals[b] + m->normals[c]) <= 0.0f) ++badWinding;
+    }
+    EXPECT_EQ(badWinding, 0) << "placed parts keep facing out";
+}
+
 TEST(Meshes, UnknownNameLogsAndGameMeshesReplaceInPlace) {
     LogCapture log;
     EXPECT_EQ(Meshes::Get("NoSuchMesh"), nullptr);

@@ -2,10 +2,10 @@
 // name: what the renderer and the mixer get, and what a bad file or path gives instead.
 #include <gtest/gtest.h>
 
+#include <unistd.h>  // Required for: getpid
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>  // Required for: getpid
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>  // Required for: writing the PNG fixtures
@@ -27,9 +27,8 @@ namespace fs = std::filesystem;
 class TextureFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("velmora-tex-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("velmora-tex-" + std::to_string(getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir / "textures");
         resources.SetAssetsDir(dir);
@@ -85,10 +84,8 @@ TEST_F(TextureFiles, BadFilesAndPathsGiveAnEmptyTextureAndOneWarning) {
         const char* path;
         const char* logged;
     } cases[] = {
-        {"textures/missing.png", "file not found"},
-        {"textures/broken.png", "textures/broken.png"},
-        {"textures/truncated.png", "textures/truncated.png"},
-        {"../outside.png", "outside the assets folder"},
+        {"textures/missing.png", "file not found"},           {"textures/broken.png", "textures/broken.png"},
+        {"textures/truncated.png", "textures/truncated.png"}, {"../outside.png", "outside the assets folder"},
         {"/etc/passwd", "outside the assets folder"},
     };
     for (const Case& c : cases) {
@@ -100,7 +97,8 @@ TEST_F(TextureFiles, BadFilesAndPathsGiveAnEmptyTextureAndOneWarning) {
         size_t lines = log.lines().size();
         EXPECT_GE(lines, 1u) << c.path;
         resources.LoadTexture(c.path);
-        EXPECT_EQ(log.lines().size(), lines) << c.path << ": a failed picture is reported once, not every frame";
+        EXPECT_EQ(log.lines().size(), lines)
+            << c.path << ": a failed picture is reported once, not every frame";
     }
 }
 
@@ -173,6 +171,25 @@ TEST(AudioClips, GeneratedOnFirstUseOnceAndKeptInPlace) {
     EXPECT_EQ(AudioClipRegistry::Find("TestNobody"), nullptr);
     EXPECT_FALSE(AudioClipRegistry::Has("TestNobody"));
     EXPECT_FALSE(AudioClipRegistry::Length("TestNobody").has_value());
+}
+
+TEST(AudioClips, ADeclaredLengthIsAnsweredWithoutBuildingTheClip) {
+    static int calls = 0;
+    AudioClipRegistry::Register(
+        "TestCheer",
+        [] {
+            ++calls;
+            AudioClip c;
+            c.sampleRate = 100;
+            c.samples.assign(300, 0.1f);
+            return c;
+        },
+        3.0f);
+    EXPECT_FLOAT_EQ(AudioClipRegistry::Length("TestCheer").value(), 3.0f);
+    EXPECT_EQ(calls, 0) << "a headless run timing its sounds never synthesizes them";
+    ASSERT_NE(AudioClipRegistry::Find("TestCheer"), nullptr);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FLOAT_EQ(AudioClipRegistry::Length("TestCheer").value(), 3.0f);
 }
 
 TEST(AudioClips, BrokenGeneratorPlaysAsSilenceWithOneWarning) {

@@ -5,8 +5,11 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/BoxCollider.h"
 #include "engine/MeshRenderer.h"
+#include "engine/ParticleSystem.h"
 #include "engine/TrailRenderer.h"
+#include "game/audio/AudioManagerLevels.h"
 #include "game/kick/MultiBallController.h"
 #include "game/kick/SpinController.h"
 #include "kick/KickFixture.h"
@@ -67,13 +70,18 @@ TEST_F(BallTest, CurlPushesAlongWorldXUntilTheFirstContact) {
 
 struct DropCase {
     float speed;
+    bool soundOn;  // the player's sound setting, with a level sound manager in the scene
+    bool hit;      // faster than 5: the trail goes
     bool heard;
 };
 
 TEST_F(BallTest, OnlyContactsFasterThanFiveMakeASoundAndHideTheTrail) {
     // Dropped from 15 cm, the ball meets the grass a little faster than it starts.
-    for (DropCase c : {DropCase{3.0f, false}, DropCase{4.5f, false}, DropCase{8.0f, true}}) {
-        SCOPED_TRACE(c.speed);
+    for (DropCase c : {DropCase{3.0f, true, false, false}, DropCase{4.5f, true, false, false},
+                       DropCase{8.0f, true, true, true}, DropCase{8.0f, false, true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.speed << (c.soundOn ? " sound on" : " sound off"));
+        GameObject* manager = engine.scene().CreateObject("LevelSounds");
+        manager->AddComponent<AudioManagerLevels>()->isSoundOn = c.soundOn;
         audio().Clear();
         ball().EnableTrail();
         body().SetVelocity(Vec3(0.0f));
@@ -81,8 +89,32 @@ TEST_F(BallTest, OnlyContactsFasterThanFiveMakeASoundAndHideTheTrail) {
         body().SetVelocity(Vec3(0.0f, -c.speed, 0.0f));
         Steps(8);
         EXPECT_EQ(audio().Count("SndBallHit"), c.heard ? 1 : 0);
-        EXPECT_EQ(ball().trailRenderer.Get()->enabled(), !c.heard);
+        EXPECT_EQ(ball().trailRenderer.Get()->enabled(), !c.hit);
+        engine.scene().Destroy(manager);
         Steps(50);  // come to rest before the next drop
+    }
+}
+
+TEST_F(BallTest, HitsOnTheWallTheKeeperOrTheFrameLeaveAnEffect) {
+    struct Case {
+        const char* tag;
+        bool effect;
+    };
+    for (Case c : {Case{"wall", true}, Case{"goaliebody", true}, Case{"goal", true}, Case{"target", false}}) {
+        SCOPED_TRACE(c.tag);
+        GameObject* board = engine.scene().CreateObject("Board");
+        board->tag = c.tag;
+        board->transform().localPosition = Vec3(0.0f, 1.0f, 16.0f);
+        board->AddComponent<BoxCollider>(Vec3(3.0f, 2.0f, 0.2f));
+        Kick(0.0f, 0.1f, 0.0f);
+        Steps(15);
+        int effects = 0;
+        for (ParticleSystem* p : engine.scene().FindObjectsOfType<ParticleSystem>())
+            effects += p->gameObject().name == BALL_HIT_EFFECT;
+        EXPECT_EQ(effects, c.effect ? 1 : 0);
+        engine.scene().Destroy(board);
+        ball().ResetBall();
+        Steps(60);  // the effect is gone and the ball back at rest
     }
 }
 

@@ -282,6 +282,32 @@ TEST_F(PhysicsTest, ContinuousCollisionStopsAFastBallAtAThinPost) {
     EXPECT_GT(Rec(ball).hits[0].speed, 36.0f);
 }
 
+// Both sides' materials make the bounce: a dead surface (the net) kills it whatever the ball.
+TEST_F(PhysicsTest, BounceComesFromBothMaterials) {
+    struct Case {
+        float ball, ground, rebound;  // rebound: share of the landing speed that comes back
+    };
+    for (Case c : {Case{0.8f, 1.0f, 0.8f}, Case{0.8f, 0.75f, 0.6f}, Case{0.8f, 0.0f, 0.0f}, Case{0.0f, 1.0f, 0.0f}}) {
+        SCOPED_TRACE(testing::Message() << c.ball << " on " << c.ground);
+        Engine e;
+        GameObject* g = e.scene().CreateObject("Ground");
+        g->transform().localPosition = Vec3(0, -0.5f, 0);
+        g->AddComponent<BoxCollider>(Vec3(10, 1, 10))->SetMaterial({c.ground, 0.5f, 0.0f});
+        GameObject* b = e.scene().CreateObject("Ball");
+        b->transform().localPosition = Vec3(0, 0.5f, 0);
+        b->AddComponent<SphereCollider>(0.11f)->SetMaterial({c.ball, 0.5f, 0.0f});
+        auto* rb = b->AddComponent<Rigidbody>();
+        rb->SetUseGravity(false);
+        rb->SetVelocity(Vec3(0, -3, 0));
+        float up = 0.0f;
+        for (int i = 0; i < 30; ++i) {
+            e.RunFrames(1);
+            up = std::max(up, rb->velocity().y);
+        }
+        EXPECT_NEAR(up, 3.0f * c.rebound, 0.25f);
+    }
+}
+
 // The sweep must stop a fast ball without killing its bounce: a shot off the post or
 // the bar comes back out, however fast it came.
 TEST_F(PhysicsTest, SweptBallKeepsItsBounceAtAnySpeed) {

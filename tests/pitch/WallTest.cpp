@@ -63,7 +63,7 @@ TEST(Wall, TheJumpLiftsEveryDefenderAndLandsThem) {
         w.Frame();
         for (HumanWallScript* d : w.defenders()) highest = std::max(highest, d->transform().position().y);
     }
-    EXPECT_GT(highest, 0.3f);
+    EXPECT_GT(highest, 0.2f);
     EXPECT_LE(highest, HumanWallScript::JUMP_HEIGHT + 1e-4f);
     w.Run(1.0f);
     for (HumanWallScript* d : w.defenders()) {

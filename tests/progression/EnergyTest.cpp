@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "game/match/MatchPlayerData.h"
 #include "game/progression/EnergyManager.h"
 #include "game/progression/GameData.h"
 #include "game/progression/GameDataCustomize.h"
@@ -133,6 +134,25 @@ TEST_F(EnergyTest, AMysteryBoxAddsOnTopOfTheRefillAtOnce) {
     EXPECT_EQ(changes, std::vector<float>{5.0f});
     EXPECT_FLOAT_EQ(pool.energy(), 71);
     EXPECT_FLOAT_EQ(GameData::GetEnergy(), 71);
+}
+
+// A box collected in a level scene that has no pool yet, or whose pool has not had its
+// first frame, adds to what was stored; it never writes a full pool over it.
+TEST_F(EnergyTest, ABoxBeforeThePoolsFirstFrameAddsToTheStoredPool) {
+    StoreSaved(40, seconds(0));
+    MatchPlayerData::AddEnergy(5);
+    EnergyManager* pool = EnergyManager::instance();
+    ASSERT_NE(pool, nullptr) << "the box brings up the run's pool";
+    EXPECT_FLOAT_EQ(GameData::GetEnergy(), 45);
+    EXPECT_EQ(changes, std::vector<float>{5.0f});
+
+    pool->AddEnergy(5, 0);  // still before its first frame
+    engine.RunFrames(1);
+    EXPECT_FLOAT_EQ(pool->energy(), 50);
+    EXPECT_FLOAT_EQ(GameData::GetEnergy(), 50);
+    MatchPlayerData::AddEnergy(3);
+    EXPECT_EQ(EnergyManager::instance(), pool) << "one pool for the run";
+    EXPECT_FLOAT_EQ(pool->energy(), 53);
 }
 
 TEST_F(EnergyTest, FillingReportsWhatWasMissing) {

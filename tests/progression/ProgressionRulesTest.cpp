@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "game/online/IGameCenter.h"
 #include "game/online/IMessageCreator.h"
+#include "game/online/SyncService.h"
 #include "game/match/LevelController.h"
 #include "game/progression/GameData.h"
 #include "game/progression/LevelManager.h"
@@ -105,6 +106,16 @@ TEST_F(ProgressionRules, AFirstStarOnLevel13OpensLevel14AndMultiplayer) {
     EXPECT_EQ(store.pendingChanges(), 0u) << "everything is saved";
     EXPECT_EQ(reports.calls, (std::vector<std::string>{"highscore 1-3 0->640", "stars 0->1", "level achievements 1-3",
                                                        "progress 1-3 640 1 250", "sp end", "level end 1-3 640 1 250"}));
+}
+
+TEST_F(ProgressionRules, TheUnlockMarkerIsKeptEvenWithNoMessageStoreYet) {
+    engine.scene().Destroy(&messages->gameObject());
+    engine.RunFrames(1);
+    ASSERT_EQ(MessageStore::instance(), nullptr);
+    levels->SetLevelEnd(Level(0, 2), 640, 1);
+    ASSERT_NE(MessageStore::instance(), nullptr);
+    EXPECT_TRUE(MessageStore::instance()->WasMultiplayerJustUnlocked());
+    EXPECT_EQ(MessageStore::instance()->GetPreviousGameResult(), 1);
 }
 
 TEST_F(ProgressionRules, ReplaysKeepTheBestAndStoreTheLastScore) {
@@ -243,15 +254,18 @@ TEST_F(ProgressionRules, UnlockingAWorldOpensItsFirstLevelAndAnnouncesIt) {
 TEST_F(ProgressionRules, BuyingAWorldNeedsItsPriceInCoins) {
     const int price = LevelManager::GetWorldUnlockPrice(1);
     ASSERT_GT(price, 0);
+    SyncService* sync = engine.scene().CreateObject("Sync")->AddComponent<SyncService>();
     GameData::SetCoins(price - 1);
     EXPECT_FALSE(LevelManager::BuyWorld(1));
     EXPECT_TRUE(LevelManager::IsWorldLocked(1));
     EXPECT_EQ(GameData::GetCoins(), price - 1);
+    EXPECT_EQ(sync->immediateSyncRequests, 0) << "nothing bought, nothing to upload";
 
     GameData::SetCoins(price);
     EXPECT_TRUE(LevelManager::BuyWorld(1));
     EXPECT_FALSE(LevelManager::IsWorldLocked(1));
     EXPECT_EQ(GameData::GetCoins(), 0);
+    EXPECT_EQ(sync->immediateSyncRequests, 1) << "the purchase goes to the cloud save at once";
     EXPECT_EQ(reports.calls.back(), "world sink 2 " + std::to_string(price));
     EXPECT_EQ(LevelManager::GetWorldUnlockPrice(5), LevelManager::DEFAULT_WORLD_PRICE);
 }

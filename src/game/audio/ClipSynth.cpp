@@ -87,9 +87,12 @@ enum class Wave { Sine, Triangle, Saw, Square };
 
 float Osc(Wave w, float phase, float dt) {
     switch (w) {
-        case Wave::Sine: return std::sin(TWO_PI * phase);
-        case Wave::Triangle: return 4.0f * std::abs(phase - 0.5f) - 1.0f;
-        case Wave::Saw: return 2.0f * phase - 1.0f - Blep(phase, dt);
+        case Wave::Sine:
+            return std::sin(TWO_PI * phase);
+        case Wave::Triangle:
+            return 4.0f * std::abs(phase - 0.5f) - 1.0f;
+        case Wave::Saw:
+            return 2.0f * phase - 1.0f - Blep(phase, dt);
         case Wave::Square: {
             float v = phase < 0.5f ? 1.0f : -1.0f;
             return v + Blep(phase, dt) - Blep(std::fmod(phase + 0.5f, 1.0f), dt);
@@ -98,7 +101,9 @@ float Osc(Wave w, float phase, float dt) {
     return 0.0f;
 }
 
-int Samples(float seconds) { return std::max(1, static_cast<int>(std::lround(seconds * SR))); }
+int Samples(float seconds) {
+    return std::max(1, static_cast<int>(std::lround(seconds * SR)));
+}
 
 AudioClip Blank(float seconds) {
     AudioClip c;
@@ -135,8 +140,8 @@ struct Tone {
     float length = 0.3f;
     float amp = 1.0f;
     float attack = 0.003f;
-    float decay = 0.1f;       // percussive decay; ignored when `sustain`
-    bool sustain = false;     // hold for the whole length, with `release` at the end
+    float decay = 0.1f;    // percussive decay; ignored when `sustain`
+    bool sustain = false;  // hold for the whole length, with `release` at the end
     float release = 0.03f;
     Wave wave = Wave::Sine;
     float vibratoHz = 0.0f, vibratoDepth = 0.0f;  // depth as a fraction of the frequency
@@ -160,7 +165,8 @@ void AddTone(AudioClip& c, float at, const Tone& t, bool wrap = false) {
         }
         if (t.vibratoHz > 0.0f) f *= 1.0f + t.vibratoDepth * std::sin(TWO_PI * t.vibratoHz * time);
         float env = t.sustain ? Hold(time, t.length, t.attack, t.release) : Perc(time, t.attack, t.decay);
-        if (t.tremoloHz > 0.0f) env *= 1.0f - t.tremoloDepth * (0.5f + 0.5f * std::sin(TWO_PI * t.tremoloHz * time));
+        if (t.tremoloHz > 0.0f)
+            env *= 1.0f - t.tremoloDepth * (0.5f + 0.5f * std::sin(TWO_PI * t.tremoloHz * time));
         float dt = f / SR;
         float v = Osc(t.wave, phases[0], dt);
         phases[0] += dt;
@@ -198,7 +204,8 @@ void AddNoise(AudioClip& c, float at, const NoiseBurst& b, bool wrap = false) {
     Svf f;
     for (int i = 0; i < n; ++i) {
         float time = static_cast<float>(i) / SR;
-        float cut = b.cutoffEnd > 0.0f ? b.cutoff * std::pow(b.cutoffEnd / b.cutoff, time / b.length) : b.cutoff;
+        float cut =
+            b.cutoffEnd > 0.0f ? b.cutoff * std::pow(b.cutoffEnd / b.cutoff, time / b.length) : b.cutoff;
         f.Step(rnd(), cut, b.q);
         float v = b.band == Band::Low ? f.low : b.band == Band::Band ? f.band : f.high;
         float env = b.sustain ? Hold(time, b.length, b.attack, b.release) : Perc(time, b.attack, b.decay);
@@ -222,7 +229,8 @@ AudioClip Finish(AudioClip c, float peak) {
     int fadeOut = std::min<int>(Samples(0.008f), static_cast<int>(c.samples.size()) / 4);
     for (int i = 0; i < fadeIn; ++i) c.samples[static_cast<size_t>(i)] *= static_cast<float>(i) / fadeIn;
     size_t n = c.samples.size();
-    for (int i = 0; i < fadeOut; ++i) c.samples[n - 1 - static_cast<size_t>(i)] *= static_cast<float>(i) / fadeOut;
+    for (int i = 0; i < fadeOut; ++i)
+        c.samples[n - 1 - static_cast<size_t>(i)] *= static_cast<float>(i) / fadeOut;
     return c;
 }
 
@@ -247,7 +255,8 @@ AudioClip FinishLoop(AudioClip c, float crossfade, float peak) {
 
 void Mix(AudioClip& dst, const AudioClip& src, float at, float gain) {
     long start = static_cast<long>(std::lround(at * SR));
-    for (size_t i = 0; i < src.samples.size(); ++i) Put(dst, start + static_cast<long>(i), src.samples[i] * gain, false);
+    for (size_t i = 0; i < src.samples.size(); ++i)
+        Put(dst, start + static_cast<long>(i), src.samples[i] * gain, false);
 }
 
 // ---- building blocks shared by several sounds ----------------------------------------
@@ -443,7 +452,8 @@ void Jingle(AudioClip& c, float at, float length, int count, float amp, uint32_t
     }
 }
 
-void Arpeggio(AudioClip& c, float at, std::initializer_list<float> notes, float step, float decay, float amp) {
+void Arpeggio(AudioClip& c, float at, std::initializer_list<float> notes, float step, float decay,
+              float amp) {
     float t = at;
     for (float f : notes) {
         Bell(c, t, f, decay, amp);
@@ -565,7 +575,8 @@ AudioClip WindLoop() {
     for (size_t i = 0; i < c.samples.size(); ++i) {
         float t = static_cast<float>(i) / SR;
         // Slow, uneven gusts and a howl whose pitch wanders with them.
-        float gust = 0.6f + 0.25f * std::sin(TWO_PI * 0.17f * t) + 0.15f * std::sin(TWO_PI * 0.41f * t + 1.3f);
+        float gust =
+            0.6f + 0.25f * std::sin(TWO_PI * 0.17f * t) + 0.15f * std::sin(TWO_PI * 0.41f * t + 1.3f);
         float n = rnd();
         // The howl's pitch follows the gusts in small steps (a tan() per sample is wasted work).
         if (i % 32 == 0) howlCutoff = 380.0f + 420.0f * gust;
@@ -616,7 +627,8 @@ AudioClip ControlLoop() {
         float t = static_cast<float>(i) / SR;
         float shimmer = 0.5f + 0.5f * std::sin(TWO_PI * 0.5f * t);
         float s = std::sin(TWO_PI * 220.0f * t) + 0.7f * std::sin(TWO_PI * 277.25f * t) +
-                  0.6f * std::sin(TWO_PI * 330.0f * t) + 0.3f * std::sin(TWO_PI * 440.0f * t) * (1.0f - shimmer) +
+                  0.6f * std::sin(TWO_PI * 330.0f * t) +
+                  0.3f * std::sin(TWO_PI * 440.0f * t) * (1.0f - shimmer) +
                   0.15f * std::sin(TWO_PI * 1760.0f * t + 2.0f * std::sin(TWO_PI * 6.0f * t)) * shimmer;
         c.samples[i] = s * (0.8f + 0.2f * std::sin(TWO_PI * 3.0f * t));
     }
@@ -898,7 +910,8 @@ AudioClip PowerUp() {
 // The goal post: an iron clang ringing on in its inharmonic overtones.
 AudioClip GoalPost() {
     AudioClip c = Blank(1.5f);
-    const std::pair<float, float> modes[] = {{1.0f, 0.9f}, {2.32f, 0.6f}, {4.25f, 0.4f}, {6.63f, 0.25f}, {9.38f, 0.15f}};
+    const std::pair<float, float> modes[] = {
+        {1.0f, 0.9f}, {2.32f, 0.6f}, {4.25f, 0.4f}, {6.63f, 0.25f}, {9.38f, 0.15f}};
     for (auto [ratio, decay] : modes) {
         Tone t;
         t.freq = 420.0f * ratio;
@@ -1055,7 +1068,8 @@ AudioClip HatTrick() {
     AudioClip c = Blank(2.6f);
     Crowd(c, 0.0f, 2.6f, true, 0.0f, 0.7f, 271);
     for (int k = 0; k < 3; ++k)
-        for (float f : {C5, E5, G5}) Brass(c, 0.2f + 0.25f * k, f * (1.0f + 0.122f * k), 0.2f + (k == 2 ? 0.6f : 0.0f), 0.35f);
+        for (float f : {C5, E5, G5})
+            Brass(c, 0.2f + 0.25f * k, f * (1.0f + 0.122f * k), 0.2f + (k == 2 ? 0.6f : 0.0f), 0.35f);
     return Finish(c, 0.85f);
 }
 
@@ -1070,7 +1084,8 @@ AudioClip CoinFlip() {
         wob = std::fmod(wob + wobHz / SR, 1.0f);
         phase = std::fmod(phase + 3100.0f / SR, 1.0f);
         float s = std::sin(TWO_PI * phase) + 0.3f * std::sin(TWO_PI * phase * 2.7f);
-        c.samples[static_cast<size_t>(i)] = s * (0.5f + 0.5f * std::sin(TWO_PI * wob)) * Perc(t, 0.002f, 0.3f);
+        c.samples[static_cast<size_t>(i)] =
+            s * (0.5f + 0.5f * std::sin(TWO_PI * wob)) * Perc(t, 0.002f, 0.3f);
     }
     Click(c, 0.0f, 3000.0f, 0.6f, 281);
     return Finish(c, 0.55f);
@@ -1246,97 +1261,106 @@ AudioClip Music() {
     return c;
 }
 
-using Generator = AudioClip (*)();
+// Skittles going down: a hollow wooden clatter.
+AudioClip HitPin() {
+    AudioClip c = Blank(0.6f);
+    Noise rnd(611);
+    for (int k = 0; k < 5; ++k) {
+        float at = k == 0 ? 0.0f : rnd.Range(0.03f, 0.35f);
+        Thump(c, at, rnd.Range(380.0f, 520.0f), rnd.Range(250.0f, 330.0f), 0.025f, rnd.Range(0.5f, 1.0f));
+        Click(c, at, rnd.Range(900.0f, 1400.0f), 0.5f, 612u + static_cast<uint32_t>(k));
+    }
+    return Finish(c, 0.75f);
+}
+
+// A ball dropping into a tin bucket: a hollow metal bong.
+AudioClip HitBucket() {
+    AudioClip c = Blank(0.9f);
+    Thump(c, 0.0f, 200.0f, 140.0f, 0.05f, 0.8f);
+    Bell(c, 0.0f, 660.0f, 0.2f, 0.7f, true);
+    return Finish(c, 0.8f);
+}
+
+// A sound and its length in seconds, known up front so a headless run that only times its
+// sounds never builds them (a test holds the two in step).
+struct Entry {
+    AudioClip (*make)();
+    float seconds;
+};
 
 // Every clip name the audio managers play, and the sound behind it.
-const std::map<std::string, Generator, std::less<>>& Table() {
-    static const std::map<std::string, Generator, std::less<>> table = {
+const std::map<std::string, Entry, std::less<>>& Table() {
+    static const std::map<std::string, Entry, std::less<>> table = {
         // Ball and pitch.
-        {"SndKick", Kick},
-        {"SndBallHit", BallHit},
-        {"SndGoalPost", GoalPost},
-        {"SndHitWall", HitWall},
-        {"SndHitTarget", HitTarget},
-        {"SndHitSegment", HitSegment},
-        {"SndHitPin", [] {
-             // Skittles going down: a hollow wooden clatter.
-             AudioClip c = Blank(0.6f);
-             Noise rnd(611);
-             for (int k = 0; k < 5; ++k) {
-                 float at = k == 0 ? 0.0f : rnd.Range(0.03f, 0.35f);
-                 Thump(c, at, rnd.Range(380.0f, 520.0f), rnd.Range(250.0f, 330.0f), 0.025f, rnd.Range(0.5f, 1.0f));
-                 Click(c, at, rnd.Range(900.0f, 1400.0f), 0.5f, 612u + static_cast<uint32_t>(k));
-             }
-             return Finish(c, 0.75f);
-         }},
-        {"SndHitBucket", [] {
-             // A ball dropping into a tin bucket: a hollow metal bong.
-             AudioClip c = Blank(0.9f);
-             Thump(c, 0.0f, 200.0f, 140.0f, 0.05f, 0.8f);
-             Bell(c, 0.0f, 660.0f, 0.2f, 0.7f, true);
-             return Finish(c, 0.8f);
-         }},
-        {"SndDuck", Duck},
-        {"SndDuckHit", DuckHit},
-        {"SndGoalieAppear", GoalieAppear},
-        {"SndAirdrop", Airdrop},
+        {"SndKick", {Kick, 0.35f}},
+        {"SndBallHit", {BallHit, 0.22f}},
+        {"SndGoalPost", {GoalPost, 1.5f}},
+        {"SndHitWall", {HitWall, 0.35f}},
+        {"SndHitTarget", {HitTarget, 0.9f}},
+        {"SndHitSegment", {HitSegment, 0.7f}},
+        {"SndHitPin", {HitPin, 0.6f}},
+        {"SndHitBucket", {HitBucket, 0.9f}},
+        {"SndDuck", {Duck, 0.26f}},
+        {"SndDuckHit", {DuckHit, 0.45f}},
+        {"SndGoalieAppear", {GoalieAppear, 0.5f}},
+        {"SndAirdrop", {Airdrop, 1.05f}},
         // Crowd and referee.
-        {"SndGoal", GoalCheer},
-        {"SndGoalMiss", MissGroan},
-        {"SndWistle", Whistle},
-        {"SndVictory", Victory},
-        {"SndLose", Lose},
-        {"SndHatTrick", HatTrick},
-        {"SndStartGame", StartGame},
+        {"SndGoal", {GoalCheer, 3.2f}},
+        {"SndGoalMiss", {MissGroan, 1.9f}},
+        {"SndWistle", {Whistle, 0.85f}},
+        {"SndVictory", {Victory, 2.4f}},
+        {"SndLose", {Lose, 2.1f}},
+        {"SndHatTrick", {HatTrick, 2.6f}},
+        {"SndStartGame", {StartGame, 1.1f}},
         // Loops and the heartbeat and timer.
-        {"SndWindLoop", WindLoop},
-        {"SndFlameLoop", FlameLoop},
-        {"SndControlLoop", ControlLoop},
-        {"SndMusic", Music},
-        {"SndHeartbeat", Heartbeat},
-        {"SndTimer", Timer},
+        {"SndWindLoop", {WindLoop, 6.0f}},
+        {"SndFlameLoop", {FlameLoop, 4.0f}},
+        {"SndControlLoop", {ControlLoop, 4.0f}},
+        {"SndMusic", {Music, 8.0f}},
+        {"SndHeartbeat", {Heartbeat, 0.6f}},
+        {"SndTimer", {Timer, 1.0f}},
         // Money and rewards.
-        {"SndCash", Cash},
-        {"SndCashCollect", CoinsCollected},
-        {"SndCollectCoin", Coin},
-        {"SndHudCoinInsert", Coin},
-        {"SndPoints", Points},
-        {"SndStar", Star},
-        {"SndHudStarInsert", Star},
-        {"SndStarMeter", StarMeter},
-        {"SndCollectMysteryBox", MysteryBox},
-        {"SndGiftSent", GiftSent},
-        {"SndGiftCollected", GiftChime},
-        {"SndGiftReceive", GiftChime},
-        {"SndGiftOpen", GiftOpen},
-        {"SndCoinTossPlay", CoinFlip},
-        {"SndCoinTossWin", CoinTossWin},
-        {"SndCoinTossLose", CoinTossLose},
+        {"SndCash", {Cash, 1.1f}},
+        {"SndCashCollect", {CoinsCollected, 0.8f}},
+        {"SndCollectCoin", {Coin, 0.5f}},
+        {"SndHudCoinInsert", {Coin, 0.5f}},
+        {"SndPoints", {Points, 0.11f}},
+        {"SndStar", {Star, 0.9f}},
+        {"SndHudStarInsert", {Star, 0.9f}},
+        {"SndStarMeter", {StarMeter, 0.55f}},
+        {"SndCollectMysteryBox", {MysteryBox, 1.2f}},
+        {"SndGiftSent", {GiftSent, 0.65f}},
+        {"SndGiftCollected", {GiftChime, 0.8f}},
+        {"SndGiftReceive", {GiftChime, 0.8f}},
+        {"SndGiftOpen", {GiftOpen, 0.9f}},
+        {"SndCoinTossPlay", {CoinFlip, 0.9f}},
+        {"SndCoinTossWin", {CoinTossWin, 0.9f}},
+        {"SndCoinTossLose", {CoinTossLose, 0.9f}},
         // Boosts and cards.
-        {"SndBeachballBoost", Boing},
-        {"SndBallPopup", Pop},
-        {"SndMultiballSplit", MultiballSplit},
-        {"SndSelectBoostCard", CardSwish},
-        {"SndCollectCard", CardCollect},
-        {"SndCardCollect", CardCollect},
-        {"SndUseBoost", PowerUp},
-        {"SndBoostUnlock", BoostUnlock},
-        {"SndEnergyFill", EnergyFill},
-        {"SndPowerUpgrade", PowerUpgrade},
+        {"SndBeachballBoost", {Boing, 0.7f}},
+        {"SndBallPopup", {Pop, 0.16f}},
+        {"SndMultiballSplit", {MultiballSplit, 0.5f}},
+        {"SndSelectBoostCard", {CardSwish, 0.26f}},
+        {"SndCollectCard", {CardCollect, 0.65f}},
+        {"SndCardCollect", {CardCollect, 0.65f}},
+        {"SndUseBoost", {PowerUp, 0.65f}},
+        {"SndBoostUnlock", {BoostUnlock, 1.1f}},
+        {"SndEnergyFill", {EnergyFill, 0.85f}},
+        {"SndPowerUpgrade", {PowerUpgrade, 0.95f}},
         // Interface.
-        {"SndButton", Button},
-        {"InvalidButton", Invalid},
-        {"SndDialog", DialogPop},
-        {"SndDialogAutoOpen", DialogPop},
-        {"SndToast", Toast},
-        {"SndHudLightIn", HudLightIn},
-        {"SndHudVsIn", HudVsIn},
-        {"SndOpponentFound", OpponentFound},
-        {"SndEquip", Equip},
-        {"SndShareFb", ShareSend},
-        {"SndScrollWorld", ScrollWorld},
-        {"SndUnlockLevel", UnlockLevel},
-        {"SndNameEntered", NameEntered},
+        {"SndButton", {Button, 0.08f}},
+        {"InvalidButton", {Invalid, 0.36f}},
+        {"SndDialog", {DialogPop, 0.22f}},
+        {"SndDialogAutoOpen", {DialogPop, 0.22f}},
+        {"SndToast", {Toast, 0.14f}},
+        {"SndHudLightIn", {HudLightIn, 0.4f}},
+        {"SndHudVsIn", {HudVsIn, 0.9f}},
+        {"SndOpponentFound", {OpponentFound, 0.9f}},
+        {"SndEquip", {Equip, 0.3f}},
+        {"SndShareFb", {ShareSend, 0.4f}},
+        {"SndScrollWorld", {ScrollWorld, 0.3f}},
+        {"SndUnlockLevel", {UnlockLevel, 0.75f}},
+        {"SndNameEntered", {NameEntered, 0.35f}},
     };
     return table;
 }
@@ -1347,7 +1371,7 @@ const std::map<std::string, Generator, std::less<>>& Table() {
 
 std::vector<std::string> ClipSynth::ClipNames() {
     std::vector<std::string> out;
-    for (const auto& [name, gen] : Table()) out.push_back(name);
+    for (const auto& [name, entry] : Table()) out.push_back(name);
     return out;
 }
 
@@ -1358,13 +1382,13 @@ bool ClipSynth::IsLoop(std::string_view name) {
 AudioClip ClipSynth::Make(std::string_view name) {
     auto it = Table().find(name);
     if (it == Table().end()) return {};
-    AudioClip c = it->second();
+    AudioClip c = it->second.make();
     c.name = std::string(name);
     return c;
 }
 
 bool ClipSynth::RegisterAll() {
-    for (const auto& [name, gen] : Table()) AudioClipRegistry::Register(name, gen);
+    for (const auto& [name, entry] : Table()) AudioClipRegistry::Register(name, entry.make, entry.seconds);
     return true;
 }
 

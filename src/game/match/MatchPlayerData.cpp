@@ -61,17 +61,12 @@ void StatsAddHit() { StatsCollector::instance().AddHit(1); }
 void StatsAddKick() { StatsCollector::instance().AddKick(1); }
 void StatsAddScore(int points) { StatsCollector::instance().AddScore(points); }
 
-// A level played without the menu's energy pool (opened straight, by a tool or a test)
-// opens one on the stored pool, so energy a box gives is banked all the same.
+// A mystery box's energy goes into the pool at once.
 void AddEnergy(int amount) {
     EnergyManager* pool = EnergyManager::instance();
-    if (!pool) {
-        Engine* engine = Engine::Current();
-        if (!engine) return;
-        pool = engine->scene().CreateObject("EnergyManager")->AddComponent<EnergyManager>();
-        pool->LoadEnergy();
-    }
-    pool->AddEnergy(static_cast<float>(amount));
+    if (!pool)
+        if (Engine* engine = Engine::Current()) pool = &EnergyManager::Ensure(engine->scene());
+    if (pool) pool->AddEnergy(static_cast<float>(amount), 0.0f);
 }
 
 int CoinsLevelCollectable() { return GConfig::Get().coinsLevelCollectable; }

@@ -19,7 +19,7 @@ public:
     static constexpr Vec3 FREEZE_EFFECT_OFFSET{0.0f, 0.9f, 0.5f};
     static constexpr Color FROZEN_TINT{0.56f, 1.0f, 1.0f, 1.0f};
     // The jump: how high the feet leave the ground and for how long.
-    static constexpr float JUMP_HEIGHT = 0.4f;
+    static constexpr float JUMP_HEIGHT = 0.3f;
     static constexpr float JUMP_SECONDS = 0.7f;
     static constexpr float JUMP_MAX_WAIT = 0.15f;
     // The idle animation comes back after the landing.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Scene.h"
 #include "game/common/TolvaneLogger.h"
 #include "game/progression/GameData.h"
 #include "game/progression/GameDataCustomize.h"
@@ -16,8 +17,11 @@ void EnergyManager::SetLastUpdatedNow() {
 }
 
 void EnergyManager::OnSingletonCreate() {
+    // Loaded at once, so a box or a video paid out before the first frame adds to the
+    // stored pool instead of writing a full one over it. Start loads again with the
+    // scene's own rate.
     SetLastUpdatedNow();
-    _energyInSeconds = energyInSecond;
+    LoadEnergy();
 }
 
 void EnergyManager::Start() {
@@ -109,6 +113,14 @@ void EnergyManager::AddEnergy(float amount, float delayCallback) {
     } else {
         OnEnergyChanged.Invoke(amount);
     }
+}
+
+EnergyManager& EnergyManager::Ensure(Scene& scene) {
+    if (EnergyManager* existing = instance()) return *existing;
+    Scene::BuildScope build(scene);
+    auto* pool = scene.CreateObject("EnergyManager")->AddComponent<EnergyManager>();
+    pool->isPersistant = true;
+    return *pool;
 }
 
 Routine EnergyManager::DoEnergyChanged(float amount, float delay) {

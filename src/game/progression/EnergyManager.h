@@ -10,6 +10,8 @@
 
 namespace velmora {
 
+class Scene;
+
 class EnergyManager : public Singleton<EnergyManager> {
 public:
     static constexpr float MAX_ENERGY = 100.0f;
@@ -40,6 +42,9 @@ public:
     // Reads the stored pool and credits the refill since it was saved (start, and when the
     // application regains focus).
     void LoadEnergy();
+
+    // A persistent pool for the run: the existing one, or a new one in `scene`.
+    static EnergyManager& Ensure(Scene& scene);
 
     // The moment _energy is exact for, on the local clock.
     DateTime lastUpdated;

@@ -8,6 +8,7 @@
 #include "game/match/LevelController.h"
 #include "game/online/IGameCenter.h"
 #include "game/online/IMessageCreator.h"
+#include "game/online/SyncService.h"
 #include "game/progression/GConfig.h"
 #include "game/progression/GameData.h"
 #include "game/progression/MessageStore.h"
@@ -170,14 +171,17 @@ void LevelManager::InitKeys() {
     }
 }
 
-void LevelManager::SetLevelStarted(Level) {
-    if (MessageStore* messages = MessageStore::instance()) messages->previousGameStars = 0;
+MessageStore& LevelManager::Messages() {
+    // The markers must not be dropped because no scene brought the store up yet.
+    return MessageStore::Ensure(scene());
 }
+
+void LevelManager::SetLevelStarted(Level) { Messages().previousGameStars = 0; }
 
 void LevelManager::SetLevelEnd(Level level, int score, int stars) {
     IMessageCreator* creator = IMessageCreator::Current();
     IAnalytics* analytics = IAnalytics::Current();
-    MessageStore* messages = MessageStore::instance();
+    MessageStore* messages = &Messages();
 
     GameData::SetLevelScore(level.world, level.level, score);
     if (int old = GameData::GetLevelHighScore(level.world, level.level); old < score) {
@@ -245,6 +249,8 @@ bool LevelManager::BuyWorld(int world) {
     if (wallet.GetCoins() < price) return false;
     UnlockWorld(world);
     wallet.ConsumeCoins(price);
+    // Coins spent outside a match travel to the cloud save at once.
+    if (SyncService* sync = SyncService::instance()) sync->RequestSync(true);
     if (IAnalytics* analytics = IAnalytics::Current()) analytics->LogWorldUnlock(world + 1, price);
     return true;
 }

@@ -16,6 +16,7 @@
 
 namespace velmora {
 
+class MessageStore;
 class Resources;
 class Scene;
 
@@ -90,7 +91,8 @@ public:
     // The coin price on a locked world's panel (world 1 or 2); 5000 when the tuning has none.
     static int GetWorldUnlockPrice(int world);
     // The panel's buy rule: false (nothing changes) when the wallet is short, and the
-    // caller opens the coin shop; otherwise the world opens and its price is paid.
+    // caller opens the coin shop; otherwise the world opens, its price is paid and an
+    // immediate cloud sync is requested.
     static bool BuyWorld(int world);
     static void DebugUnlockWorldLevels(int world);
 
@@ -101,6 +103,7 @@ public:
 
 private:
     void BuildWorlds();
+    MessageStore& Messages();
 
     std::optional<std::vector<LevelConfig>> configs_;
     std::vector<World> worlds_;

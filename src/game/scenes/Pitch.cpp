@@ -5,6 +5,7 @@
 #include "engine/CapsuleCollider.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
+#include "engine/Layers.h"
 #include "engine/MeshRenderer.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Rigidbody.h"
@@ -33,6 +34,30 @@ GameObject* Effect(Scene& scene, GameObject* ball, const char* name, bool partic
     return e;
 }
 
+// A puff of grass and chalk where the ball strikes the wall, the keeper or the frame;
+// it plays once and goes.
+GameObject* MakeBallHit(Scene& scene) {
+    GameObject* o = scene.CreateObject(BALL_HIT_EFFECT);
+    o->layer = Layers::Effects;
+    auto* p = o->AddComponent<ParticleSystem>();
+    p->looping = false;
+    p->playOnAwake = true;
+    p->duration = 0.4f;
+    p->rateOverTime = 0.0f;
+    p->bursts = {ParticleSystem::Burst{0.0f, 16}};
+    p->startLifetime = ParticleRange(0.3f, 0.6f);
+    p->startSpeed = ParticleRange(1.0f, 2.5f);
+    p->startSize = ParticleRange(0.05f, 0.12f);
+    p->startColor = Color(1.0f, 1.0f, 1.0f, 0.9f);
+    p->shape = ParticleShape::Sphere;
+    p->shapeRadius = 0.1f;
+    p->simulationSpace = ParticleSimulationSpace::World;
+    scene.Destroy(o, 1.0f);
+    return o;
+}
+
+VELMORA_TEMPLATE(BALL_HIT_EFFECT, MakeBallHit);
+
 // The ball is a unit sphere scaled to its width, so its local scale is its width:
 // the multiball split places its copies one scale to each side.
 GameObject* MakeBall(Scene& scene) {
@@ -56,6 +81,7 @@ GameObject* MakeBall(Scene& scene) {
     ball->AddComponent<SpinController>();
     ball->AddComponent<MultiBallController>();
     auto* bc = ball->AddComponent<BallController>();
+    bc->hitParticleTemplate = BALL_HIT_EFFECT;
     bc->fireEffect = Effect(scene, ball, "FireEffect", true);
     bc->tornadoEffect = Effect(scene, ball, "TornadoEffect", true);
     bc->fireGroundEffect = Effect(scene, ball, "FireGroundEffect", true);

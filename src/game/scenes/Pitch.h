@@ -44,6 +44,8 @@ struct PitchObjects {
 
 // The ball template's resource path.
 inline constexpr const char* BALL_TEMPLATE = "Ball";
+// The effect the ball leaves where it strikes the wall, the keeper or the frame.
+inline constexpr const char* BALL_HIT_EFFECT = "Effects/BallHit";
 
 PitchObjects BuildPitch(Scene& scene, const Vec3& spot = Vec3(0.0f, 0.0f, 20.0f));
 

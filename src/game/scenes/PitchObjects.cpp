@@ -166,13 +166,14 @@ GameObject* MakeGoalie(Scene& scene) {
 GameObject* MakeDefender(Scene& scene) {
     GameObject* o = scene.CreateObject(DEFENDER);
     o->tag = "wall";
-    auto* collider = o->AddComponent<CapsuleCollider>(0.25f, 1.85f);
-    collider->SetCenter(Vec3(0.0f, 0.925f, 0.0f));
+    // Shoulder to shoulder at the wall's 0.8 m spacing: no gap a ball fits through.
+    auto* collider = o->AddComponent<CapsuleCollider>(0.36f, 1.8f);
+    collider->SetCenter(Vec3(0.0f, 0.9f, 0.0f));
     auto* animator = o->AddComponent<Animator>();
     animator->SetController("Defender");
     auto* script = o->AddComponent<HumanWallScript>();
     script->animator = animator;
-    script->mrenderer = Look(scene, o, "Capsule", DEFENDER_SHIRT, Vec3(0.0f, 0.925f, 0.0f), Vec3(0.5f, 0.925f, 0.4f));
+    script->mrenderer = Look(scene, o, "Capsule", DEFENDER_SHIRT, Vec3(0.0f, 0.9f, 0.0f), Vec3(0.72f, 0.9f, 0.45f));
     return o;
 }
 
@@ -466,8 +467,9 @@ PitchObjectsBuilt BuildPitchObjects(Scene& scene) {
     PitchObjectsBuilt built;
 
     built.wall = scene.CreateObject("Wall");
+    // Active, so the match objects find it by name; the loader switches it off in
+    // levels without a wall, before its first frame.
     built.wall->AddComponent<WallCreator>()->defenderTemplate = DEFENDER;
-    built.wall->SetActive(false);
 
     built.duckDropoff = MakeCourierDuck(scene);
     built.stands = MakeStands(scene);

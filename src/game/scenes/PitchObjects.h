@@ -33,7 +33,7 @@ inline constexpr const char* POINT_EFFECT = "PointEffect";
 }  // namespace PitchTemplates
 
 struct PitchObjectsBuilt {
-    GameObject* wall = nullptr;         // "Wall", inactive until the loader places it
+    GameObject* wall = nullptr;         // "Wall", placed (or switched off) by the loader
     GameObject* duckDropoff = nullptr;  // "DuckDropoff", the courier duck
     GameObject* stands = nullptr;       // "Stands", with the moving spectators
     GameObject* giftDisplay = nullptr;  // "GiftDisplay", the collected-gift icon

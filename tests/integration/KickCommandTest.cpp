@@ -1,0 +1,109 @@
+// velmora-sim kick: level 1-1's default kick scores, a full curl bends it 2-4 m towards
+// +x, and bad flags get one line and exit status 2.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+struct SimRun {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string Quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+class KickCommand : public ::testing::Test {
+protected:
+    KickCommand() {
+        std::string tmpl = (fs::temp_directory_path() / "velmora-kickcmd-XXXXXX").string();
+        root = mkdtemp(tmpl.data());
+    }
+    ~KickCommand() override { fs::remove_all(root); }
+
+    SimRun Sim(const std::vector<std::string>& args) {
+        std::string cmd = Quote(std::string(VELMORA_BIN_DIR) + "/velmora-sim") + " kick";
+        for (const std::string& a : args) cmd += " " + Quote(a);
+        cmd += " 2>" + Quote((root / "stderr").string());
+        SimRun r;
+        FILE* p = popen(cmd.c_str(), "r");
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+        int raw = pclose(p);
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        std::ifstream in(root / "stderr", std::ios::binary);
+        r.err.assign(std::istreambuf_iterator<char>(in), {});
+        return r;
+    }
+    json Kick(const std::string& curve) {
+        SimRun r = Sim({"--level", "1-1", "--dx", "0", "--h", "0.24", "--c", curve});
+        EXPECT_EQ(r.status, 0) << r.err;
+        return json::parse(r.out, nullptr, false);
+    }
+
+    fs::path root;
+};
+
+TEST_F(KickCommand, DefaultKickScoresAndFullCurlBendsTowardsPlusX) {
+    json straight = Kick("0");
+    ASSERT_TRUE(straight.is_object());
+    EXPECT_GE(straight["launchSpeed"].get<double>(), 25.0);
+    EXPECT_LE(straight["launchSpeed"].get<double>(), 32.0);
+    ASSERT_TRUE(straight["crossing"].is_object()) << "never crossed the goal line";
+    EXPECT_TRUE(straight["insideGoal"].get<bool>());
+    // One sample at the kick and one per 0.02 s step for 4 s.
+    ASSERT_EQ(straight["trajectory"].size(), 201u);
+    EXPECT_EQ(straight["trajectory"][0]["t"], 0.0);
+    EXPECT_NEAR(straight["trajectory"][200]["t"].get<double>(), 4.0, 1e-6);
+    ASSERT_FALSE(straight["contacts"].empty());
+    EXPECT_EQ(straight["contacts"][0]["tag"], "net");
+
+    json bent = Kick("1");
+    ASSERT_TRUE(bent["crossing"].is_object());
+    double further = bent["crossing"]["x"].get<double>() - straight["crossing"]["x"].get<double>();
+    EXPECT_GE(further, 2.0);
+    EXPECT_LE(further, 4.0);
+}
+
+TEST_F(KickCommand, BadFlagsGetOneLineAndStatusTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--dx", "0", "--h", "0.24", "--c", "0"},                                    // no level
+        {"--level", "1-1", "--h", "0.24", "--c", "0"},                               // no direction
+        {"--level", "1-1", "--dx", "left", "--h", "0.24", "--c", "0"},               // not a number
+        {"--level", "one", "--dx", "0", "--h", "0.24", "--c", "0"},                  // not W-L
+        {"--level", "1-99", "--dx", "0", "--h", "0.24", "--c", "0"},                 // no such record
+        {"--level", "1-1", "--dx", "0", "--h", "0.24", "--c", "0", "--curl", "1"},   // unknown flag
+        {"--level", "1-1", "--dx", "0", "--h", "0.24", "--c", "0", "--power", "-3"}, // negative power
+        {"--level", "1-1", "--dx", "0", "--h", "0.24", "--c", "0", "--multiball-tap-ms", "9000"},
+    };
+    for (const auto& args : cases) {
+        std::string joined;
+        for (const std::string& a : args) joined += a + " ";
+        SCOPED_TRACE(joined);
+        SimRun r = Sim(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(r.out.empty()) << "no JSON for a bad kick";
+        ASSERT_FALSE(r.err.empty());
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
+    }
+}
+
+}  // namespace
+}  // namespace velmora
