@@ -79,6 +79,29 @@ std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& 
     return target;
 }
 
+// True when the prefs table is the store's own: key, type and value, none of them
+// nullable, keyed by key. A table of that name in another shape is some other program's
+// file, or a damaged one: reading it as ours would lose or duplicate values.
+bool HasStoreShape(sqlite3* db, std::string& error) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA table_info(prefs)", -1, &st, nullptr) != SQLITE_OK) {
+        error = "PRAGMA table_info(prefs): " + SqliteError(db);
+        return false;
+    }
+    std::vector<std::string> columns;
+    bool sound = true;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const unsigned char* name = sqlite3_column_text(st, 1);
+        columns.push_back(name ? reinterpret_cast<const char*>(name) : "");
+        bool isKey = columns.back() == "key";
+        sound = sound && sqlite3_column_int(st, 3) == 1 && (sqlite3_column_int(st, 5) == 1) == isKey;
+    }
+    sqlite3_finalize(st);
+    if (sound && columns == std::vector<std::string>{"key", "type", "value"}) return true;
+    error = "its prefs table is not a preference table";
+    return false;
+}
+
 }  // namespace
 
 const char* PrefTypeName(PrefType type) {
@@ -174,6 +197,7 @@ bool PrefsStore::OpenFile(const std::filesystem::path& file, std::string& error)
     if (!check) return fail(error);
     if (*check != "ok") return fail("integrity check: " + *check);
     if (!Exec(db_, SCHEMA, error)) return fail(error);
+    if (!HasStoreShape(db_, error)) return fail(error);
 
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &st, nullptr) != SQLITE_OK)
@@ -181,7 +205,9 @@ bool PrefsStore::OpenFile(const std::filesystem::path& file, std::string& error)
     Map loaded;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         const char* key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-        std::string type = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+        const char* typeText = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+        if (!key || !typeText) return fail("a row without its key or type");
+        std::string type = typeText;
         int storage = sqlite3_column_type(st, 2);
         if (type == "int" && storage == SQLITE_INTEGER) {
             loaded[key] = static_cast<int>(sqlite3_column_int64(st, 2));

@@ -289,6 +289,10 @@ const GlTexture& GlResources::Texture(std::string_view path) {
 }
 
 void GlResources::Upload(GlTexture& t, const velmora::Texture& source) {
+    // Textures load in the middle of batched drawing: leave the bound texture as it was,
+    // or the pending batch would be drawn with this one.
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
     if (!t.id) glGenTextures(1, &t.id);
     t.width = source.width;
     t.height = source.height;
@@ -303,6 +307,7 @@ void GlResources::Upload(GlTexture& t, const velmora::Texture& source) {
     glGenerateMipmap(GL_TEXTURE_2D);
     // Nearest mip level: trilinear filtering doubles the texture cost on software rasterisers.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
 }
 
 GlTarget* GlResources::Target(const RenderTexture& rt) {
@@ -316,6 +321,9 @@ GlTarget* GlResources::Target(const RenderTexture& rt) {
     t.version = rt.version;
     t.width = rt.width;
     t.height = rt.height;
+    GLint boundTex = 0, boundFbo = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &boundTex);
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &boundFbo);
     glBindTexture(GL_TEXTURE_2D, t.color);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -329,7 +337,8 @@ GlTarget* GlResources::Target(const RenderTexture& rt) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t.depth);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         Log::Error("Renderer: render texture '" + rt.name + "' can't be drawn into");
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(boundFbo));
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(boundTex));
     return &t;
 }
 

@@ -96,6 +96,9 @@ const TextImage& TextCache::Line(std::string_view text, int pixelSize, bool bold
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(s);
     if (!rgba) return e.image;
+    // Lines are made in the middle of batched drawing: leave the bound texture as it was.
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
     glGenTextures(1, &e.image.texture);
     glBindTexture(GL_TEXTURE_2D, e.image.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -106,6 +109,7 @@ const TextImage& TextCache::Line(std::string_view text, int pixelSize, bool bold
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
     e.image.width = rgba->w;
     e.image.height = rgba->h;
     SDL_FreeSurface(rgba);

@@ -7,6 +7,9 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
+#include "AimingPlayer.h"
 #include "engine/Engine.h"
 #include "engine/PrefsStore.h"
 #include "engine/Random.h"
@@ -96,6 +99,27 @@ TEST(WorldOneLevels, EachFixedLevelIsThreeStarredByItsScript) {
         const LevelConfig& cfg = GameEngineScript::instance()->GetLevelConfig();
         EXPECT_LE(r.score, cfg.maxPoints);
         EXPECT_GE(static_cast<float>(r.score), 0.8f * static_cast<float>(cfg.maxPoints));
+    }
+}
+
+// Levels whose targets move, whose ducks fly and whose coins turn up at random are
+// three-starred by a player who aims at what it sees. Its kicks, for seed 1, are the
+// level's script under tests/levels/ (a replay for `velmora-sim play --seed 1`).
+TEST(WorldOneLevels, EachMovingLevelIsThreeStarredByAnAimingPlayer) {
+    const char* levels[] = {"1-10", "1-11", "1-12"};
+    for (const char* level : levels) {
+        SCOPED_TRACE(level);
+        LevelRun run(level);
+        test::AimingPlayer player(*run.engine, *run.match);
+        const std::vector<MatchAction> swipes = player.PlayMatch();
+        const MatchReport r = run.match->Report();
+        EXPECT_TRUE(r.over);
+        EXPECT_EQ(r.stars, 3) << "score " << r.score;
+        if (std::getenv("VELMORA_WRITE_LEVEL_SCRIPTS")) {
+            nlohmann::json actions = nlohmann::json::array();
+            for (const MatchAction& a : swipes) actions.push_back({{"swipe", {{"dx", a.dx}, {"h", a.h}, {"c", a.c}}}});
+            std::ofstream(ScriptPath(std::string(level) + ".json")) << nlohmann::json{{"actions", actions}}.dump(1) << "\n";
+        }
     }
 }
 

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "MatchFixtures.h"
+#include "engine/PrefsStore.h"
+#include "game/progression/BoostType.h"
+#include "game/progression/EnergyManager.h"
+#include "game/progression/GameData.h"
 
 namespace velmora {
 namespace {
@@ -367,6 +371,55 @@ TEST(HatTricks, NothingIsCountedWhileNoBoostWasEverUnlocked) {
     g->EndTurn();
     EXPECT_TRUE(hattricks.values.empty());
     EXPECT_EQ(g->player().hattrickCounter, 0);
+}
+
+TEST(HatTricks, EveryCountedHitStepsTowardsTheHatTrickAndAMissStartsAgain) {
+    PrefsStore store;
+    ScopedPrefs prefs(store);
+    GameData::SetBoost(BoostType::KBoostStopWind, 0);
+    Engine engine;
+    GameEngineScript* g = MakeRules(engine, Goals());
+    ASSERT_TRUE(g->isHatTricksEnabled());
+    std::vector<int> counts;
+    std::vector<bool> hatTrickSeen;
+    Subscription s = GameEngineScript::OnHatTrickUpdated.Subscribe([&](int n) {
+        counts.push_back(n);
+        hatTrickSeen.push_back(g->isHatTrick());
+    });
+
+    g->StartTurn();
+    g->AddTargetHit(8);
+    g->EndTurn();
+    // A target and a coin in one kick are two steps; the second completes the hat trick.
+    g->StartTurn();
+    g->AddTargetHit(8);
+    int points = 0;
+    g->AddCoinHit(points);
+    EXPECT_EQ(g->player().hattrickCounter, 0) << "the count wraps once the event is over";
+    g->EndTurn();
+    g->StartTurn();
+    g->AddGoal(1);
+    g->EndTurn();
+    g->StartTurn();
+    g->EndTurn();
+
+    EXPECT_EQ(counts, (std::vector<int>{1, 2, 3, 1, 0}));
+    EXPECT_EQ(hatTrickSeen, (std::vector<bool>{false, false, true, false, false}));
+    EXPECT_EQ(g->player().hattrickCounter, 0);
+}
+
+// A box's energy reaches the stored pool even in a level opened without the menu's pool.
+TEST(Scoring, EnergyFromABoxIsBankedInTheStoredPool) {
+    PrefsStore store;
+    ScopedPrefs prefs(store);
+    GameData::SetEnergy(30.0f);
+    Engine engine;
+    GameEngineScript* g = MakeRules(engine, Goals());
+    ASSERT_EQ(EnergyManager::instance(), nullptr);
+    g->StartTurn();
+    g->AddCollectibleHit(MysteryBoxItem::Energy, 20);
+    EXPECT_NEAR(GameData::GetEnergy(), 50.0f, 0.5f);
+    EXPECT_EQ(g->player().coins, 0);
 }
 
 TEST(TurnTimerTest, StaysOffUnlessEnabledAndTimesOutOnce) {

@@ -6,6 +6,7 @@
 #include "engine/Camera.h"
 #include "engine/Log.h"
 #include "game/match/CameraManager.h"
+#include "game/match/CameraRotateAround.h"
 
 namespace velmora {
 namespace {
@@ -194,6 +195,50 @@ TEST(CameraViews, TheKickingViewIsOnlyTakenBackOnceTheIntroHasEnded) {
     c.cams->SwitchToPoseCamera();
     ExpectNear(c.pose->transform().localPosition, Vec3(0.0f, 1.6f, 16.5f), "pose camera back at its start");
     EXPECT_FALSE(c.main->enabled());
+}
+
+// The result screens' orbit swings between its two yaw angles, and a camera the scene
+// placed outside them heads into the range instead of trembling where it stands.
+TEST(CameraViews, TheOrbitSwingsBetweenItsAnglesFromWhereverItStarts) {
+    struct Case {
+        const char* what;
+        float startYaw;
+        float speed;
+    } cases[] = {
+        {"inside the range", 200.0f, 10.0f},
+        {"below it, heading away", 60.0f, -10.0f},
+        {"above it, heading away", 330.0f, 10.0f},
+    };
+    for (const Case& c : cases) {
+        Engine engine;
+        Scene& scene = engine.scene();
+        CameraRotateAround* orbit = nullptr;
+        GameObject* cam = nullptr;
+        {
+            Scene::BuildScope scope(scene);
+            GameObject* kicker = scene.CreateObject("Kicker");
+            cam = scene.CreateObject("ResultCamera");
+            cam->AddComponent<Camera>();
+            cam->transform().localRotation = Euler(15.0f, c.startYaw, 0.0f);
+            cam->transform().localPosition = RotateYaw(Vec3(0.0f, 2.0f, -6.0f), c.startYaw);
+            orbit = cam->AddComponent<CameraRotateAround>();
+            orbit->follow = kicker;
+            orbit->speed = c.speed;
+        }
+        const int perSecond = static_cast<int>(1.0f / Engine::HEADLESS_FRAME_TIME);
+        engine.RunFrames(10 * perSecond);
+        float lowest = 360.0f, highest = 0.0f;
+        for (int i = 0; i < 40 * perSecond; ++i) {
+            engine.RunFrames(1);
+            float yaw = Yaw(cam->transform().rotation());
+            lowest = std::min(lowest, yaw);
+            highest = std::max(highest, yaw);
+        }
+        EXPECT_NEAR(lowest, orbit->minAngle, 0.5f) << c.what;
+        EXPECT_NEAR(highest, orbit->maxAngle, 0.5f) << c.what;
+        Vec3 offset = cam->transform().position();
+        EXPECT_NEAR(glm::length(Vec2(offset.x, offset.z)), 6.0f, 1e-3f) << c.what << ": it orbits, keeping its distance";
+    }
 }
 
 }  // namespace

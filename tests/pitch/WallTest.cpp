@@ -5,6 +5,7 @@
 #include "engine/Animator.h"
 #include "engine/Collider.h"
 #include "engine/MeshRenderer.h"
+#include "game/kick/CollisionManager.h"
 #include "game/pitch/HumanWallScript.h"
 #include "game/pitch/WallCreator.h"
 #include "game/scenes/PitchObjects.h"
@@ -117,6 +118,32 @@ TEST(Wall, AFlatBallIsBlockedAndAHighOneClearsTheWall) {
         w.Run(0.4f);
         const bool pastTheWall = ball->transform().position().z < 8.5f;
         EXPECT_EQ(!pastTheWall, r.blocked);
+    }
+}
+
+// Every defender is on the collision manager's list, so a burning ball passes through the
+// whole wall, and the next ball without the boost is stopped again.
+TEST(Wall, APowerShotPassesThroughEveryDefenderUntilTheBoostEnds) {
+    struct Row {
+        const char* name;
+        bool powerShot;
+        bool blocked;
+    } rows[] = {{"burning", true, false}, {"after the boost", false, true}};
+    PitchScene s(WallScene::Config(4));
+    auto* manager = s.scene().CreateObject("Pitch")->AddComponent<CollisionManager>();
+    GameObject* wall = BuildPitchObjects(s.scene()).wall;
+    wall->transform().SetPosition(Vec3(-1.2f, 0.0f, 9.0f));
+    s.Frame();
+    ASSERT_EQ(manager->objects.size(), 4u);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        GameObject* ball = s.Ball(Vec3(0.4f, 1.0f, 12.0f), Vec3(0.0f, 0.0f, -20.0f), false);
+        manager->SetCollisionsWith(ball, r.powerShot);
+        s.Run(0.4f);
+        EXPECT_EQ(ball->transform().position().z > 8.5f, r.blocked);
+        if (r.powerShot) manager->SetCollisionsWith(ball, false);
+        s.scene().Destroy(ball);
+        s.Frame();
     }
 }
 

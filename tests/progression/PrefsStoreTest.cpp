@@ -154,11 +154,14 @@ TEST(PrefsStore, AFileLockedByAnotherProgramIsNotTakenForDamaged) {
 TEST(PrefsStore, DamagedFilesAreMovedAsideAndTheGameStartsFromDefaults) {
     struct Case {
         const char* name;
-        std::string content;
+        std::string content;  // the file's bytes, or empty to build it with `sql`
+        const char* sql = "";
     } cases[] = {
         {"garbage", std::string(5000, 'x')},
         {"truncated header", std::string("SQLite format 3\0", 16) + std::string(100, '\x01')},
-        {"empty table of another shape", ""},  // filled below through SQLite
+        {"empty table of another shape", "", "CREATE TABLE prefs (name TEXT)"},
+        {"our columns without their constraints, a row with no key", "",
+         "CREATE TABLE prefs (key, type, value); INSERT INTO prefs VALUES (NULL, 'int', 1), ('coins', 'int', 7)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -167,7 +170,7 @@ TEST(PrefsStore, DamagedFilesAreMovedAsideAndTheGameStartsFromDefaults) {
         ScopedClock scoped(clock);
         std::filesystem::path file = dir.path() / "prefs.db";
         if (c.content.empty()) {
-            ExecSql(file, "CREATE TABLE prefs (name TEXT)");
+            ExecSql(file, c.sql);
         } else {
             std::ofstream(file, std::ios::binary) << c.content;
         }

@@ -108,6 +108,16 @@ TEST_F(ProgressionRules, AFirstStarOnLevel13OpensLevel14AndMultiplayer) {
                                                        "progress 1-3 640 1 250", "sp end", "level end 1-3 640 1 250"}));
 }
 
+TEST_F(ProgressionRules, TheUnlockMarkerIsKeptEvenWithNoMessageStoreYet) {
+    engine.scene().Destroy(&messages->gameObject());
+    engine.RunFrames(1);
+    ASSERT_EQ(MessageStore::instance(), nullptr);
+    levels->SetLevelEnd(Level(0, 2), 640, 1);
+    ASSERT_NE(MessageStore::instance(), nullptr);
+    EXPECT_TRUE(MessageStore::instance()->WasMultiplayerJustUnlocked());
+    EXPECT_EQ(MessageStore::instance()->GetPreviousGameResult(), 1);
+}
+
 TEST_F(ProgressionRules, ReplaysKeepTheBestAndStoreTheLastScore) {
     struct Row {
         const char* what;
@@ -267,6 +277,8 @@ TEST_F(ProgressionRules, TheMenusShowStarsMissingTheGridMarkerAndTheLevelScene) 
     EXPECT_GT(needed, 5);
     EXPECT_LE(needed, LevelManager::GetMaxStars(0));
     EXPECT_EQ(LevelManager::GetStarsMissingToUnlock(1), needed - 5);
+    for (int l = 2; l < 24; ++l) Played(Level(0, l), 10, 3);
+    EXPECT_EQ(LevelManager::GetStarsMissingToUnlock(1), 0) << "past the mark, still locked until paid";
 
     using Cell = LevelManager::GridCell;
     struct Row {

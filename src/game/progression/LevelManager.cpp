@@ -171,14 +171,17 @@ void LevelManager::InitKeys() {
     }
 }
 
-void LevelManager::SetLevelStarted(Level) {
-    if (MessageStore* messages = MessageStore::instance()) messages->previousGameStars = 0;
+MessageStore& LevelManager::Messages() {
+    // The markers must not be dropped because no scene brought the store up yet.
+    return MessageStore::Ensure(scene());
 }
+
+void LevelManager::SetLevelStarted(Level) { Messages().previousGameStars = 0; }
 
 void LevelManager::SetLevelEnd(Level level, int score, int stars) {
     IMessageCreator* creator = IMessageCreator::Current();
     IAnalytics* analytics = IAnalytics::Current();
-    MessageStore* messages = MessageStore::instance();
+    MessageStore* messages = &Messages();
 
     GameData::SetLevelScore(level.world, level.level, score);
     if (int old = GameData::GetLevelHighScore(level.world, level.level); old < score) {

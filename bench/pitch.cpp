@@ -1,0 +1,71 @@
+// A busy pitch between kicks: the keeper, a wall of four, four moving targets, two duck
+// targets, coins and the stands, on the real level scene. Reports the frame time and the
+// heap allocations per steady frame (pitch objects should add none).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/Engine.h"
+#include "engine/PrefsStore.h"
+#include "engine/Random.h"
+#include "game/match/LevelController.h"
+#include "game/match/ScriptedMatch.h"
+#include "game/pitch/TargetController.h"
+#include "game/scenes/PitchObjects.h"
+
+static std::atomic<long long> g_allocations{0};
+
+// Kept out of line so the compiler pairs every delete with this new, not with malloc.
+__attribute__((noinline)) void* operator new(std::size_t n) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+__attribute__((noinline)) static void ReleaseBlock(void* p) noexcept { std::free(p); }
+void operator delete(void* p) noexcept { ReleaseBlock(p); }
+void operator delete(void* p, std::size_t) noexcept { ReleaseBlock(p); }
+
+namespace velmora {
+namespace {
+
+void BM_BusyPitchFrame(benchmark::State& state) {
+    PrefsStore store;
+    ScopedPrefs scoped(store);
+    Random::Seed(1);
+    LevelController::level = 11;  // 1-12: keeper, wall, coins
+    Engine engine;
+    ScriptedMatch match(engine);
+    engine.LoadSceneNow("LevelWorld1");
+    match.Begin();
+    Scene& scene = engine.scene();
+    for (int i = 0; i < 4; ++i) {
+        auto* t = scene.Instantiate(PitchTemplates::TARGET)->GetComponent<TargetController>();
+        t->SetSpeed(Vec2(1.2f, 0.4f), Vec2(0.2f), false);
+        LevelConfig::TargetConfig c;
+        c.spawnArea = {-3.0f + 1.5f * static_cast<float>(i), 0.5f, 1.5f, 1.5f};
+        t->SetConfig(c);
+    }
+    scene.Instantiate(PitchTemplates::DUCK_TARGET, Vec3(0.0f, 2.5f, 6.0f));
+    scene.Instantiate(PitchTemplates::DUCK_TARGET, Vec3(0.0f, 3.0f, 7.0f));
+    // Warm up past the intro and the first turn start, so pools and vectors are at capacity.
+    engine.RunFrames(240);
+    long long before = g_allocations.load();
+    long long frames = 0;
+    for (auto _ : state) {
+        engine.Frame(Engine::HEADLESS_FRAME_TIME);
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
+    state.counters["components"] = static_cast<double>(scene.componentCount());
+    LevelController::level = -1;
+}
+// About 25 s of play: several turns of waiting for the kick, with their timeouts.
+BENCHMARK(BM_BusyPitchFrame)->Unit(benchmark::kMicrosecond)->Iterations(1500);
+
+}  // namespace
+}  // namespace velmora
+
+BENCHMARK_MAIN();

@@ -1,0 +1,142 @@
+// The interface as the renderer draws it, read back from a real OpenGL context (under
+// Xvfb in scripts/test): filled images, texts, fades.
+#include <gtest/gtest.h>
+
+#include <GL/glew.h>
+#include <SDL.h>
+
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
+#include "render/GlRenderer.h"
+
+namespace velmora {
+namespace {
+
+constexpr int W = 240, H = 240;
+
+class UiDrawing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        window_ = SDL_CreateWindow("ui test", 0, 0, W, H, SDL_WINDOW_OPENGL);
+        ASSERT_NE(window_, nullptr) << SDL_GetError();
+        context_ = SDL_GL_CreateContext(window_);
+        ASSERT_NE(context_, nullptr) << SDL_GetError();
+        glewExperimental = GL_TRUE;
+        ASSERT_EQ(glewInit(), static_cast<GLenum>(GLEW_OK));
+        glGetError();
+        renderer_ = std::make_unique<GlRenderer>();
+        ASSERT_TRUE(renderer_->ok());
+        renderer_->SetViewport(W, H);
+        engine_ = std::make_unique<Engine>();
+        engine_->input().SetScreenSize(Vec2(W, H));
+        engine_->SetRenderBackend(renderer_.get());
+        canvas_ = engine_->scene().CreateObject("Canvas");
+        canvas_->AddComponent<Canvas>();
+    }
+    void TearDown() override {
+        engine_.reset();
+        renderer_.reset();
+        if (context_) SDL_GL_DeleteContext(context_);
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_Quit();
+    }
+
+    GameObject* Node(const char* name, Vec2 centre, Vec2 size) {
+        GameObject* o = engine_->scene().CreateObject(name, &canvas_->transform());
+        o->AddComponent<RectTransform>()->SetAnchored(Vec2(0.0f), centre, size);
+        return o;
+    }
+    // One frame, read back; (x, y) from the bottom-left like the screen.
+    void Draw() {
+        engine_->Frame(Engine::HEADLESS_FRAME_TIME);
+        pixels_ = renderer_->ReadPixels();
+    }
+    Color At(int x, int y) const {
+        const uint8_t* p = &pixels_[(static_cast<size_t>(H - 1 - y) * W + x) * 4];
+        return Color::FromBytes(p[0], p[1], p[2]);
+    }
+    // Share of pixels in the rectangle brighter than grey.
+    float Lit(int x0, int y0, int x1, int y1) const {
+        int lit = 0, n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x, ++n) lit += At(x, y).r > 0.5f;
+        return static_cast<float>(lit) / static_cast<float>(n);
+    }
+
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    std::unique_ptr<GlRenderer> renderer_;
+    std::unique_ptr<Engine> engine_;
+    GameObject* canvas_ = nullptr;
+    std::vector<uint8_t> pixels_;
+};
+
+TEST_F(UiDrawing, RadialFillsSweepFromTheirOriginInTheirDirection) {
+    Image* img = Node("Timer", Vec2(120, 120), Vec2(200, 200))->AddComponent<Image>();
+    img->type = Image::Type::Filled;
+    img->fillMethod = Image::FillMethod::Radial360;
+    img->fillOrigin = Image::ORIGIN_LEFT_OR_BOTTOM;
+    struct Case {
+        bool clockwise;
+        float fill;
+        Vec2 filled, empty;  // points that must be lit / dark
+    } cases[] = {
+        // From the bottom, clockwise, a quarter: the bottom-left quarter.
+        {true, 0.25f, Vec2(60, 70), Vec2(180, 70)},
+        {false, 0.25f, Vec2(180, 70), Vec2(60, 70)},
+        // Three quarters clockwise: everything but the bottom-right quarter.
+        {true, 0.75f, Vec2(180, 170), Vec2(180, 70)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "clockwise " << c.clockwise << " fill " << c.fill);
+        img->fillClockwise = c.clockwise;
+        img->SetFillAmount(c.fill);
+        Draw();
+        EXPECT_GT(At(static_cast<int>(c.filled.x), static_cast<int>(c.filled.y)).r, 0.9f);
+        EXPECT_LT(At(static_cast<int>(c.empty.x), static_cast<int>(c.empty.y)).r, 0.2f);
+    }
+}
+
+TEST_F(UiDrawing, AFadedGroupHidesItsImagesAndAHorizontalFillStopsWhereItShould) {
+    GameObject* bar = Node("Bar", Vec2(120, 60), Vec2(200, 40));
+    Image* img = bar->AddComponent<Image>();
+    img->type = Image::Type::Filled;
+    img->fillMethod = Image::FillMethod::Horizontal;
+    img->SetFillAmount(0.5f);
+    Draw();
+    EXPECT_GT(Lit(25, 45, 115, 75), 0.95f) << "the left half is filled";
+    EXPECT_LT(Lit(125, 45, 215, 75), 0.05f) << "the right half is not";
+
+    bar->AddComponent<CanvasGroup>()->alpha = 0.0f;
+    Draw();
+    EXPECT_LT(Lit(25, 45, 115, 75), 0.01f) << "a group at alpha 0 hides what is under it";
+}
+
+// A text line drawn for the first time in a frame must not take over the texture of the
+// line before it, which is still waiting in the same batch.
+TEST_F(UiDrawing, ANewTextLineLeavesTheLineBeforeItAlone) {
+    Text* wide = Node("Wide", Vec2(120, 180), Vec2(230, 40))->AddComponent<Text>();
+    wide->text = "MMMMMMMMMM";
+    wide->fontSize = 20;
+    Draw();
+    const float before = Lit(5, 160, 235, 200);
+    ASSERT_GT(before, 0.05f) << "the wide line shows";
+
+    Text* thin = Node("Thin", Vec2(120, 60), Vec2(230, 40))->AddComponent<Text>();
+    thin->text = "i";
+    thin->fontSize = 20;
+    Draw();
+    EXPECT_NEAR(Lit(5, 160, 235, 200), before, before * 0.1f) << "the wide line changed when a new one appeared";
+    EXPECT_GT(Lit(5, 40, 235, 80), 0.0f) << "the new line shows";
+}
+
+}  // namespace
+}  // namespace velmora
