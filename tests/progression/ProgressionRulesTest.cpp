@@ -277,6 +277,8 @@ TEST_F(ProgressionRules, TheMenusShowStarsMissingTheGridMarkerAndTheLevelScene) 
     EXPECT_GT(needed, 5);
     EXPECT_LE(needed, LevelManager::GetMaxStars(0));
     EXPECT_EQ(LevelManager::GetStarsMissingToUnlock(1), needed - 5);
+    for (int l = 2; l < 24; ++l) Played(Level(0, l), 10, 3);
+    EXPECT_EQ(LevelManager::GetStarsMissingToUnlock(1), 0) << "past the mark, still locked until paid";
 
     using Cell = LevelManager::GridCell;
     struct Row {

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -69,12 +70,14 @@ std::vector<Blob> WhiteBlobs(const Picture& p, int fromY, int toY) {
     return blobs;
 }
 
-// The ball: a compact, round, solid patch of white.
+// The ball: a small round patch of white. A disc fills about pi/4 of its box, which
+// tells it from square patches (the kicker's shorts, a shirt's checks).
 const Blob* FindBall(const std::vector<Blob>& blobs) {
     const Blob* best = nullptr;
     for (const Blob& b : blobs) {
         float aspect = static_cast<float>(b.width()) / static_cast<float>(b.height());
-        if (b.width() < 6 || b.width() > 120 || aspect < 0.6f || aspect > 1.6f || b.fill() < 0.55f) continue;
+        if (b.width() < 8 || b.width() > 60 || aspect < 0.75f || aspect > 1.33f) continue;
+        if (std::abs(b.fill() - 0.785f) > 0.1f) continue;
         if (!best || b.count > best->count) best = &b;
     }
     return best;

@@ -3,6 +3,7 @@
 // world progress and world unlocking. The stored values live under GameData's keys.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -66,7 +67,10 @@ public:
         }
     };
     // What the locked world's panel shows: the stars still missing for `world` (1 or 2).
-    static int GetStarsMissingToUnlock(int world) { return GetWorldStarsToUnlockNext(world - 1) - GetStarsTotal(); }
+    // Never below 0: a player past the mark who has not paid yet is missing no stars.
+    static int GetStarsMissingToUnlock(int world) {
+        return std::max(0, GetWorldStarsToUnlockNext(world - 1) - GetStarsTotal());
+    }
     // The world grid's cell of the player's own marker: the world's progress, capped at
     // the last level, eight cells to a row.
     struct GridCell {

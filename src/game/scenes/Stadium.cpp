@@ -10,6 +10,7 @@
 #include "engine/MeshRenderer.h"
 #include "engine/RenderSettings.h"
 #include "engine/SpriteRenderer.h"
+#include "game/progression/GConfig.h"
 
 namespace velmora {
 namespace {
@@ -250,6 +251,21 @@ void Sky(Scene& scene, GameObject* root, const Mood& mood) {
     }
 }
 
+// The kicker stands by the ball as a footballer figure until the match gives it a look of its own.
+void DressKicker(Scene& scene) {
+    GameObject* spot = scene.Find("ShootPosition");
+    Transform* kicker = spot ? spot->transform().Find("Player") : nullptr;
+    if (!kicker || kicker->gameObject().GetComponentInChildren<MeshRenderer>(true)) return;
+    GameObject* look = scene.CreateObject("PlayerLook", kicker);
+    look->transform().localRotation = Euler(0.0f, 180.0f, 0.0f);  // the figure faces +z; the kick goes to -z
+    auto* r = look->AddComponent<MeshRenderer>("Figure");
+    r->materials.assign(FIGURE_PART_COUNT, Material());
+    r->materials[FIGURE_SHIRT] = Material(Color::White(), GConfig::Get().GetShirtTexturePath(0));
+    r->materials[FIGURE_SHORTS] = Material(Color(0.95f, 0.95f, 0.95f));
+    r->materials[FIGURE_SKIN] = Material(Color(0.87f, 0.67f, 0.52f));
+    r->materials[FIGURE_BOOTS] = Material(Color(0.1f, 0.1f, 0.12f));
+}
+
 void EnsureCamera(Scene& scene) {
     if (!scene.FindObjectsOfType<Camera>(true).empty()) return;
     Vec3 spot(0.0f, 0.0f, 20.0f);
@@ -298,6 +314,7 @@ GameObject* BuildStadium(Scene& scene, int world) {
     Stand(scene, root, "StandLeft", Vec3(FIELD_HALF_WIDTH + 8.0f, 0, 44.0f), 112.0f, -90.0f, 16.0f, 10.0f, true);
     Stand(scene, root, "StandRight", Vec3(-FIELD_HALF_WIDTH - 8.0f, 0, 44.0f), 112.0f, 90.0f, 16.0f, 10.0f, true);
     Floodlights(scene, root, mood.floodlights);
+    DressKicker(scene);
     EnsureCamera(scene);
     return root;
 }

@@ -15,8 +15,9 @@ enum class StadiumMood { Day, Evening, Night };
 StadiumMood MoodOfWorld(int world);
 
 // Adds the "Stadium" object and everything under it, once: a scene that already has
-// one is left as it is. Also adds a main camera behind the shooting spot when the
-// scene has no camera yet, so a pitch on its own can be looked at.
+// one is left as it is. Also gives the kicker ("ShootPosition/Player") a footballer
+// figure when it has no look of its own, and adds a main camera behind the shooting
+// spot when the scene has no camera yet, so a pitch on its own can be looked at.
 GameObject* BuildStadium(Scene& scene, int world);
 
 }  // namespace velmora
