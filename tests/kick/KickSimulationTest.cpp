@@ -2,6 +2,7 @@
 // foot at 25-32 m/s, flies into the goal under the bar, and a full curl bends it 2-4 m.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/kick/KickSimulation.h"
@@ -55,6 +56,28 @@ TEST(KickTuning, WindPushesTheFlightAndThePropellorHalvesIt) {
     EXPECT_GT(windy, 0.3f) << "wind 3 pushes towards +x";
     EXPECT_NEAR(halved, windy * 0.5f, windy * 0.05f);
     EXPECT_LT(Shot(0.0f, -3.0f).crossing->p.x - calm, -0.3f);
+}
+
+TEST(KickTuning, MultiballSplitReportsOnlyTheKickedBall) {
+    // The copies get no wind and their contacts are theirs: until its first contact the
+    // kicked ball flies exactly as it would alone, and the net it meets is heard once.
+    // (Later bounces may differ by a hair: Bullet solves the three balls' contacts together.)
+    KickRequest q;
+    q.wind = 4.0f;
+    KickResult whole = SimulateKick(q);
+    q.multiballTapMs = 300;
+    KickResult split = SimulateKick(q);
+    ASSERT_TRUE(split.split);
+    ASSERT_TRUE(whole.crossing && split.crossing);
+    EXPECT_EQ(split.crossing->p, whole.crossing->p);
+    ASSERT_FALSE(whole.contacts.empty());
+    const float first = whole.contacts.front().t;
+    auto upToFirst = [first](const KickResult& r) {
+        return std::count_if(r.contacts.begin(), r.contacts.end(),
+                             [first](const KickResult::Contact& c) { return c.t <= first + 0.05f; });
+    };
+    EXPECT_EQ(upToFirst(split), upToFirst(whole));
+    EXPECT_EQ(split.contacts.front().tag, whole.contacts.front().tag);
 }
 
 }  // namespace

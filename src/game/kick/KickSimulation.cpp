@@ -13,6 +13,10 @@ namespace {
 // Hears the ball's contacts and pushes it with the wind while it flies.
 class KickProbe : public Behaviour<KickProbe> {
 public:
+    KickProbe() = default;
+    // The copies of a multiball split carry a copy of the probe: it stays idle, as the
+    // wind pushes only the kicked ball and the result lists only that ball's contacts.
+    KickProbe(const KickProbe& o) : Behaviour<KickProbe>(o) {}
     std::vector<KickResult::Contact>* contacts = nullptr;
     double kickTime = -1.0;
     Vec3 windForce{0.0f};

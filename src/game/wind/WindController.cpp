@@ -21,8 +21,9 @@ namespace {
 
 AudioManagerLevels* Audio() { return AudioManagerLevels::instance(); }
 
-// Floats the way the game's logs write them: 3, -3, 1.5.
+// Floats the way the game's logs write them: 3, -3, 1.5 (and a calm -0 as 0).
 std::string Num(float v) {
+    if (v == 0.0f) v = 0.0f;
     char buf[32];
     return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
 }
@@ -41,11 +42,14 @@ void WindController::Start() {
     }
     const char* logged = "ConstantRight";
     switch (side) {
-        case LevelConfig::WindDirection::Unrestricted:
-            // One side per match, even odds.
-            minWind = maxWind = Random::Range(0, 2) == 0 ? h : -h;
-            logged = minWind == h ? "ConstantRight" : "ConstantLeft";
+        case LevelConfig::WindDirection::Unrestricted: {
+            // One side per match, even odds. The log names the side drawn, even for a
+            // calm level where both sides are 0.
+            bool right = Random::Range(0, 2) == 0;
+            minWind = maxWind = right ? h : -h;
+            logged = right ? "ConstantRight" : "ConstantLeft";
             break;
+        }
         case LevelConfig::WindDirection::OnlyFromLeft:
         case LevelConfig::WindDirection::ConstantLeft:
             minWind = maxWind = -h;
