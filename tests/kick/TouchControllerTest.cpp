@@ -197,6 +197,25 @@ TEST(TouchSwipes, NoSwipeWhilePausedDisabledOrOutOfSwipeMode) {
         t.engine.RunFrames(1);
         EXPECT_TRUE(t.kicks.empty());
     }
+    {
+        // A bowed swipe whose finger lifts while the game is paused never ends; the
+        // next swipe starts afresh and is not bent by the old one's samples.
+        TouchScene t;
+        std::vector<Vec2> bowed = Path(300.0f);
+        t.engine.input().FeedTouchDown(0, bowed[0]);
+        t.engine.RunFrames(1);
+        for (int i = 1; i <= 5; ++i) {
+            t.engine.input().FeedTouchMove(0, bowed[static_cast<size_t>(i)]);
+            t.engine.RunFrames(1);
+        }
+        t.engine.time().timeScale = 0.0f;
+        t.engine.input().FeedTouchUp(0, bowed[5]);
+        t.engine.RunFrames(1);
+        t.engine.time().timeScale = 1.0f;
+        t.Swipe(Path(0.0f));
+        ASSERT_EQ(t.kicks.size(), 1u);
+        EXPECT_NEAR(t.kicks[0].first, 0.0f, 1e-5f) << "straight up, as the finger went";
+    }
 }
 
 TEST(TouchSwipes, AFingerThatLandsOnAButtonNeverSwipesAndHidesTheFramesOtherTouches) {

@@ -7,6 +7,8 @@
 #include "engine/PrefsStore.h"
 #include "game/kick/MultiBallController.h"
 #include "game/kick/TouchController.h"
+#include "game/match/CameraFollowBall.h"
+#include "game/match/CameraManager.h"
 #include "game/match/InputModeController.h"
 #include "game/match/PlayerScript.h"
 #include "game/match/ShootPositionController.h"
@@ -224,8 +226,16 @@ TEST(TwoPlayerTurns, TheOpponentsTurnsBlockSwipesAndKickTheirOwnBall) {
         EXPECT_EQ(m.ball(), pc->GetBall(t.playerId)) << "turn " << i;
         EXPECT_TRUE(m.ball()->gameObject().activeInHierarchy());
         EXPECT_FALSE(pc->GetBall(3 - t.playerId)->gameObject().activeInHierarchy());
-        // The replayed opponent kicks through the same entry as a swipe.
-        ASSERT_TRUE(m.KickAndWait()) << "turn " << i;
+        // The replayed opponent kicks through the same entry as a swipe, and the view
+        // follows the ball that was kicked.
+        m.shot->SwipeEnd(0.0f, 0.2f, 0.0f, m.shot->kickPower());
+        ASSERT_TRUE(m.engine.RunUntil([&] { return m.shot->IsShooting(); }, 2.0f)) << "turn " << i;
+        auto* follow = m.shot->cameraManager->followScript.Get();
+        EXPECT_TRUE(follow->enabled()) << "turn " << i;
+        EXPECT_EQ(follow->target.Get(), &m.ball()->gameObject()) << "turn " << i;
+        ASSERT_TRUE(m.engine.RunUntil(
+            [&] { return m.shot->GetTouchState() == TouchState::DetectSwipes || m.shot->GetAIState() == -1; }, 20.0f))
+            << "turn " << i;
     }
     EXPECT_EQ(m.shot->GetAIState(), -1) << "over after both kicked all their balls";
     EXPECT_EQ(m.rules->GetPlayer(0).ballsShot, 2);
