@@ -79,6 +79,16 @@ int LevelWorldNumber(const std::string& sceneName) {
 }
 
 int Run(const AppOptions& o) {
+    // A bad script is refused before any window opens.
+    std::unique_ptr<ScriptFeeder> feeder;
+    if (!o.script.empty()) {
+        std::string err;
+        feeder = LoadScript(o.script, err);
+        if (!feeder) {
+            std::fprintf(stderr, "velmora: %s\n", err.c_str());
+            return 2;
+        }
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         std::fprintf(stderr, "velmora: SDL failed to start: %s\n", SDL_GetError());
         return 1;
@@ -134,17 +144,6 @@ int Run(const AppOptions& o) {
             if (audio->ok()) engine.SetAudioBackend(audio.get());
         }
         if (!o.language.empty()) MyLocalization::instance().SetLanguage(o.language);
-
-        std::unique_ptr<ScriptFeeder> feeder;
-        if (!o.script.empty()) {
-            std::string err;
-            feeder = LoadScript(o.script, err);
-            if (!feeder) {
-                std::fprintf(stderr, "velmora: %s\n", err.c_str());
-                SDL_Quit();
-                return 2;
-            }
-        }
 
         // Every level scene stands in its stadium.
         Subscription dress = engine.OnSceneLoaded.Subscribe([&](const std::string& name) {
