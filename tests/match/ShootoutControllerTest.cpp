@@ -174,6 +174,35 @@ TEST(TurnCycle, AMissWithoutPoseMovesOnAtOnceAndTheLastBallEndsTheMatch) {
     EXPECT_EQ(m.shot->GetTouchState(), TouchState::IgnoreAllTouches);
 }
 
+// Extra balls after the match was found over: the ball pops back up and turns go on.
+TEST(TurnCycle, AContinueBringsTheBallBackAndTheMatchGoesOn) {
+    LevelConfig cfg = Spot(20.0f);
+    cfg.balls = 1;
+    MatchScene m(cfg);
+    ASSERT_TRUE(m.Start());
+    ASSERT_TRUE(m.KickAndWait());
+    ASSERT_EQ(m.shot->GetAIState(), -1);
+    m.engine.RunFrames(static_cast<int>(3.1f / FRAME));
+
+    Counter turnStarts(ShootoutController::OnStartTurn);
+    m.rules->player().ballsLeft += 2;
+    GameEngineScript::OnContinueGame.Invoke();
+    EXPECT_EQ(m.shot->GetAIState(), 0) << "the match is on again";
+    EXPECT_EQ(m.shot->GetTouchState(), TouchState::DetectTouches) << "a tap may start the turn at once";
+    EXPECT_EQ(m.ball()->transform().localScale, Vec3(0.0f));
+    m.engine.RunFrames(static_cast<int>(0.75f / FRAME));
+    EXPECT_EQ(turnStarts.count, 1);
+    EXPECT_EQ(m.shot->GetTouchState(), TouchState::DetectSwipes);
+    m.engine.RunFrames(static_cast<int>(1.0f / FRAME));
+    EXPECT_GT(m.ball()->transform().localScale.x, 0.0f) << "popped up again";
+
+    ASSERT_TRUE(m.KickAndWait());
+    EXPECT_NE(m.shot->GetAIState(), -1);
+    ASSERT_TRUE(m.KickAndWait());
+    EXPECT_EQ(m.shot->GetAIState(), -1) << "over again once the extra balls are used";
+    EXPECT_EQ(m.rules->player().ballsShot, 3);
+}
+
 TEST(TurnCycle, ATargetOutBeforeTheKickEndsTheTurnWithAPoseAndAfterItChangesNothing) {
     MatchScene m(Spot(20.0f));
     ASSERT_TRUE(m.Start());
