@@ -7,6 +7,8 @@
 #include "game/progression/BoostType.h"
 #include "game/progression/EnergyManager.h"
 #include "game/progression/GameData.h"
+#include "game/progression/GameDataCustomize.h"
+#include "game/progression/PlayerPrefUtils.h"
 
 namespace velmora {
 namespace {
@@ -342,6 +344,23 @@ TEST(ComboBelt, OnlyTheFirstTurnOfTheMatchStartsAtTheTop) {
     g->StartTurn();
     EXPECT_EQ(g->player().comboFactor, 1) << "later turns are not lifted";
     EXPECT_EQ(g->AddTargetHit(8), 8);
+}
+
+// The local player's item flags come from the items' stored expiry when the match begins.
+TEST(ComboBelt, TimedItemsWithTimeLeftAreWornForTheMatch) {
+    PrefsStore store;
+    ScopedPrefs prefs(store);
+    DateTime now = DateTime::UtcNow();
+    PlayerPrefUtils::SetDateTime(GameDataCustomize::GenerateSpecialItemKey(1), now.AddSeconds(-60.0));  // ran out
+    PlayerPrefUtils::SetDateTime(GameDataCustomize::GenerateSpecialItemKey(3), now.AddSeconds(3600.0));
+    // The coin banner (2) was never bought.
+    Engine engine;
+    GameEngineScript* g = MakeRules(engine, Goals());
+    EXPECT_FALSE(g->player().hasWindPropellor);
+    EXPECT_FALSE(g->player().hasCoinDoubler);
+    ASSERT_TRUE(g->player().hasComboMax);
+    g->StartTurn();
+    EXPECT_EQ(g->AddGoal(1), 3) << "the belt's first kick pays triple";
 }
 
 TEST(ComboBelt, EndlessKeepsTheBeltsFactorForTheWholeRun) {
