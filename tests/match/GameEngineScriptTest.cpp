@@ -165,6 +165,27 @@ TEST(Endless, FactorStaysAndTheRunEndsWithTheFirstKickThatScoresNothing) {
     EXPECT_EQ(g->GetStars(), 0);
 }
 
+// A penalty object in an endless run costs its points but leaves the run's factor alone:
+// with the belt's 3 or the plain 1, the kick's other hits and the later kicks pay as before.
+TEST(Endless, APenaltyKeepsTheRunsFactor) {
+    for (bool belt : {false, true}) {
+        Engine engine;
+        LevelConfig cfg = Goals();
+        cfg.gameType = LevelConfig::GameType::EndlessMode;
+        GameEngineScript* g = MakeRules(engine, cfg);
+        g->player().hasComboMax = belt;
+        const int f = belt ? 3 : 1;
+        g->StartTurn();
+        EXPECT_EQ(g->AddPinsHit(-5), -5);
+        EXPECT_EQ(g->AddGoal(1), f) << "belt " << belt;
+        g->EndTurn();
+        ASSERT_FALSE(g->IsGameOver()) << "the goal made the kick count";
+        g->StartTurn();
+        EXPECT_EQ(g->AddTargetHit(8), 8 * f) << "belt " << belt;
+        EXPECT_EQ(g->player().comboFactor, f);
+    }
+}
+
 TEST(Endless, FiveHitsAreNotAWin) {
     Engine engine;
     LevelConfig cfg = Goals();
