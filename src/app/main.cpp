@@ -19,6 +19,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PrefsStore.h"
+#include "game/progression/GameInitializer.h"
 #include "engine/Random.h"
 #include "game/common/Level.h"
 #include "game/localization/MyLocalization.h"
@@ -126,6 +127,9 @@ int Run(const AppOptions& o) {
             store = std::move(opened.store);
             prefs.emplace(*store);
         }
+        // The start-up scene's first step (the menus come later): first-run defaults and the
+        // starting wallet, applied once per install.
+        GameInitializer::ApplyFirstRun();
         // Shirts are drawn in code from their names, unless assets/ holds a picture for one.
         auto shirtInCode = [&](const std::string& path) {
             auto file = engine.resources().Resolve(path.ends_with(".png") ? path : path + ".png");

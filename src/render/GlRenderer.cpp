@@ -495,16 +495,28 @@ void GlRenderer::DrawCamera(Camera& cam, int targetW, int targetH) {
         // Anchor: which point of the block sits on the object.
         int ax = static_cast<int>(tm->anchor) % 3, ay = static_cast<int>(tm->anchor) / 3;
         float top = ay == 0 ? 0.0f : (ay == 1 ? blockH * 0.5f : blockH);
-        std::string_view rest(tm->text);
-        for (int li = 0; li < lines; ++li) {
+        // The block is as wide as its widest line; `alignment` places each line inside it.
+        auto lineAt = [&](std::string_view& rest) {
             size_t nl = rest.find('\n');
             std::string_view line = rest.substr(0, nl);
             rest = nl == std::string_view::npos ? std::string_view() : rest.substr(nl + 1);
-            const TextImage& img = text_->Line(line, WORLD_TEXT_PIXELS, tm->bold);
+            return line;
+        };
+        auto widthOf = [&](const TextImage& img) {
+            return lineH * static_cast<float>(img.width) / static_cast<float>(std::max(img.height, 1));
+        };
+        float blockW = 0.0f;
+        std::string_view rest(tm->text);
+        for (int li = 0; li < lines; ++li) blockW = std::max(blockW, widthOf(text_->Line(lineAt(rest), WORLD_TEXT_PIXELS, tm->bold)));
+        const float left = ax == 0 ? 0.0f : (ax == 1 ? -blockW * 0.5f : -blockW);
+        rest = tm->text;
+        for (int li = 0; li < lines; ++li) {
+            const TextImage& img = text_->Line(lineAt(rest), WORLD_TEXT_PIXELS, tm->bold);
             if (!img.texture) continue;
-            float h = lineH, w = h * static_cast<float>(img.width) / static_cast<float>(std::max(img.height, 1));
-            float blockW = w;  // lines align within their own width block
-            float x0 = ax == 0 ? 0.0f : (ax == 1 ? -blockW * 0.5f : -blockW);
+            float h = lineH, w = widthOf(img);
+            float x0 = tm->alignment == TextAlignment::Left     ? left
+                       : tm->alignment == TextAlignment::Center ? left + (blockW - w) * 0.5f
+                                                                : left + blockW - w;
             float y1 = top - lineH * static_cast<float>(li), y0 = y1 - h;
             Vec3 o = t.position();
             const Vec3 p[4] = {o + right * x0 + up * y0, o + right * x0 + up * y1, o + right * (x0 + w) + up * y1,
