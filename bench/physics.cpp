@@ -45,6 +45,24 @@ public:
     void FixedUpdate() override { transform().localPosition = home + Vec3(Sway(++step, index), 0.0f, 0.0f); }
 };
 
+// At every kick the pins stand up again where they started: otherwise the kicks scatter
+// them, some off the edge of the pitch, and a long run would time an emptier and emptier
+// scene (the bare world below does the same).
+class Repin : public Behaviour<Repin> {
+public:
+    Vec3 home{0.0f};
+    int step = 0;
+    void Start() override { home = transform().localPosition; }
+    void FixedUpdate() override {
+        if (step++ % KICK_EVERY_STEPS) return;
+        transform().localPosition = home;
+        transform().localRotation = QuatIdentity();
+        auto* rb = GetComponent<Rigidbody>();
+        rb->SetVelocity(Vec3(0.0f));
+        rb->SetAngularVelocity(Vec3(0.0f));
+    }
+};
+
 class Rekick : public Behaviour<Rekick> {
 public:
     int step = 0;
@@ -72,6 +90,7 @@ struct OurPitch {
                 pin->transform().localPosition = PinPlace(i);
                 pin->AddComponent<CapsuleCollider>(0.08f, 0.6f);
                 pin->AddComponent<Rigidbody>()->SetMass(0.3f);
+                pin->AddComponent<Repin>();
             }
             for (int i = 0; i < DEFENDERS; ++i) {
                 GameObject* d = s.CreateObject("Defender");
@@ -107,6 +126,7 @@ struct BarePitch {
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::vector<std::unique_ptr<btCollisionObject>> statics;
     std::vector<std::unique_ptr<btRigidBody>> bodies;
+    std::vector<btRigidBody*> pins;
     std::vector<btRigidBody*> defenders;
     std::vector<btCollisionObject*> targets;
     btRigidBody* ball = nullptr;
@@ -162,7 +182,7 @@ struct BarePitch {
         ball->setActivationState(DISABLE_DEACTIVATION);
 
         btCollisionShape* pin = Shape(new btCapsuleShape(0.08f, 0.6f - 0.16f));
-        for (int i = 0; i < PINS; ++i) Body(pin, 0.3f, Bt(PinPlace(i)));
+        for (int i = 0; i < PINS; ++i) pins.push_back(Body(pin, 0.3f, Bt(PinPlace(i))));
         btCollisionShape* defender = Shape(new btBoxShape(btVector3(0.225f, 0.9f, 0.15f)));
         for (int i = 0; i < DEFENDERS; ++i) {
             btRigidBody* b = Body(defender, 0.0f, Bt(DefenderPlace(i)));
@@ -184,6 +204,14 @@ struct BarePitch {
             ball->setLinearVelocity(btVector3(0, 0, 0));
             ball->setAngularVelocity(btVector3(0, 0, 0));
             ball->applyCentralImpulse(Bt(glm::normalize(Vec3(0.05f, 0.24f, -1.0f)) * 21.0f));
+            for (int i = 0; i < PINS; ++i) {
+                btTransform home(btQuaternion::getIdentity(), Bt(PinPlace(i)));
+                pins[i]->setWorldTransform(home);
+                pins[i]->setInterpolationWorldTransform(home);
+                pins[i]->setLinearVelocity(btVector3(0, 0, 0));
+                pins[i]->setAngularVelocity(btVector3(0, 0, 0));
+                pins[i]->activate(true);
+            }
         }
         ball->applyCentralForce(btVector3(4.0f, 0, 0));  // the curl
         ++step;

@@ -19,6 +19,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PrefsStore.h"
+#include "game/progression/GameInitializer.h"
 #include "engine/Random.h"
 #include "game/common/Level.h"
 #include "game/localization/MyLocalization.h"
@@ -79,6 +80,16 @@ int LevelWorldNumber(const std::string& sceneName) {
 }
 
 int Run(const AppOptions& o) {
+    // A bad script is refused before any window opens.
+    std::unique_ptr<ScriptFeeder> feeder;
+    if (!o.script.empty()) {
+        std::string err;
+        feeder = LoadScript(o.script, err);
+        if (!feeder) {
+            std::fprintf(stderr, "velmora: %s\n", err.c_str());
+            return 2;
+        }
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         std::fprintf(stderr, "velmora: SDL failed to start: %s\n", SDL_GetError());
         return 1;
@@ -116,6 +127,9 @@ int Run(const AppOptions& o) {
             store = std::move(opened.store);
             prefs.emplace(*store);
         }
+        // The start-up scene's first step (the menus come later): first-run defaults and the
+        // starting wallet, applied once per install.
+        GameInitializer::ApplyFirstRun();
         // Shirts are drawn in code from their names, unless assets/ holds a picture for one.
         auto shirtInCode = [&](const std::string& path) {
             auto file = engine.resources().Resolve(path.ends_with(".png") ? path : path + ".png");
@@ -134,17 +148,6 @@ int Run(const AppOptions& o) {
             if (audio->ok()) engine.SetAudioBackend(audio.get());
         }
         if (!o.language.empty()) MyLocalization::instance().SetLanguage(o.language);
-
-        std::unique_ptr<ScriptFeeder> feeder;
-        if (!o.script.empty()) {
-            std::string err;
-            feeder = LoadScript(o.script, err);
-            if (!feeder) {
-                std::fprintf(stderr, "velmora: %s\n", err.c_str());
-                SDL_Quit();
-                return 2;
-            }
-        }
 
         // Every level scene stands in its stadium.
         Subscription dress = engine.OnSceneLoaded.Subscribe([&](const std::string& name) {

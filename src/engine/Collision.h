@@ -16,7 +16,7 @@ class Rigidbody;
 struct Collision {
     Collider* collider = nullptr;      // the other collider
     GameObject* gameObject = nullptr;  // its object
-    Rigidbody* rigidbody = nullptr;    // its rigid body, null for a static or kinematic collider
+    Rigidbody* rigidbody = nullptr;    // its rigid body (kinematic ones too), null for a static collider
     // Velocity of this side minus the other's, just before the step that found the contact.
     Vec3 relativeVelocity{0.0f};
     Vec3 point{0.0f};   // a contact point in world space

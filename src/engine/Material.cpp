@@ -47,6 +47,10 @@ std::string Material::GetTexture(std::string_view name) const {
     const std::string* v = FindIn(textures_, name);
     return v ? *v : std::string();
 }
+std::string_view Material::TextureView(std::string_view name) const {
+    const std::string* v = FindIn(textures_, name);
+    return v ? std::string_view(*v) : std::string_view();
+}
 void Material::SetTexture(std::string_view name, std::string path) { SetIn(textures_, name, std::move(path)); }
 
 }  // namespace velmora

@@ -47,6 +47,9 @@ public:
     float GetFloat(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
     std::string GetTexture(std::string_view name) const;
+    // The same without a copy (the renderer reads it every frame); empty when missing.
+    std::string_view TextureView(std::string_view name) const;
+    std::string_view mainTextureView() const { return TextureView(MAIN_TEX); }
     void SetTexture(std::string_view name, std::string path);
 
     const std::vector<std::pair<std::string, Color>>& colors() const { return colors_; }

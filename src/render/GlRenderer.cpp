@@ -38,6 +38,7 @@ struct GlRenderer::DrawItem {
     float distance = 0.0f;  // from the camera, for back-to-front sorting
     int order = 0;
     bool blended = false;
+    GLuint texture = 0;
 };
 
 namespace {
@@ -106,9 +107,9 @@ void GlRenderer::Render(Engine& engine) {
     glClearColor(0.02f, 0.02f, 0.03f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
+    Collect(scene);
     // Off-screen cameras first, so what they draw is ready when the screen shows it.
     std::vector<Camera*>& cams = cameras_;
-    cams = Camera::AllCameras(scene);
     for (Camera* cam : cams) {
         if (cam->targetTexture.empty()) continue;
         RenderTexture* rt = RenderTexture::Find(cam->targetTexture);
@@ -119,21 +120,53 @@ void GlRenderer::Render(Engine& engine) {
         }
         GlTarget* target = res_->Target(*rt);
         glBindFramebuffer(GL_FRAMEBUFFER, target->fbo);
-        DrawCamera(engine, *cam, target->width, target->height);
+        DrawCamera(*cam, target->width, target->height);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     for (Camera* cam : cams)
-        if (cam->targetTexture.empty()) DrawCamera(engine, *cam, width_, height_);
+        if (cam->targetTexture.empty()) DrawCamera(*cam, width_, height_);
 
-    DrawUi(engine);
+    DrawUi();
     DrawOverlay();
     text_->EndFrame();
     ++frame_;
     stats_.cpuMilliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-void GlRenderer::DrawCamera(Engine& engine, Camera& cam, int targetW, int targetH) {
-    Scene& scene = engine.scene();
+// One walk over the scene per frame sorts out everything drawable, into lists kept from
+// frame to frame (no allocation once they have grown).
+void GlRenderer::Collect(const Scene& scene) {
+    cameras_.clear();
+    meshRenderers_.clear();
+    lines_.clear();
+    trails_.clear();
+    spriteRenderers_.clear();
+    particles_.clear();
+    textMeshes_.clear();
+    allCanvases_.clear();
+    light_ = nullptr;
+    settings_ = nullptr;
+    for (const auto& object : scene.objects()) {
+        if (!object->activeInHierarchy()) continue;
+        for (const auto& c : object->components()) {
+            Component* comp = c.get();
+            if (auto* m = dynamic_cast<MeshRenderer*>(comp)) meshRenderers_.push_back(m);
+            else if (auto* cam = dynamic_cast<Camera*>(comp)) { if (cam->enabled()) cameras_.push_back(cam); }
+            else if (auto* sr = dynamic_cast<SpriteRenderer*>(comp)) spriteRenderers_.push_back(sr);
+            else if (auto* ps = dynamic_cast<ParticleSystem*>(comp)) particles_.push_back(ps);
+            else if (auto* lr = dynamic_cast<LineRenderer*>(comp)) lines_.push_back(lr);
+            else if (auto* tr = dynamic_cast<TrailRenderer*>(comp)) trails_.push_back(tr);
+            else if (auto* tm = dynamic_cast<TextMesh*>(comp)) textMeshes_.push_back(tm);
+            else if (auto* cv = dynamic_cast<Canvas*>(comp)) allCanvases_.push_back(cv);
+            else if (auto* l = dynamic_cast<Light*>(comp)) { if (!light_ && l->enabled()) light_ = l; }
+            else if (auto* rs = dynamic_cast<RenderSettings*>(comp)) { if (!settings_ && rs->enabled()) settings_ = rs; }
+        }
+    }
+    // Drawing order: depth, then creation, as Camera::AllCameras has it.
+    std::stable_sort(cameras_.begin(), cameras_.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+}
+
+void GlRenderer::DrawCamera(Camera& cam, int targetW, int targetH) {
     const int vx = static_cast<int>(cam.rect.x * targetW), vy = static_cast<int>(cam.rect.y * targetH);
     const int vw = std::max(1, static_cast<int>(cam.rect.z * targetW));
     const int vh = std::max(1, static_cast<int>(cam.rect.w * targetH));
@@ -143,8 +176,7 @@ void GlRenderer::DrawCamera(Engine& engine, Camera& cam, int targetW, int target
     glDepthMask(GL_TRUE);
 
     static const RenderSettings defaults;
-    const RenderSettings* settings = RenderSettings::Find(scene);
-    if (!settings) settings = &defaults;
+    const RenderSettings* settings = settings_ ? settings_ : &defaults;
 
     switch (cam.clearFlags) {
         case CameraClearFlags::Skybox:
@@ -168,7 +200,7 @@ void GlRenderer::DrawCamera(Engine& engine, Camera& cam, int targetW, int target
     const Quat camRot = cam.transform().rotation();
     const Vec3 camRight = camRot * VEC3_RIGHT, camUp = camRot * VEC3_UP, camFwd = camRot * VEC3_FORWARD;
 
-    Light* light = Light::Main(scene);
+    Light* light = light_;
     Vec3 lightDir = light ? light->direction() : glm::normalize(Vec3(0.3f, -1.0f, 0.4f));
     Vec3 lightColor = light ? ToVec3(light->color) * light->intensity : Vec3(0.0f);
 
@@ -179,7 +211,7 @@ void GlRenderer::DrawCamera(Engine& engine, Camera& cam, int targetW, int target
     items_.clear();
     blended_.clear();
     shadowCasters_.clear();
-    for (MeshRenderer* mr : scene.FindObjectsOfType<MeshRenderer>()) {
+    for (MeshRenderer* mr : meshRenderers_) {
         if (!mr->mesh || mr->materials.empty() || !Visible(*mr, cam)) continue;
         const GlMesh* gm = res_->MeshFor(*mr->mesh);
         glm::mat4 model = mr->transform().localToWorldMatrix();
@@ -199,6 +231,7 @@ void GlRenderer::DrawCamera(Engine& engine, Camera& cam, int targetW, int target
                 it.indexCount = static_cast<uint32_t>(mr->mesh->indices.size());
             }
             it.distance = dist;
+            it.texture = res_->Texture(it.material->mainTextureView()).id;
             it.order = mr->sortingOrder * 1000 + it.material->renderQueueOffset;
             it.blended = it.material->blend == BlendMode::Transparent || it.material->blend == BlendMode::Additive ||
                          it.material->color().a < 0.999f;
@@ -213,7 +246,7 @@ void GlRenderer::DrawCamera(Engine& engine, Camera& cam, int targetW, int target
     }
     std::sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.order != b.order) return a.order < b.order;
-        if (a.material->mainTexture() != b.material->mainTexture()) return a.material->mainTexture() < b.material->mainTexture();
+        if (a.texture != b.texture) return a.texture < b.texture;
         return a.distance < b.distance;
     });
     std::stable_sort(blended_.begin(), blended_.end(), [](const DrawItem& a, const DrawItem& b) {
@@ -247,8 +280,7 @@ void GlRenderer::DrawCamera(Engine& engine, Camera& cam, int targetW, int target
             }
             SetBlend(it.blended && m.blend != BlendMode::Additive ? BlendMode::Transparent : m.blend);
             glDepthMask(it.blended ? GL_FALSE : GL_TRUE);
-            const GlTexture& tex = res_->Texture(m.mainTexture());
-            glBindTexture(GL_TEXTURE_2D, tex.id);
+            glBindTexture(GL_TEXTURE_2D, it.texture);
             Color c = m.color();
             glUniform4f(lit.U("uColor"), c.r, c.g, c.b, c.a);
             Color e = m.HasProperty(Material::EMISSION) ? m.GetColor(Material::EMISSION) : Color::Clear();
@@ -379,14 +411,14 @@ void GlRenderer::DrawCamera(Engine& engine, Camera& cam, int targetW, int target
         }
     };
 
-    for (LineRenderer* lr : scene.FindObjectsOfType<LineRenderer>()) {
+    for (LineRenderer* lr : lines_) {
         if (!Visible(*lr, cam) || lr->positionCount() < 2) continue;
         use(res_->Texture(lr->texture).id, lr->additive);
         int n = lr->positionCount() + (lr->loop ? 1 : 0);
         strip([&](int i) { return lr->WorldPosition(i % lr->positionCount()); }, n,
               [&](float t) { return lr->WidthAt(t); }, [&](float t) { return lr->ColorAt(t); });
     }
-    for (TrailRenderer* tr : scene.FindObjectsOfType<TrailRenderer>()) {
+    for (TrailRenderer* tr : trails_) {
         if (!Visible(*tr, cam) || tr->points().empty()) continue;
         use(res_->White().id, tr->additive);
         const auto& pts = tr->points();
@@ -401,7 +433,7 @@ void GlRenderer::DrawCamera(Engine& engine, Camera& cam, int targetW, int target
 
     // Sprites and particles, back to front.
     sprites_.clear();
-    for (SpriteRenderer* sr : scene.FindObjectsOfType<SpriteRenderer>())
+    for (SpriteRenderer* sr : spriteRenderers_)
         if (Visible(*sr, cam)) sprites_.push_back({glm::dot(sr->transform().position() - camPos, camFwd), sr});
     std::sort(sprites_.begin(), sprites_.end(), [](const auto& a, const auto& b) {
         if (a.second->sortingOrder != b.second->sortingOrder) return a.second->sortingOrder < b.second->sortingOrder;
@@ -432,7 +464,7 @@ void GlRenderer::DrawCamera(Engine& engine, Camera& cam, int targetW, int target
         use(res_->Texture(sr->sprite).id, sr->additive);
         res_->PushQuad(p, uv, sr->color);
     }
-    for (ParticleSystem* ps : scene.FindObjectsOfType<ParticleSystem>()) {
+    for (ParticleSystem* ps : particles_) {
         if (!Visible(*ps, cam) || ps->particleCount() == 0) continue;
         use(res_->Texture(ps->texture.empty() ? std::string_view("proc/dot") : std::string_view(ps->texture)).id,
             ps->additive);
@@ -451,7 +483,7 @@ void GlRenderer::DrawCamera(Engine& engine, Camera& cam, int targetW, int target
     flush();
 
     // 3D texts: each line a textured quad facing the camera (or lying in the object's plane).
-    for (TextMesh* tm : scene.FindObjectsOfType<TextMesh>()) {
+    for (TextMesh* tm : textMeshes_) {
         if (!Visible(*tm, cam) || tm->text.empty()) continue;
         const Transform& t = tm->transform();
         Vec3 scale = t.lossyScale();
@@ -463,16 +495,28 @@ void GlRenderer::DrawCamera(Engine& engine, Camera& cam, int targetW, int target
         // Anchor: which point of the block sits on the object.
         int ax = static_cast<int>(tm->anchor) % 3, ay = static_cast<int>(tm->anchor) / 3;
         float top = ay == 0 ? 0.0f : (ay == 1 ? blockH * 0.5f : blockH);
-        std::string_view rest(tm->text);
-        for (int li = 0; li < lines; ++li) {
+        // The block is as wide as its widest line; `alignment` places each line inside it.
+        auto lineAt = [&](std::string_view& rest) {
             size_t nl = rest.find('\n');
             std::string_view line = rest.substr(0, nl);
             rest = nl == std::string_view::npos ? std::string_view() : rest.substr(nl + 1);
-            const TextImage& img = text_->Line(line, WORLD_TEXT_PIXELS, tm->bold);
+            return line;
+        };
+        auto widthOf = [&](const TextImage& img) {
+            return lineH * static_cast<float>(img.width) / static_cast<float>(std::max(img.height, 1));
+        };
+        float blockW = 0.0f;
+        std::string_view rest(tm->text);
+        for (int li = 0; li < lines; ++li) blockW = std::max(blockW, widthOf(text_->Line(lineAt(rest), WORLD_TEXT_PIXELS, tm->bold)));
+        const float left = ax == 0 ? 0.0f : (ax == 1 ? -blockW * 0.5f : -blockW);
+        rest = tm->text;
+        for (int li = 0; li < lines; ++li) {
+            const TextImage& img = text_->Line(lineAt(rest), WORLD_TEXT_PIXELS, tm->bold);
             if (!img.texture) continue;
-            float h = lineH, w = h * static_cast<float>(img.width) / static_cast<float>(std::max(img.height, 1));
-            float blockW = w;  // lines align within their own width block
-            float x0 = ax == 0 ? 0.0f : (ax == 1 ? -blockW * 0.5f : -blockW);
+            float h = lineH, w = widthOf(img);
+            float x0 = tm->alignment == TextAlignment::Left     ? left
+                       : tm->alignment == TextAlignment::Center ? left + (blockW - w) * 0.5f
+                                                                : left + blockW - w;
             float y1 = top - lineH * static_cast<float>(li), y0 = y1 - h;
             Vec3 o = t.position();
             const Vec3 p[4] = {o + right * x0 + up * y0, o + right * x0 + up * y1, o + right * (x0 + w) + up * y1,
@@ -497,10 +541,9 @@ void GlRenderer::DrawCamera(Engine& engine, Camera& cam, int targetW, int target
     glDisable(GL_SCISSOR_TEST);
 }
 
-void GlRenderer::DrawUi(Engine& engine) {
-    Scene& scene = engine.scene();
+void GlRenderer::DrawUi() {
     canvases_.clear();
-    for (Canvas* c : scene.FindObjectsOfType<Canvas>())
+    for (Canvas* c : allCanvases_)
         if (c->enabled() && c->isRootCanvas()) canvases_.push_back(c);
     if (canvases_.empty()) return;
     std::stable_sort(canvases_.begin(), canvases_.end(),

@@ -24,7 +24,14 @@ class TextCache;
 class Camera;
 class Canvas;
 class Image;
+class Light;
+class LineRenderer;
+class MeshRenderer;
+class ParticleSystem;
+class RenderSettings;
 class SpriteRenderer;
+class TextMesh;
+class TrailRenderer;
 class Text;
 struct RenderTexture;
 struct UILayout;
@@ -58,8 +65,9 @@ public:
 
 private:
     struct DrawItem;
-    void DrawCamera(Engine& engine, Camera& camera, int targetW, int targetH);
-    void DrawUi(Engine& engine);
+    void Collect(const Scene& scene);
+    void DrawCamera(Camera& camera, int targetW, int targetH);
+    void DrawUi();
     void DrawUiNode(const GameObject& object);
     void DrawImage(const Image& image, const Rect& screen);
     void DrawText(const Text& text, const UILayout& layout, const Rect& screen);
@@ -78,6 +86,15 @@ private:
 
     // Reused every frame, so a steady frame does not allocate.
     std::vector<Camera*> cameras_;
+    std::vector<MeshRenderer*> meshRenderers_;
+    std::vector<LineRenderer*> lines_;
+    std::vector<TrailRenderer*> trails_;
+    std::vector<SpriteRenderer*> spriteRenderers_;
+    std::vector<ParticleSystem*> particles_;
+    std::vector<TextMesh*> textMeshes_;
+    std::vector<Canvas*> allCanvases_;
+    Light* light_ = nullptr;
+    const RenderSettings* settings_ = nullptr;
     std::vector<DrawItem> items_, blended_;
     std::vector<std::pair<Vec3, float>> shadowCasters_;  // centre, width
     std::vector<std::pair<float, SpriteRenderer*>> sprites_;

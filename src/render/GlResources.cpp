@@ -43,9 +43,9 @@ void main() {
     float ndl = max(dot(n, -uLightDir), 0.0);
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     vec3 toCam = normalize(uCamPos - w.xyz);
-    float spec = pow(max(dot(reflect(uLightDir, n), toCam), 0.0), 24.0) * 0.15;
+    float shine = pow(max(dot(reflect(uLightDir, n), toCam), 0.0), 24.0) * 0.15;
     vLight = mix(vec3(1.0), ambient + uLightColor * ndl, uLit);
-    vSpecular = uLightColor * spec * uLit;
+    vSpecular = uLightColor * shine * uLit;
     vFog = uFog.y > uFog.x ? clamp((length(w.xyz - uCamPos) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0) : 0.0;
     vUv = aUv * uUvST.xy + uUvST.zw;
     gl_Position = uViewProj * w;

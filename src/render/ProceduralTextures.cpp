@@ -188,8 +188,8 @@ bool TeamNamed(std::string_view word, ShirtLook& out) {
         {"brazil", {Y, G, 4}},    {"spain", {R, Y, 4}},      {"italy", {B, W, 0}},      {"germany", {W, K, 4}},
         {"england", {W, R, 4}},   {"argentina", {S, W, 1}},  {"holland", {O, K, 0}},    {"france", {N, R, 4}},
         {"mexico", {G, R, 4}},    {"uruguay", {S, K, 0}},    {"russia", {W, B, 2}},     {"usa", {W, R, 2}},
-        {"portugal", {M, G, 4}},  {"poland", {W, R, 2}},     {"euskadi", {R, G, 5}},    {"barcelona", {M, N, 1}},
-        {"bayern", {R, W, 0}},    {"juventus", {W, K, 1}},   {"weak", {{0.55f, 0.58f, 0.62f, 1}, K, 0}},
+        {"portugal", {M, G, 4}},  {"poland", {W, R, 2}},     {"euskadi", {R, G, 5}},    {"valmera", {M, N, 1}},
+        {"rotenau", {R, W, 0}},    {"torvane", {W, K, 1}},   {"weak", {{0.55f, 0.58f, 0.62f, 1}, K, 0}},
         {"medium", {G, K, 3}},    {"top", {K, Y, 5}},
     };
     for (const auto& [name, look] : teams)

@@ -57,7 +57,11 @@ std::optional<Spot> FindSpot(const Resources& resources, const Level& level, std
     return std::nullopt;
 }
 
-nlohmann::json Round(float v) { return std::round(static_cast<double>(v) * 10000.0) / 10000.0; }
+// Four decimals; a value that rounds to zero is written 0, never -0.
+nlohmann::json Round(float v) {
+    double r = std::round(static_cast<double>(v) * 10000.0) / 10000.0;
+    return r == 0.0 ? 0.0 : r;
+}
 
 int RunKick(const std::vector<std::string>& raw) {
     SimArgs args;

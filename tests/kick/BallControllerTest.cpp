@@ -227,6 +227,39 @@ TEST_F(BallTest, PopupGrowsFromNothingToTheCurrentSize) {
     EXPECT_NEAR(ball().transform().localScale.x, ball().GetBallScale().x, 0.01f);
 }
 
+TEST_F(BallTest, OneShotEffectsPlayAgainEveryTimeTheyAreShown) {
+    // The split flash and the grow puff stay switched on after their first show; the next
+    // turn's split or pop-up must still play them again.
+    struct Case {
+        const char* name;
+        Handle<GameObject> BallController::*effect;
+        bool split;  // else the pop-up
+    };
+    for (Case c : {Case{"split", &BallController::multiballSplitEffect, true},
+                   Case{"pop-up", &BallController::fireGroundEffect, false}}) {
+        SCOPED_TRACE(c.name);
+        ParticleSystem* effect = (ball().*c.effect).Get()->GetComponent<ParticleSystem>();
+        ASSERT_NE(effect, nullptr);
+        for (int turn = 0; turn < 2; ++turn) {
+            SCOPED_TRACE(turn);
+            if (c.split) {
+                ball().ResetBall();
+                ball().EnableMultiball(true, true);
+                Kick(0.0f, 0.3f, 0.0f);
+                Steps(5);
+                ASSERT_TRUE(ball().AddControlTap(Vec2(0.0f)));
+            } else {
+                ball().RunPopupAnimation();
+            }
+            Steps(1);
+            EXPECT_TRUE((ball().*c.effect).Get()->activeSelf());
+            EXPECT_GT(effect->particleCount(), 0) << "shown but not playing";
+            Steps(120);  // long over
+            EXPECT_FALSE(effect->IsAlive()) << "a one-shot, not a loop";
+        }
+    }
+}
+
 TEST_F(BallTest, SwitchedBackOnTheBallSpinsFastAgain) {
     body().SetMaxAngularVelocity(1.0f);
     ball().SetEnabled(false);

@@ -197,6 +197,25 @@ TEST(TouchSwipes, NoSwipeWhilePausedDisabledOrOutOfSwipeMode) {
         t.engine.RunFrames(1);
         EXPECT_TRUE(t.kicks.empty());
     }
+    {
+        // A bowed swipe whose finger lifts while the game is paused never ends; the
+        // next swipe starts afresh and is not bent by the old one's samples.
+        TouchScene t;
+        std::vector<Vec2> bowed = Path(300.0f);
+        t.engine.input().FeedTouchDown(0, bowed[0]);
+        t.engine.RunFrames(1);
+        for (int i = 1; i <= 5; ++i) {
+            t.engine.input().FeedTouchMove(0, bowed[static_cast<size_t>(i)]);
+            t.engine.RunFrames(1);
+        }
+        t.engine.time().timeScale = 0.0f;
+        t.engine.input().FeedTouchUp(0, bowed[5]);
+        t.engine.RunFrames(1);
+        t.engine.time().timeScale = 1.0f;
+        t.Swipe(Path(0.0f));
+        ASSERT_EQ(t.kicks.size(), 1u);
+        EXPECT_NEAR(t.kicks[0].first, 0.0f, 1e-5f) << "straight up, as the finger went";
+    }
 }
 
 TEST(TouchSwipes, AFingerThatLandsOnAButtonNeverSwipesAndHidesTheFramesOtherTouches) {
@@ -246,6 +265,53 @@ TEST(TouchTaps, TapsCountOnTouchDownAndOnlyWhenTapsAreWanted) {
     t.engine.RunFrames(1);
     EXPECT_EQ(taps, 0);
     EXPECT_EQ(t.shot->GetTouchState(), TouchState::IgnoreAllTouches);
+}
+
+// Inside the development editor the mouse swipes: held frames sample the pointer, the
+// release ends the swipe at the last held position, and a tap is the button's release.
+TEST(MouseInput, TheEditorsMouseSwipesAndTapsOnRelease) {
+    struct EditorMode {
+        EditorMode() { TouchController::editorMode = true; }
+        ~EditorMode() { TouchController::editorMode = false; }
+    } editor;
+    TouchScene t;
+    Input& in = t.engine.input();
+    auto drag = [&](const std::vector<Vec2>& path, Vec2 releaseAt) {
+        in.FeedMousePosition(path.front());
+        in.FeedMouseButton(0, true);
+        t.engine.RunFrames(1);
+        for (size_t i = 1; i < path.size(); ++i) {
+            in.FeedMousePosition(path[i]);
+            t.engine.RunFrames(1);
+        }
+        // The pointer may move on in the frame of the release; the swipe ends where it was held.
+        in.FeedMousePosition(releaseAt);
+        in.FeedMouseButton(0, false);
+        t.engine.RunFrames(1);
+    };
+
+    drag({{540, 300}, {900, 310}, {560, 320}}, Vec2(540.0f, 900.0f));
+    EXPECT_TRUE(t.kicks.empty()) << "held over 30 px or less: no kick, whatever the release";
+    EXPECT_TRUE(t.tc->swipeSamples.empty());
+
+    drag(Path(67.5f), Vec2(100.0f, 100.0f));
+    ASSERT_EQ(t.kicks.size(), 1u);
+    EXPECT_NEAR(t.kicks[0].first, -0.06383f, 1e-3f) << "measured as the finger's swipe, unbent by the short one";
+    EXPECT_NEAR(t.kicks[0].second, 0.2f * 1.2f, 1e-3f);
+    EXPECT_FALSE(t.tc->swiping);
+    EXPECT_TRUE(t.tc->swipeSamples.empty());
+
+    int turnStarts = 0;
+    Subscription s = ShootoutController::OnStartTurn.Subscribe([&] { ++turnStarts; });
+    t.shot->touchState = TouchState::DetectTouches;
+    in.FeedMousePosition({500, 500});
+    in.FeedMouseButton(0, true);
+    t.engine.RunFrames(1);
+    EXPECT_EQ(turnStarts, 0) << "pressing is no tap in the editor";
+    in.FeedMouseButton(0, false);
+    t.engine.RunFrames(1);
+    EXPECT_EQ(turnStarts, 1) << "releasing is";
+    EXPECT_EQ(t.shot->GetTouchState(), TouchState::DetectSwipes);
 }
 
 TEST(SwipeRenderers, TheLineGrowsWithTheFingerAndEmptiesAtTheEnd) {

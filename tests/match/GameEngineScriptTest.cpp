@@ -7,6 +7,8 @@
 #include "game/progression/BoostType.h"
 #include "game/progression/EnergyManager.h"
 #include "game/progression/GameData.h"
+#include "game/progression/GameDataCustomize.h"
+#include "game/progression/PlayerPrefUtils.h"
 
 namespace velmora {
 namespace {
@@ -161,6 +163,27 @@ TEST(Endless, FactorStaysAndTheRunEndsWithTheFirstKickThatScoresNothing) {
     EXPECT_TRUE(g->IsGameOver());
     EXPECT_TRUE(g->IsWin()) << "six hits win an endless run";
     EXPECT_EQ(g->GetStars(), 0);
+}
+
+// A penalty object in an endless run costs its points but leaves the run's factor alone:
+// with the belt's 3 or the plain 1, the kick's other hits and the later kicks pay as before.
+TEST(Endless, APenaltyKeepsTheRunsFactor) {
+    for (bool belt : {false, true}) {
+        Engine engine;
+        LevelConfig cfg = Goals();
+        cfg.gameType = LevelConfig::GameType::EndlessMode;
+        GameEngineScript* g = MakeRules(engine, cfg);
+        g->player().hasComboMax = belt;
+        const int f = belt ? 3 : 1;
+        g->StartTurn();
+        EXPECT_EQ(g->AddPinsHit(-5), -5);
+        EXPECT_EQ(g->AddGoal(1), f) << "belt " << belt;
+        g->EndTurn();
+        ASSERT_FALSE(g->IsGameOver()) << "the goal made the kick count";
+        g->StartTurn();
+        EXPECT_EQ(g->AddTargetHit(8), 8 * f) << "belt " << belt;
+        EXPECT_EQ(g->player().comboFactor, f);
+    }
 }
 
 TEST(Endless, FiveHitsAreNotAWin) {
@@ -342,6 +365,23 @@ TEST(ComboBelt, OnlyTheFirstTurnOfTheMatchStartsAtTheTop) {
     g->StartTurn();
     EXPECT_EQ(g->player().comboFactor, 1) << "later turns are not lifted";
     EXPECT_EQ(g->AddTargetHit(8), 8);
+}
+
+// The local player's item flags come from the items' stored expiry when the match begins.
+TEST(ComboBelt, TimedItemsWithTimeLeftAreWornForTheMatch) {
+    PrefsStore store;
+    ScopedPrefs prefs(store);
+    DateTime now = DateTime::UtcNow();
+    PlayerPrefUtils::SetDateTime(GameDataCustomize::GenerateSpecialItemKey(1), now.AddSeconds(-60.0));  // ran out
+    PlayerPrefUtils::SetDateTime(GameDataCustomize::GenerateSpecialItemKey(3), now.AddSeconds(3600.0));
+    // The coin banner (2) was never bought.
+    Engine engine;
+    GameEngineScript* g = MakeRules(engine, Goals());
+    EXPECT_FALSE(g->player().hasWindPropellor);
+    EXPECT_FALSE(g->player().hasCoinDoubler);
+    ASSERT_TRUE(g->player().hasComboMax);
+    g->StartTurn();
+    EXPECT_EQ(g->AddGoal(1), 3) << "the belt's first kick pays triple";
 }
 
 TEST(ComboBelt, EndlessKeepsTheBeltsFactorForTheWholeRun) {

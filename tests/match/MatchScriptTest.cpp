@@ -54,6 +54,9 @@ TEST(MatchScript, BadScriptsAreRefusedWithTheActionsIndex) {
         {R"({"actions": [{"wait": "long"}]})", "action 0 'wait'"},
         {R"({"actions": [{"wait": -1}]})", "action 0 'wait'"},
         {R"({"actions": [3]})", "action 0"},
+        {R"({"actions": [{"wait": 0}, {"tap": [1, 2], "wiat": 1}]})", "action 1 names an unknown action 'wiat'"},
+        {R"({"actions": [{"swipe": {"dx": 0, "h": 0.2, "c": 0}, "wait": 1}]})", "action 0 names more than one"},
+        {R"({"actions": [{"tap": [1, 2], "screen": [1080, 1920]}]})", "action 0 names an unknown action 'screen'"},
     };
     for (const Case& c : cases) {
         std::string err;

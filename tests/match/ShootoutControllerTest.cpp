@@ -7,6 +7,8 @@
 #include "engine/PrefsStore.h"
 #include "game/kick/MultiBallController.h"
 #include "game/kick/TouchController.h"
+#include "game/match/CameraFollowBall.h"
+#include "game/match/CameraManager.h"
 #include "game/match/InputModeController.h"
 #include "game/match/PlayerScript.h"
 #include "game/match/ShootPositionController.h"
@@ -172,6 +174,35 @@ TEST(TurnCycle, AMissWithoutPoseMovesOnAtOnceAndTheLastBallEndsTheMatch) {
     EXPECT_EQ(m.shot->GetTouchState(), TouchState::IgnoreAllTouches);
 }
 
+// Extra balls after the match was found over: the ball pops back up and turns go on.
+TEST(TurnCycle, AContinueBringsTheBallBackAndTheMatchGoesOn) {
+    LevelConfig cfg = Spot(20.0f);
+    cfg.balls = 1;
+    MatchScene m(cfg);
+    ASSERT_TRUE(m.Start());
+    ASSERT_TRUE(m.KickAndWait());
+    ASSERT_EQ(m.shot->GetAIState(), -1);
+    m.engine.RunFrames(static_cast<int>(3.1f / FRAME));
+
+    Counter turnStarts(ShootoutController::OnStartTurn);
+    m.rules->player().ballsLeft += 2;
+    GameEngineScript::OnContinueGame.Invoke();
+    EXPECT_EQ(m.shot->GetAIState(), 0) << "the match is on again";
+    EXPECT_EQ(m.shot->GetTouchState(), TouchState::DetectTouches) << "a tap may start the turn at once";
+    EXPECT_EQ(m.ball()->transform().localScale, Vec3(0.0f));
+    m.engine.RunFrames(static_cast<int>(0.75f / FRAME));
+    EXPECT_EQ(turnStarts.count, 1);
+    EXPECT_EQ(m.shot->GetTouchState(), TouchState::DetectSwipes);
+    m.engine.RunFrames(static_cast<int>(1.0f / FRAME));
+    EXPECT_GT(m.ball()->transform().localScale.x, 0.0f) << "popped up again";
+
+    ASSERT_TRUE(m.KickAndWait());
+    EXPECT_NE(m.shot->GetAIState(), -1);
+    ASSERT_TRUE(m.KickAndWait());
+    EXPECT_EQ(m.shot->GetAIState(), -1) << "over again once the extra balls are used";
+    EXPECT_EQ(m.rules->player().ballsShot, 3);
+}
+
 TEST(TurnCycle, ATargetOutBeforeTheKickEndsTheTurnWithAPoseAndAfterItChangesNothing) {
     MatchScene m(Spot(20.0f));
     ASSERT_TRUE(m.Start());
@@ -224,8 +255,16 @@ TEST(TwoPlayerTurns, TheOpponentsTurnsBlockSwipesAndKickTheirOwnBall) {
         EXPECT_EQ(m.ball(), pc->GetBall(t.playerId)) << "turn " << i;
         EXPECT_TRUE(m.ball()->gameObject().activeInHierarchy());
         EXPECT_FALSE(pc->GetBall(3 - t.playerId)->gameObject().activeInHierarchy());
-        // The replayed opponent kicks through the same entry as a swipe.
-        ASSERT_TRUE(m.KickAndWait()) << "turn " << i;
+        // The replayed opponent kicks through the same entry as a swipe, and the view
+        // follows the ball that was kicked.
+        m.shot->SwipeEnd(0.0f, 0.2f, 0.0f, m.shot->kickPower());
+        ASSERT_TRUE(m.engine.RunUntil([&] { return m.shot->IsShooting(); }, 2.0f)) << "turn " << i;
+        auto* follow = m.shot->cameraManager->followScript.Get();
+        EXPECT_TRUE(follow->enabled()) << "turn " << i;
+        EXPECT_EQ(follow->target.Get(), &m.ball()->gameObject()) << "turn " << i;
+        ASSERT_TRUE(m.engine.RunUntil(
+            [&] { return m.shot->GetTouchState() == TouchState::DetectSwipes || m.shot->GetAIState() == -1; }, 20.0f))
+            << "turn " << i;
     }
     EXPECT_EQ(m.shot->GetAIState(), -1) << "over after both kicked all their balls";
     EXPECT_EQ(m.rules->GetPlayer(0).ballsShot, 2);

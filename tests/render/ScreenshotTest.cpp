@@ -157,8 +157,9 @@ TEST_F(Screenshots, KickOnLevelOneOneLeavesTheSpotAndTheStadiumShows) {
 }
 
 TEST_F(Screenshots, BadFlagsAreRefusedWithAReason) {
+    const std::string badScript = WriteScript(R"({"actions": [{"fly": {"to": "moon"}}]})");
     struct Case {
-        const char* args;
+        std::string args;
         const char* says;
     } cases[] = {
         {"--size 12", "--size takes WIDTHxHEIGHT"},
@@ -166,6 +167,8 @@ TEST_F(Screenshots, BadFlagsAreRefusedWithAReason) {
         {"--screenshot x.png", "--screenshot needs --frames"},
         {"--frames 5", "go with --screenshot"},
         {"--wat", "unknown flag --wat"},
+        {"--screenshot x.png --frames 1 --script /nonexistent/kick.json", "can't read the script"},
+        {"--screenshot x.png --frames 1 --script " + Quote(badScript), "action 0 names an unknown action 'fly'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);

@@ -19,6 +19,18 @@ void Show(const Handle<GameObject>& h, bool on) {
     if (GameObject* o = h.Get()) o->SetActive(on);
 }
 
+// Shows an effect and plays it from the start: a one-shot already shown once (the split
+// flash of an earlier turn) is still active and would otherwise stay finished.
+void ShowAndPlay(const Handle<GameObject>& h) {
+    GameObject* o = h.Get();
+    if (!o) return;
+    o->SetActive(true);
+    for (ParticleSystem* ps : o->GetComponentsInChildren<ParticleSystem>(true)) {
+        ps->Stop(false, ParticleStopBehavior::StopEmittingAndClear);
+        ps->Play(false);
+    }
+}
+
 AudioManagerLevels* Audio() { return AudioManagerLevels::instance(); }
 
 void ShowTrail(TrailRenderer* trail, bool on) {
@@ -111,7 +123,7 @@ bool BallController::AddControlTap(Vec2 /*tapPositionScreen*/) {
     MultiBallController* m = multiballBoost.Get();
     if (!activeMultiBall || !m || m->isConsumed()) return false;
     m->Apply();
-    Show(multiballSplitEffect, true);
+    ShowAndPlay(multiballSplitEffect);
     if (AudioManagerLevels* a = Audio()) a->SndMultiballSplit();
     return true;
 }
@@ -142,7 +154,7 @@ void BallController::EnableGrowBall(bool enable) {
         return;
     }
     activeBeachball = true;
-    Show(fireGroundEffect, true);
+    ShowAndPlay(fireGroundEffect);
     if (AudioManagerLevels* a = Audio()) a->SndBallPopup();
     growRoutine_ = StartRoutine(DoGrow(originalScale, originalScale * GIANT_SCALE));
 }
@@ -154,7 +166,7 @@ void BallController::RunPopupAnimation() {
     if (AudioManagerLevels* a = Audio()) a->SndBallPopup();
     transform().localScale = Vec3(0.0f);
     growRoutine_ = StartRoutine(DoGrow(Vec3(0.0f), GetBallScale()));
-    Show(fireGroundEffect, true);
+    ShowAndPlay(fireGroundEffect);
 }
 
 Routine BallController::DoGrow(Vec3 from, Vec3 to) {

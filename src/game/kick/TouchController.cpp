@@ -78,6 +78,9 @@ void TouchController::BeginSwipe(Vec2 at) {
     swiping = true;
     swipeStart = at;
     swipetime = 0.0f;
+    // A swipe whose end was never seen (the finger lifted while the game was paused or
+    // touch was off) must not bend this one.
+    swipeSamples.clear();
     if (swipeRenderer) swipeRenderer->StartSwipe();
 }
 

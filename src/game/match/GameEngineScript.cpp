@@ -140,9 +140,12 @@ int GameEngineScript::AddTargetHit(int points) {
 
 int GameEngineScript::AddPinsHit(int points) {
     if (points < 0) {
-        // A penalty object breaks the combo and is paid unmultiplied; it is no hit.
-        player().comboFactor = 0;
-        UpdateComboFactor();
+        // A penalty object breaks the combo and is paid unmultiplied; it is no hit. An
+        // endless run keeps its factor: it would otherwise stay 0 and pay nothing from here on.
+        if (!isEndless()) {
+            player().comboFactor = 0;
+            UpdateComboFactor();
+        }
         UpdateTurnScore(points);
         OnScoredHit.Invoke("penalty", points);
         return points;

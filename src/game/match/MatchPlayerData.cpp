@@ -1,6 +1,7 @@
 #include "game/match/MatchPlayerData.h"
 
 #include "engine/Engine.h"
+#include "game/common/DateTime.h"
 #include "game/common/TolvaneLogger.h"
 #include "game/progression/BoostType.h"
 #include "game/progression/EnergyManager.h"
@@ -8,6 +9,7 @@
 #include "game/progression/GameData.h"
 #include "game/progression/GameDataCustomize.h"
 #include "game/progression/LevelManager.h"
+#include "game/progression/PlayerPrefUtils.h"
 #include "game/progression/StatsCollector.h"
 
 namespace velmora::MatchPlayerData {
@@ -31,10 +33,24 @@ LevelConfig LevelRecord(Level level) {
     return cfg;
 }
 
-// The timed special items come with the customization; until then none has time left.
+namespace {
+// A timed special item has time left while its stored UTC expiry is at least a whole
+// second away; absent means expired.
+bool HasTimeLeft(int item) {
+    DateTime now = DateTime::UtcNow();
+    DateTime expiry =
+        PlayerPrefUtils::GetDateTime(GameDataCustomize::GenerateSpecialItemKey(item), now).ToUniversalTime();
+    return expiry.SecondsSince(now) >= 1.0;
+}
+}  // namespace
+
+// The flags are taken once, as the match begins, and hold for the whole match.
 void DressLocalPlayer(GameEngineScript::Player& player) {
     player.shirt = GameDataCustomize::GetEquippedShirt();
     player.hat = static_cast<int>(GameDataCustomize::GetEquippedHat());
+    player.hasWindPropellor = HasTimeLeft(SPECIAL_WIND_PROPELLOR);
+    player.hasCoinDoubler = HasTimeLeft(SPECIAL_COIN_CAPTAIN_BANNER);
+    player.hasComboMax = HasTimeLeft(SPECIAL_COMBO_BELT);
 }
 
 std::string OwnDisplayName() {

@@ -13,6 +13,11 @@ namespace velmora::MatchPlayerData {
 
 // The registry's record of a level.
 LevelConfig LevelRecord(Level level);
+// The timed special items' numbers in the player data ("SP_" + number).
+constexpr int SPECIAL_WIND_PROPELLOR = 1;
+constexpr int SPECIAL_COIN_CAPTAIN_BANNER = 2;
+constexpr int SPECIAL_COMBO_BELT = 3;
+
 // Equipped shirt and hat, and the timed special items that have time left.
 void DressLocalPlayer(GameEngineScript::Player& player);
 std::string OwnDisplayName();

@@ -37,6 +37,21 @@ bool ParseAction(const json& a, MatchAction& out, std::string& what) {
         what = "is not an object naming one action";
         return false;
     }
+    // One action per object: a second name beside it (a typo, or two actions run together)
+    // would otherwise be dropped without a word. Only a path carries a second key, its screen.
+    bool isPath = a.contains("path");
+    for (auto it = a.begin(); it != a.end(); ++it) {
+        const std::string& key = it.key();
+        bool known = key == "swipe" || key == "path" || key == "tap" || key == "wait";
+        if (!known && !(isPath && key == "screen")) {
+            what = "names an unknown action '" + key + "'";
+            return false;
+        }
+    }
+    if (a.size() > (isPath && a.contains("screen") ? 2u : 1u)) {
+        what = "names more than one action";
+        return false;
+    }
     if (auto it = a.find("swipe"); it != a.end()) {
         out.kind = MatchAction::Kind::Swipe;
         if (!it->is_object()) {

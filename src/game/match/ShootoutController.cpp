@@ -5,6 +5,7 @@
 #include "game/boosts/BoostEngine.h"
 #include "game/common/TolvaneLogger.h"
 #include "game/kick/BallController.h"
+#include "game/match/CameraFollowBall.h"
 #include "game/match/CameraManager.h"
 #include "game/match/GameEngineScript.h"
 #include "game/match/InputModeController.h"
@@ -191,7 +192,11 @@ void ShootoutController::ShootBall(float power, float directionX, float height, 
     float wait = spotZ > FAR_SPOT_Z ? configWaitSecondsAfterKick + 1.0f : configWaitSecondsAfterKick;
     StartRoutine(DoEndTurn(wait));
     isShooting = true;
-    if (CameraManager* cam = cameraManager.Get()) cam->MainCameraFollowBall();
+    if (CameraManager* cam = cameraManager.Get()) {
+        // In a two-player match the ball in play is the kicker's own, so the view follows that one.
+        if (CameraFollowBall* follow = cam->followScript.Get(); follow && ball) follow->target = &ball->gameObject();
+        cam->MainCameraFollowBall();
+    }
     MatchAudio::SndKick();
 }
 

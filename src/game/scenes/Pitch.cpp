@@ -27,12 +27,48 @@ namespace {
 
 constexpr float BALL_WIDTH = PitchSize::BALL_RADIUS * 2.0f;
 
-GameObject* Effect(Scene& scene, GameObject* ball, const char* name, bool particles) {
+// The ball's effects, hidden until the ball shows them. Looping ones (the flames, the
+// swirl) run while shown; one-shots (the grow puff, the split flash) play a single burst
+// each time the ball shows them.
+struct EffectLook {
+    bool looping;
+    float rate;        // particles per second while looping
+    int burst;         // particles at once, for a one-shot
+    ParticleRange lifetime;
+    ParticleRange speed;
+    ParticleRange size;
+    Color color;
+    Color colorMax;
+    ParticleShape shape;
+    float radius;
+};
+
+GameObject* Effect(Scene& scene, GameObject* ball, const char* name, const EffectLook& look) {
     GameObject* e = scene.CreateObject(name, &ball->transform());
-    if (particles) e->AddComponent<ParticleSystem>();
+    e->layer = Layers::Effects;
+    auto* p = e->AddComponent<ParticleSystem>();
+    p->looping = look.looping;
+    p->duration = look.looping ? 1.0f : 0.6f;
+    p->rateOverTime = look.looping ? look.rate : 0.0f;
+    if (!look.looping) p->bursts = {ParticleSystem::Burst{0.0f, look.burst}};
+    p->startLifetime = look.lifetime;
+    p->startSpeed = look.speed;
+    p->startSize = look.size;
+    p->startColor = look.color;
+    p->startColorMax = look.colorMax;
+    p->shape = look.shape;
+    p->shapeRadius = look.radius;
+    // Flames and sparks stay where they were given off, so a flying ball leaves them behind.
+    p->simulationSpace = ParticleSimulationSpace::World;
+    p->additive = true;
+    p->colorOverLifetimeEnabled = true;
+    p->colorOverLifetime = ColorGradient(Color(1.0f, 1.0f, 1.0f, 1.0f), Color(1.0f, 1.0f, 1.0f, 0.0f));
     e->SetActive(false);
     return e;
 }
+
+const Color FLAME(1.0f, 0.45f, 0.05f, 0.9f);
+const Color FLAME_TIP(1.0f, 0.85f, 0.2f, 0.9f);
 
 // A puff of grass and chalk where the ball strikes the wall, the keeper or the frame;
 // it plays once and goes.
@@ -82,10 +118,20 @@ GameObject* MakeBall(Scene& scene) {
     ball->AddComponent<MultiBallController>();
     auto* bc = ball->AddComponent<BallController>();
     bc->hitParticleTemplate = BALL_HIT_EFFECT;
-    bc->fireEffect = Effect(scene, ball, "FireEffect", true);
-    bc->tornadoEffect = Effect(scene, ball, "TornadoEffect", true);
-    bc->fireGroundEffect = Effect(scene, ball, "FireGroundEffect", true);
-    bc->multiballSplitEffect = Effect(scene, ball, "MultiballSplitEffect", true);
+    // Sizes are in the ball's local space: the ball is scaled to its width.
+    bc->fireEffect = Effect(scene, ball, "FireEffect",
+                            {true, 60.0f, 0, {0.2f, 0.35f}, {0.3f, 0.8f}, {0.08f, 0.16f}, FLAME, FLAME_TIP,
+                             ParticleShape::Sphere, 0.5f});
+    bc->tornadoEffect = Effect(scene, ball, "TornadoEffect",
+                               {true, 30.0f, 0, {0.3f, 0.5f}, {1.0f, 1.5f}, {0.05f, 0.1f},
+                                Color(0.85f, 0.9f, 1.0f, 0.6f), Color(1.0f, 1.0f, 1.0f, 0.6f), ParticleShape::Cone,
+                                0.6f});
+    bc->fireGroundEffect = Effect(scene, ball, "FireGroundEffect",
+                                  {false, 0.0f, 30, {0.3f, 0.6f}, {1.0f, 2.5f}, {0.06f, 0.14f}, FLAME, FLAME_TIP,
+                                   ParticleShape::Hemisphere, 0.5f});
+    bc->multiballSplitEffect = Effect(scene, ball, "MultiballSplitEffect",
+                                      {false, 0.0f, 24, {0.2f, 0.4f}, {2.0f, 4.0f}, {0.04f, 0.1f},
+                                       bc->multiballColor, Color(1.0f, 1.0f, 1.0f, 1.0f), ParticleShape::Sphere, 0.5f});
     return ball;
 }
 
