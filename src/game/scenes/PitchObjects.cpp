@@ -109,7 +109,8 @@ GameObject* MakePointEffect(Scene& scene) {
     GameObject* o = scene.CreateObject(POINT_EFFECT);
     o->layer = Layers::Effects;
     auto* text = o->AddComponent<TextMesh>();
-    text->characterSize = 0.06f;
+    // Seven tenths of a metre a line: readable from the shooting spot, 20 m and more away.
+    text->characterSize = 0.7f;
     text->fontSize = 10;
     text->bold = true;
     text->outlineColor = Color(0.0f, 0.0f, 0.0f, 0.8f);
@@ -198,8 +199,11 @@ GameObject* MakeTarget(Scene& scene) {
     rb->SetMaxAngularVelocity(30.0f);
     board->AddComponent<TargetCollider>()->parent = ctl;
     GameObject* label = Child(scene, board, "Label", Vec3(0.0f, 1.0f, 0.0f));
+    // Undo the board's thinness, or the label would be squashed to nothing.
+    label->transform().localScale = Vec3(1.0f, 1.0f / 0.04f, 1.0f);
     auto* labelText = label->AddComponent<TextMesh>();
-    labelText->characterSize = 0.05f;
+    // A third of the board: the points it pays, readable from the spot.
+    labelText->characterSize = 0.35f;
     labelText->color = Color::White();
     labelText->bold = true;
     ctl->target = board;
