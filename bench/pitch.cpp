@@ -3,10 +3,7 @@
 // heap allocations per steady frame (pitch objects should add none).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "CountingAllocator.h"
 #include "engine/Engine.h"
 #include "engine/PrefsStore.h"
 #include "engine/Random.h"
@@ -14,18 +11,6 @@
 #include "game/match/ScriptedMatch.h"
 #include "game/pitch/TargetController.h"
 #include "game/scenes/PitchObjects.h"
-
-static std::atomic<long long> g_allocations{0};
-
-// Kept out of line so the compiler pairs every delete with this new, not with malloc.
-__attribute__((noinline)) void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-__attribute__((noinline)) static void ReleaseBlock(void* p) noexcept { std::free(p); }
-void operator delete(void* p) noexcept { ReleaseBlock(p); }
-void operator delete(void* p, std::size_t) noexcept { ReleaseBlock(p); }
 
 namespace velmora {
 namespace {
@@ -51,14 +36,7 @@ void BM_BusyPitchFrame(benchmark::State& state) {
     scene.Instantiate(PitchTemplates::DUCK_TARGET, Vec3(0.0f, 3.0f, 7.0f));
     // Warm up past the intro and the first turn start, so pools and vectors are at capacity.
     engine.RunFrames(240);
-    long long before = g_allocations.load();
-    long long frames = 0;
-    for (auto _ : state) {
-        engine.Frame(Engine::HEADLESS_FRAME_TIME);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
+    bench::TimeFramesCountingAllocations(engine, state);
     state.counters["components"] = static_cast<double>(scene.componentCount());
     LevelController::level = -1;
 }

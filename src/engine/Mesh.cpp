@@ -35,6 +35,20 @@ void AddQuad(Mesh& m, uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
     AddTriangle(m, a, c, d);
 }
 
+// Triangles for a grid of (rows + 1) x (cols + 1) vertices laid out row by row, the
+// grid's vertices being the last the mesh got. With `poles` the first and last rows each
+// close on a single point (a sphere's or capsule's poles), so their cells are one triangle.
+void AddGridCells(Mesh& m, int rows, int cols, bool poles) {
+    const uint32_t first = static_cast<uint32_t>(m.vertices.size()) - static_cast<uint32_t>((rows + 1) * (cols + 1));
+    const uint32_t row = static_cast<uint32_t>(cols + 1);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            uint32_t a = first + r * row + c;
+            if (!poles || r != 0) AddTriangle(m, a, a + 1, a + row + 1);
+            if (!poles || r != rows - 1) AddTriangle(m, a, a + row + 1, a + row);
+        }
+}
+
 // A flat rectangle from corner `o` spanned by `u` and `v`, facing `n`, uv scaled by `uvScale`.
 void AddFace(Mesh& m, Vec3 o, Vec3 u, Vec3 v, Vec3 n, Vec2 uvScale = Vec2(1.0f)) {
     uint32_t a = AddVertex(m, o, n, {0.0f, 0.0f});
@@ -100,13 +114,7 @@ Mesh Mesh::Sphere(int segments, int rings) {
                       {static_cast<float>(s) / static_cast<float>(segments), 1.0f - static_cast<float>(r) / rings});
         }
     }
-    const uint32_t row = static_cast<uint32_t>(segments + 1);
-    for (int r = 0; r < rings; ++r)
-        for (int s = 0; s < segments; ++s) {
-            uint32_t a = r * row + s, b = a + 1, c = a + row + 1, d = a + row;
-            if (r != 0) AddTriangle(m, a, b, c);
-            if (r != rings - 1) AddTriangle(m, a, c, d);
-        }
+    AddGridCells(m, rings, segments, true);
     return Named(std::move(m), "Sphere");
 }
 
@@ -176,13 +184,7 @@ Mesh Mesh::Capsule(int segments, float radius, float height) {
             AddVertex(m, p, n, {static_cast<float>(s) / segments, 0.5f + p.y / std::max(height, 1e-3f)});
         }
     }
-    const uint32_t row = static_cast<uint32_t>(segments + 1);
-    for (int r = 0; r < rings; ++r)
-        for (int s = 0; s < segments; ++s) {
-            uint32_t a = r * row + s, b = a + 1, c = a + row + 1, d = a + row;
-            if (r != 0) AddTriangle(m, a, b, c);
-            if (r != rings - 1) AddTriangle(m, a, c, d);
-        }
+    AddGridCells(m, rings, segments, true);
     return Named(std::move(m), "Capsule");
 }
 
@@ -195,12 +197,7 @@ Mesh Mesh::Plane(float size, int cells) {
             float u = static_cast<float>(x) / cells, v = static_cast<float>(z) / cells;
             AddVertex(m, {-h + u * size, 0.0f, -h + v * size}, VEC3_UP, {u, v});
         }
-    const uint32_t row = static_cast<uint32_t>(cells + 1);
-    for (int z = 0; z < cells; ++z)
-        for (int x = 0; x < cells; ++x) {
-            uint32_t a = z * row + x;
-            AddQuad(m, a, a + 1, a + row + 1, a + row);
-        }
+    AddGridCells(m, cells, cells, false);
     return Named(std::move(m), "Plane");
 }
 

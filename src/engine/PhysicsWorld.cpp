@@ -281,6 +281,10 @@ void PhysicsWorld::Impl::ApplyBodySettings(Rigidbody& rb) {
         body.setCollisionFlags(flags);
         btVector3 inertia(0, 0, 0);
         body.getCollisionShape()->calculateLocalInertia(rb.mass(), inertia);
+        // With no solid collider (none, or only triggers: a target board) there is no shape
+        // to take the inertia from, and Bullet would make the body unturnable: torques would
+        // do nothing. It turns as a body of unit inertia instead.
+        if (rt.colliders.empty()) inertia = btVector3(1, 1, 1);
         body.setMassProps(rb.mass(), inertia);
         if (body.getActivationState() == DISABLE_DEACTIVATION) body.forceActivationState(ACTIVE_TAG);
     }

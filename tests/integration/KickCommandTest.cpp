@@ -2,63 +2,28 @@
 // +x, and bad flags get one line and exit status 2.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "SimCommandFixture.h"
+
 namespace velmora {
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
+using test::SimRun;
 
-struct SimRun {
-    int status = -1;
-    std::string out, err;
-};
-
-std::string Quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-class KickCommand : public ::testing::Test {
+class KickCommand : public test::SimCommandTest {
 protected:
-    KickCommand() {
-        std::string tmpl = (fs::temp_directory_path() / "velmora-kickcmd-XXXXXX").string();
-        root = mkdtemp(tmpl.data());
-    }
-    ~KickCommand() override { fs::remove_all(root); }
+    KickCommand() : SimCommandTest("kick", "velmora-kickcmd") {}
 
-    SimRun Sim(const std::vector<std::string>& args) {
-        std::string cmd = Quote(std::string(VELMORA_BIN_DIR) + "/velmora-sim") + " kick";
-        for (const std::string& a : args) cmd += " " + Quote(a);
-        cmd += " 2>" + Quote((root / "stderr").string());
-        SimRun r;
-        FILE* p = popen(cmd.c_str(), "r");
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-        int raw = pclose(p);
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        std::ifstream in(root / "stderr", std::ios::binary);
-        r.err.assign(std::istreambuf_iterator<char>(in), {});
-        return r;
-    }
     json Kick(const std::string& curve) {
         SimRun r = Sim({"--level", "1-1", "--dx", "0", "--h", "0.24", "--c", curve});
         EXPECT_EQ(r.status, 0) << r.err;
         return json::parse(r.out, nullptr, false);
     }
-
-    fs::path root;
 };
 
 TEST_F(KickCommand, DefaultKickScoresAndFullCurlBendsTowardsPlusX) {

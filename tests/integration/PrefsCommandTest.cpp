@@ -2,9 +2,6 @@
 // input refused with one line and exit status 2, leaving the store as it was.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,58 +9,27 @@
 
 #include <nlohmann/json.hpp>
 
+#include "SimCommandFixture.h"
+
 namespace velmora {
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using test::ReadAll;
+using test::SimRun;
 
-struct SimRun {
-    int status = -1;
-    std::string out, err;
-};
-
-std::string Quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-class PrefsCommand : public ::testing::Test {
+class PrefsCommand : public test::SimCommandTest {
 protected:
-    PrefsCommand() {
-        std::string tmpl = (fs::temp_directory_path() / "velmora-prefscmd-XXXXXX").string();
-        root = mkdtemp(tmpl.data());
-        dataDir = root / "data";
-    }
-    ~PrefsCommand() override { fs::remove_all(root); }
+    PrefsCommand() : SimCommandTest("prefs", "velmora-prefscmd"), dataDir(root / "data") {}
 
-    SimRun Sim(const std::vector<std::string>& args) {
-        std::string cmd = Quote(std::string(VELMORA_BIN_DIR) + "/velmora-sim") + " prefs";
-        for (const std::string& a : args) cmd += " " + Quote(a);
-        cmd += " 2>" + Quote((root / "stderr").string());
-        SimRun r;
-        FILE* p = popen(cmd.c_str(), "r");
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-        int raw = pclose(p);
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.err = ReadAll(root / "stderr");
-        return r;
-    }
     json Dump() {
         SimRun r = Sim({"dump", "--data-dir", dataDir.string()});
         EXPECT_EQ(r.status, 0) << r.err;
         return json::parse(r.out, nullptr, false);
     }
 
-    fs::path root, dataDir;
+    fs::path dataDir;
 };
 
 TEST_F(PrefsCommand, InitOnAFreshDataDirGrantsTheStartOnce) {

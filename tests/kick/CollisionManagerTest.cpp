@@ -38,10 +38,12 @@ TEST_F(PowerShotTest, BurningBallPassesOnlyThroughObstaclesActiveWhenLit) {
         bool registered;
         bool activeWhenLit;  // else switched off when the fire is lit and back on before the kick
         bool passes;
+        bool activeWhenPutOut = true;  // else hidden while the fire goes out, shown again after
     };
     for (Case c : {Case{"registered and standing", true, true, true},
                    Case{"switched on after the fire", true, false, false},
-                   Case{"never registered", false, true, false}}) {
+                   Case{"never registered", false, true, false},
+                   Case{"hidden while the fire goes out", true, true, true, false}}) {
         SCOPED_TRACE(c.name);
         GameObject* board = Obstacle(c.name, c.registered);
         Steps(1);  // the registerer joins the list before its first frame
@@ -52,7 +54,9 @@ TEST_F(PowerShotTest, BurningBallPassesOnlyThroughObstaclesActiveWhenLit) {
         Steps(1);
         EXPECT_EQ(KickPasses(), c.passes);
 
+        if (!c.activeWhenPutOut) board->SetActive(false);
         ball().EnableFire(false);
+        board->SetActive(true);
         EXPECT_FALSE(ball().fireEffect.Get()->activeSelf());
         ball().ResetBall();
         Steps(2);

@@ -134,6 +134,7 @@ TEST(WorldOneLevels, TheKeeperSavesAWeakCentralKickAndIsBeatenByCurl) {
     EXPECT_EQ(Points(r), (std::vector<int>{1, 2, 3, 0, 1}));
     EXPECT_TRUE(keeper->goalie->isActive());
     EXPECT_EQ(keeper->goalie->level, static_cast<int>(LevelConfig::EGoalieLevel::Week));
+    EXPECT_FLOAT_EQ(keeper->goalie->distanceShootPosZ, 20.0f);
     EXPECT_TRUE(Has(r.kicks[0], "goal"));
     EXPECT_FALSE(r.kicks[3].completed);
     EXPECT_TRUE(Has(r.kicks[4], "goal"));

@@ -254,6 +254,32 @@ TEST_F(PhysicsTest, ForceModes) {
     }
 }
 
+TEST_F(PhysicsTest, TorquesTurnBodiesWithAndWithoutASolidCollider) {
+    // A push of 2 about y for one step: 0.04 of angular impulse.
+    struct Case {
+        const char* name;
+        int shape;  // 0: a solid sphere, 1: only a trigger box, 2: no collider at all
+        float expected;
+    };
+    // Solid sphere of radius 0.5 and mass 2: inertia 0.4 m r^2 = 0.2. Without a solid shape: unit inertia.
+    for (Case c : {Case{"solid sphere", 0, 0.04f / 0.2f}, Case{"trigger only", 1, 0.04f}, Case{"no collider", 2, 0.04f}}) {
+        SCOPED_TRACE(c.name);
+        Engine e;
+        GameObject* o = e.scene().CreateObject("Body");
+        if (c.shape == 0) o->AddComponent<SphereCollider>(0.5f);
+        if (c.shape == 1) o->AddComponent<BoxCollider>(Vec3(1.0f, 16.0f, 1.0f))->SetTrigger(true);
+        auto* rb = o->AddComponent<Rigidbody>();
+        rb->SetMass(2.0f);
+        rb->SetUseGravity(false);
+        rb->SetAngularDrag(0.0f);
+        rb->AddTorque(Vec3(0, 2, 0), ForceMode::Force);
+        e.Frame(Time::FIXED_DELTA_TIME);  // exactly one step
+        EXPECT_NEAR(rb->angularVelocity().y, c.expected, 1e-4f);
+        e.RunFrames(10, Time::FIXED_DELTA_TIME);
+        EXPECT_GT(o->transform().eulerAngles().y, 0.0f) << "the object turns with its body";
+    }
+}
+
 TEST_F(PhysicsTest, SpinIsClampedToTheMaximumAngularSpeed) {
     GameObject* ball = Ball(Vec3(0, 5, 0));
     Rigidbody& rb = Body(ball);

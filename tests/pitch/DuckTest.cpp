@@ -5,6 +5,7 @@
 #include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/Collision.h"
+#include "engine/ParticleSystem.h"
 #include "game/online/SomeMediator.h"
 #include "game/pitch/Collectible.h"
 #include "game/pitch/CollectibleGift.h"
@@ -114,6 +115,7 @@ TEST(CourierDuck, AHitDuckDropsAMysteryBoxWhoseCoinsReachTheMatchOnLanding) {
     s.duck->OnCollisionEnter(ContactWith(s.ball));
     EXPECT_TRUE(s.duck->duckHit);
     EXPECT_FALSE(s.duck->mycollider->enabled());
+    EXPECT_TRUE(s.duck->hitParticles->isPlaying());
     EXPECT_FLOAT_EQ(s.shot->additionalWaitEndTurnDelay, waitBefore + 1.0f);
     EXPECT_EQ(s.player().score, 8);
     Collectible* box = s.scene().FindObjectOfType<Collectible>();

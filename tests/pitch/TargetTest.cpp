@@ -98,6 +98,9 @@ TEST(Target, ConfigPlacesScalesAndLabelsIt) {
     EXPECT_FLOAT_EQ(scale.z, 0.5f);
     EXPECT_FLOAT_EQ(scale.y, 0.04f);
     EXPECT_EQ(t->pointTextMesh->text, "12");
+    // The label lives on the thin board; it still has to read from the shooting spot.
+    const TextMesh& label = *t->pointTextMesh;
+    EXPECT_GT(label.lineHeight() * label.transform().lossyScale().y, 0.2f);
     // A target that never respawns stays at its rectangle's origin corner.
     const Vec3 p = t->target->transform().position();
     EXPECT_NEAR(p.x, 1.0f, 1e-5f);

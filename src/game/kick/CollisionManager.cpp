@@ -31,7 +31,12 @@ void CollisionManager::SetCollisionsWith(Collider* source, bool enable) {
     PhysicsWorld& world = PhysicsWorld::Of(engine());
     for (const Handle<Collider>& h : objects) {
         Collider* c = h.Get();
-        if (c && c != source && c->gameObject().activeInHierarchy()) world.IgnoreCollision(*c, *source, enable);
+        if (!c || c == source) continue;
+        // Lighting skips obstacles that are hidden now: one shown later still blocks the
+        // ball. Putting it out restores them all: an obstacle hidden during the shot (the
+        // other player's set in a two-player match) would otherwise come back see-through.
+        if (enable && !c->gameObject().activeInHierarchy()) continue;
+        world.IgnoreCollision(*c, *source, enable);
     }
 }
 

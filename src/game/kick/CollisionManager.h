@@ -18,8 +18,8 @@ public:
     void RegisterObject(GameObject* object);
 
     // enable true: the source stops colliding with every registered collider whose object
-    // is active right now; false: it collides with them again. Colliders of inactive
-    // objects keep whatever they had.
+    // is active right now (inactive ones keep whatever they had); false: it collides with
+    // every registered collider again, active or not.
     void SetCollisionsWith(GameObject* source, bool enable);
     void SetCollisionsWith(Collider* source, bool enable);
     void IgnoreCollisionsWith(Collider* source) { SetCollisionsWith(source, true); }

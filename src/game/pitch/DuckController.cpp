@@ -5,6 +5,7 @@
 #include "engine/Animator.h"
 #include "engine/Collider.h"
 #include "engine/Collision.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
@@ -144,6 +145,7 @@ void DuckController::OnCollisionEnter(const Collision& collision) {
     EnableFreeze(false);
     if (Animator* a = animator.Get()) a->SetBool("hit", true);
     if (DuckMove* m = duckMove.Get()) m->flying = false;
+    if (ParticleSystem* p = hitParticles.Get()) p->Play();
     PitchAudio::SndDuckHit();
     DropBoxSoundPlay();
     if (c) c->SetEnabled(false);

@@ -13,6 +13,7 @@
 #include "engine/SphereCollider.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TextMesh.h"
+#include "engine/Texture.h"
 #include "game/match/GoalDetector.h"
 #include "game/pitch/AudienceManager.h"
 #include "game/pitch/CoinCollider.h"
@@ -109,7 +110,8 @@ GameObject* MakePointEffect(Scene& scene) {
     GameObject* o = scene.CreateObject(POINT_EFFECT);
     o->layer = Layers::Effects;
     auto* text = o->AddComponent<TextMesh>();
-    text->characterSize = 0.06f;
+    // Seven tenths of a metre a line: readable from the shooting spot, 20 m and more away.
+    text->characterSize = 0.7f;
     text->fontSize = 10;
     text->bold = true;
     text->outlineColor = Color(0.0f, 0.0f, 0.0f, 0.8f);
@@ -198,8 +200,11 @@ GameObject* MakeTarget(Scene& scene) {
     rb->SetMaxAngularVelocity(30.0f);
     board->AddComponent<TargetCollider>()->parent = ctl;
     GameObject* label = Child(scene, board, "Label", Vec3(0.0f, 1.0f, 0.0f));
+    // Undo the board's thinness, or the label would be squashed to nothing.
+    label->transform().localScale = Vec3(1.0f, 1.0f / 0.04f, 1.0f);
     auto* labelText = label->AddComponent<TextMesh>();
-    labelText->characterSize = 0.05f;
+    // A third of the board: the points it pays, readable from the spot.
+    labelText->characterSize = 0.35f;
     labelText->color = Color::White();
     labelText->bold = true;
     ctl->target = board;
@@ -307,11 +312,43 @@ GameObject* MakePinTriangle(Scene& scene) {
 
 // ---- Ducks ----
 
+constexpr const char* DUCK_SPRITE = "sprites/duck.png";
+
+bool InEllipse(int x, int y, float cx, float cy, float rx, float ry) {
+    const float dx = (static_cast<float>(x) + 0.5f - cx) / rx, dy = (static_cast<float>(y) + 0.5f - cy) / ry;
+    return dx * dx + dy * dy <= 1.0f;
+}
+
+// A yellow duck in profile, beak to the right of the picture. The sprite lies in the
+// duck's plane and the flight turns the duck round with its direction, so the picture's
+// right always points the way it flies.
+Texture MakeDuckPicture() {
+    constexpr int W = 96, H = 64;
+    Texture t(W, H, Color(0.0f, 0.0f, 0.0f, 0.0f));
+    const Color body{1.0f, 0.84f, 0.15f, 1.0f}, wing{0.93f, 0.66f, 0.08f, 1.0f}, beak{1.0f, 0.45f, 0.05f, 1.0f},
+        eye{0.05f, 0.05f, 0.05f, 1.0f};
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            Color c(0.0f, 0.0f, 0.0f, 0.0f);
+            if (InEllipse(x, y, 40, 24, 30, 16) || InEllipse(x, y, 12, 30, 10, 6)) c = body;  // body and tail
+            if (InEllipse(x, y, 68, 42, 14, 14)) c = body;                                      // head
+            if (InEllipse(x, y, 88, 39, 8, 4)) c = beak;
+            if (InEllipse(x, y, 36, 30, 18, 9)) c = wing;
+            if (InEllipse(x, y, 72, 47, 2.5f, 2.5f)) c = eye;
+            t.SetPixel(x, y, c);
+        }
+    t.Apply();
+    return t;
+}
+
 GameObject* AddDuckSprite(Scene& scene, GameObject* duck) {
     GameObject* sprite = Child(scene, duck, "DuckSprite");
     auto* r = sprite->AddComponent<SpriteRenderer>();
-    r->sprite = "sprites/duck.png";
+    r->sprite = DUCK_SPRITE;
     r->size = Vec2(0.9f, 0.6f);
+    // Lying in the duck's plane, so the turn at the edge of its box shows it facing the
+    // other way.
+    r->billboard = false;
     sprite->AddComponent<Animator>()->SetController("Duck");
     return sprite;
 }
@@ -386,6 +423,8 @@ GameObject* MakeGiftBox(Scene& scene) {
     box->AddComponent<CollectibleGift>()->hitParticleTemplate = GIFT_GLOW_EFFECT;
     return box;
 }
+
+VELMORA_TEXTURE(DUCK_SPRITE, MakeDuckPicture);
 
 VELMORA_TEMPLATE(GOALIE, MakeGoalie);
 VELMORA_TEMPLATE(DEFENDER, MakeDefender);
