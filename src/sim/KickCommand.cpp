@@ -30,15 +30,6 @@ struct Spot {
     float yaw = 0.0f;
 };
 
-bool ParseLevelText(const std::string& text, Level& out) {
-    int w = 0, l = 0;
-    char dash = 0, extra = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &dash, &l, &extra) != 3 || dash != '-') return false;
-    if (w < 1 || w > Level::WORLDS_COUNT || l < 1) return false;
-    out = Level(w - 1, l - 1);
-    return true;
-}
-
 std::optional<Spot> FindSpot(const Resources& resources, const Level& level, std::string& error) {
     std::string file = "levels/world" + std::to_string(level.world + 1) + ".json";
     std::optional<std::string> text = resources.LoadText(file);
@@ -74,9 +65,10 @@ int RunKick(const std::vector<std::string>& raw) {
     for (const char* required : {"--level", "--dx", "--h", "--c"})
         if (!args.Has(required)) return UsageError(std::string("kick needs ") + required + " (" + USAGE + ")");
 
-    Level level;
-    if (!ParseLevelText(*args.Get("--level"), level))
+    std::optional<Level> parsed = Level::TryParse(*args.Get("--level"));
+    if (!parsed || parsed->world >= Level::WORLDS_COUNT)
         return UsageError("--level wants W-L with a world 1 to 3 and a level from 1, e.g. 1-1");
+    const Level level = *parsed;
 
     double dx = 0, h = 0, c = 0, power = 21.0, wind = 0, tapMs = -1;
     long long seed = 0;

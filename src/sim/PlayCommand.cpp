@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -57,9 +56,9 @@ int Play(const std::vector<std::string>& raw) {
     if (!input) return UsageError("play needs --input SCRIPT.json");
     long long seed = 0;
     if (!args.GetInt("--seed", seed, err)) return UsageError(err);
-    if (!std::regex_match(*levelText, std::regex("[1-9][0-9]*-[1-9][0-9]*")))
-        return UsageError("--level must look like 1-1 (world-level, from 1)");
-    Level level = Level::Parse(*levelText);
+    std::optional<Level> parsed = Level::TryParse(*levelText);
+    if (!parsed) return UsageError("--level must look like 1-1 (world-level, from 1)");
+    const Level level = *parsed;
     if (level.world >= Level::WORLDS_COUNT) return UsageError("no world " + std::to_string(level.world + 1));
 
     std::ifstream file(*input);

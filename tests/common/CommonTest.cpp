@@ -43,6 +43,36 @@ TEST(LevelId, ParseFailureWarnsAndFallsBackToTheFirstLevel) {
     }
 }
 
+// Input that must name a level (command lines, config files) takes only plain "W-L".
+TEST(LevelId, TryParseTakesOnlyTwoNumbersFromOne) {
+    struct Row {
+        const char* text;
+        std::optional<Level> level;
+    } rows[] = {
+        {"1-1", Level(0, 0)},
+        {"3-24", Level(2, 23)},
+        {"4-30", Level(3, 29)},  // ranges are the caller's to check
+        {"", std::nullopt},
+        {"1", std::nullopt},
+        {"1-", std::nullopt},
+        {"-1", std::nullopt},
+        {"0-1", std::nullopt},
+        {"1-0", std::nullopt},
+        {"1--1", std::nullopt},
+        {"+1-1", std::nullopt},
+        {" 1-1", std::nullopt},
+        {"1-1 ", std::nullopt},
+        {"1-2-3", std::nullopt},
+        {"C-1", std::nullopt},
+        {"99999999999-1", std::nullopt},
+    };
+    for (const Row& r : rows) {
+        LogCapture logs;
+        EXPECT_EQ(Level::TryParse(r.text), r.level) << '"' << r.text << '"';
+        EXPECT_FALSE(logs.Contains("Parsing level failed")) << r.text;
+    }
+}
+
 class Music : public Singleton<Music> {
 public:
     int created = 0;

@@ -3,6 +3,7 @@
 // level 2). Levels numbered 100 and above are special levels, shown as "C-1"...
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,9 @@ struct Level {
     // Splits at "-" and takes one from each number. On failure logs
     // "Warning : Parsing level failed <text>" and gives world 0, level 0.
     static Level Parse(std::string_view text);
+    // Strict "W-L" for input that must be a level: two whole numbers from 1, nothing
+    // else. Empty on anything else, and logs nothing; the caller checks the ranges.
+    static std::optional<Level> TryParse(std::string_view text);
 
     constexpr bool operator==(const Level&) const = default;
 };

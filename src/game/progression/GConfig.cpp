@@ -109,16 +109,9 @@ private:
 
 // "W-L", both 1-based, of a normal level.
 std::optional<Level> ParseLevelText(const std::string& text) {
-    size_t dash = text.find('-');
-    if (dash == std::string::npos || dash == 0 || dash + 1 >= text.size()) return std::nullopt;
-    int w = 0, l = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (i == dash) continue;
-        if (text[i] < '0' || text[i] > '9' || (i < dash ? w : l) > 1000) return std::nullopt;
-        (i < dash ? w : l) = (i < dash ? w : l) * 10 + (text[i] - '0');
-    }
-    if (w < 1 || w > Level::WORLDS_COUNT || l < 1 || l > Level::LEVELS_IN_WORLD) return std::nullopt;
-    return Level(w - 1, l - 1);
+    std::optional<Level> l = Level::TryParse(text);
+    if (!l || l->world >= Level::WORLDS_COUNT || l->level >= Level::LEVELS_IN_WORLD) return std::nullopt;
+    return l;
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "game/match/ShootoutController.h"
 #include "game/match/TimeControl.h"
 #include "game/match/UIManager.h"
+#include "game/scenes/Pitch.h"
 
 namespace velmora {
 
@@ -39,7 +40,7 @@ BallController* FindOrMakeBall(Scene& scene, GameObject* spot) {
         if (auto* ball = b->GetComponent<BallController>()) return ball;
     GameObject* ball = scene.CreateObject("Ball", &spot->transform());
     ball->tag = "ball";
-    ball->transform().localPosition = Vec3(0.0f, 0.11f, 0.0f);
+    ball->transform().localPosition = Vec3(0.0f, PitchSize::BALL_RADIUS, 0.0f);
     return ball->AddComponent<BallController>();
 }
 

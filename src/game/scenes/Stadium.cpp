@@ -11,14 +11,12 @@
 #include "engine/RenderSettings.h"
 #include "engine/SpriteRenderer.h"
 #include "game/progression/GConfig.h"
+#include "game/scenes/Pitch.h"
 
 namespace velmora {
 namespace {
 
 // Real pitch sizes, metres. The goal line is z = 0 and the field runs towards +z.
-constexpr float GOAL_WIDTH = 7.32f;
-constexpr float GOAL_HEIGHT = 2.44f;
-constexpr float POST_RADIUS = 0.06f;
 constexpr float FIELD_HALF_WIDTH = 34.0f;
 constexpr float FIELD_LENGTH = 105.0f;
 constexpr float LINE_WIDTH = 0.2f;  // a little over the real 12 cm, so far lines survive rasterising
@@ -149,7 +147,9 @@ void Markings(Scene& scene, GameObject* root) {
 void Goal(Scene& scene, GameObject* root) {
     GameObject* goal = scene.CreateObject("GoalFrame", &root->transform());
     const Color white(0.97f, 0.97f, 0.97f);
-    const float r = POST_RADIUS, half = GOAL_WIDTH * 0.5f + r, top = GOAL_HEIGHT + r;
+    // The look sits on the physics frame, so both take their sizes from PitchSize.
+    const float r = PitchSize::POST_RADIUS;
+    const float half = PitchSize::GOAL_WIDTH * 0.5f + r, top = PitchSize::GOAL_HEIGHT + r;
     // The cylinder is 1 wide and 2 tall, so its scale is (diameter, length / 2, diameter).
     Piece(scene, goal, "PostLeftLook", "Cylinder", Vec3(half, top * 0.5f, 0), Vec3(2 * r, (top + r) * 0.5f, 2 * r), white);
     Piece(scene, goal, "PostRightLook", "Cylinder", Vec3(-half, top * 0.5f, 0), Vec3(2 * r, (top + r) * 0.5f, 2 * r),
