@@ -131,14 +131,10 @@ int Run(const AppOptions& o) {
         // starting wallet, applied once per install.
         GameInitializer::ApplyFirstRun();
         // Shirts are drawn in code from their names, unless assets/ holds a picture for one.
-        auto shirtInCode = [&](const std::string& path) {
-            auto file = engine.resources().Resolve(path.ends_with(".png") ? path : path + ".png");
-            std::error_code ec;
-            if (!file || !std::filesystem::exists(*file, ec)) RegisterShirtTexture(path);
-        };
-        for (const ShirtConfig& shirt : GConfig::Get().shirts) shirtInCode("shirts/" + shirt.texture);
+        for (const ShirtConfig& shirt : GConfig::Get().shirts)
+            RegisterShirtTexture("shirts/" + shirt.texture, &engine.resources());
         for (const char* keeper : {"goalie_weak.png", "goalie_medium.png", "goalie_top.png"})
-            shirtInCode(std::string("goalieshirts/") + keeper);
+            RegisterShirtTexture(std::string("goalieshirts/") + keeper, &engine.resources());
         if (o.seedGiven) Random::Seed(static_cast<uint64_t>(o.seed));
         engine.SetRenderBackend(&renderer);
         // Screenshots and benchmarks run silent: they are often on machines with no sound.

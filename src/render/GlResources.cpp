@@ -274,7 +274,7 @@ const GlTexture& GlResources::Texture(std::string_view path) {
     }
     const velmora::Texture* source = nullptr;
     if (resources_) {
-        RegisterShirtTexture(path);
+        RegisterShirtTexture(path, resources_);
         source = resources_->LoadTexture(path);
     }
     GlTexture& t = textures_[std::string(path)];

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <optional>
 #include <functional>
 #include <string>
 
+#include "engine/Resources.h"
 #include "engine/Texture.h"
 
 namespace velmora {
@@ -267,12 +270,25 @@ void RegisterProceduralTextures() {
     TextureRegistry::Register("proc/board", Generate<Board>);
 }
 
-bool RegisterShirtTexture(std::string_view path) {
+namespace {
+
+bool ShippedPicture(const Resources& pictures, std::string_view path) {
+    std::string file(path);
+    if (!file.ends_with(".png")) file += ".png";
+    std::optional<std::filesystem::path> full = pictures.Resolve(file);
+    std::error_code ec;
+    return full && std::filesystem::is_regular_file(*full, ec);
+}
+
+}  // namespace
+
+bool RegisterShirtTexture(std::string_view path, const Resources* pictures) {
     std::string_view prefix;
     for (std::string_view p : {std::string_view("proc/shirt/"), std::string_view("shirts/"), std::string_view("goalieshirts/")})
         if (path.starts_with(p)) prefix = p;
     if (prefix.empty() || path.size() == prefix.size()) return false;
     if (TextureRegistry::Find(path)) return true;
+    if (pictures && ShippedPicture(*pictures, path)) return false;
     std::string name(path.substr(prefix.size()));
     return TextureRegistry::Register(std::string(path), [name] {
         Texture t;

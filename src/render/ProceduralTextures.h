@@ -9,10 +9,14 @@
 
 namespace velmora {
 
+class Resources;
+
 // Registers every fixed "proc/" texture (once; later calls do nothing).
 void RegisterProceduralTextures();
 // Registers the generator of a shirt path (see above) unless something already has it.
-// False for any other path.
-bool RegisterShirtTexture(std::string_view path);
+// With `pictures`, a picture shipped for the path under its assets folder (the path, or
+// the path + ".png") is left to be loaded instead and nothing is registered. False for any
+// other path and when a picture is shipped.
+bool RegisterShirtTexture(std::string_view path, const Resources* pictures = nullptr);
 
 }  // namespace velmora

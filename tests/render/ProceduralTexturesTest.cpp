@@ -1,6 +1,7 @@
 // The textures drawn in code: shirts take their look from the tuning file's names.
 #include <gtest/gtest.h>
 
+#include "engine/Resources.h"
 #include "engine/Texture.h"
 #include "render/ProceduralTextures.h"
 
@@ -55,6 +56,29 @@ TEST(ShirtTextures, UnknownNamesStillDifferAndOtherPathsAreRefused) {
     EXPECT_EQ(Make("shirts/special_duck").pixels, b.pixels) << "the same name draws the same shirt every run";
     EXPECT_FALSE(RegisterShirtTexture("textures/grass"));
     EXPECT_FALSE(RegisterShirtTexture("shirts/"));
+}
+
+// A picture shipped under assets/ is what the shirt looks like; only shirts without one are
+// drawn in code. The keepers' shirts ship as pictures; the club shirts do not.
+TEST(ShirtTextures, AShippedPictureWinsOverTheDrawnShirt) {
+    Resources assets(std::string(VELMORA_SOURCE_DIR) + "/assets");
+    struct Case {
+        const char* path;
+        bool drawn;
+    } cases[] = {
+        {"goalieshirts/goalie_weak.png", false},
+        {"goalieshirts/goalie_medium.png", false},
+        {"shirts/shipped_nowhere_red", true},
+        {"goalieshirts/shipped_nowhere.png", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(RegisterShirtTexture(c.path, &assets), c.drawn);
+        EXPECT_EQ(TextureRegistry::Find(c.path) != nullptr, c.drawn);
+        const Texture* t = assets.LoadTexture(c.path);
+        ASSERT_NE(t, nullptr);
+        EXPECT_FALSE(t->empty()) << "loaded from the picture or drawn";
+    }
 }
 
 }  // namespace
