@@ -129,9 +129,17 @@ TEST(CourierDuck, AHitDuckDropsAMysteryBoxWhoseCoinsReachTheMatchOnLanding) {
     // The ball catching the box in the air pays nothing; the ground does.
     box->OnCollisionEnter(ContactWith(s.ball));
     EXPECT_EQ(s.player().coins, 0);
-    s.Run(3.0f);
+    s.Run(1.5f);
     EXPECT_EQ(s.player().coins, amount);
     EXPECT_EQ(s.scene().FindObjectOfType<Collectible>(), nullptr);
+    // Its reward shows above the grass it landed on.
+    const std::string reward = "+" + std::to_string(amount) + "$";
+    const PointEffect* shown = nullptr;
+    for (PointEffect* fx : s.scene().FindObjectsOfType<PointEffect>())
+        if (fx->text() == reward) shown = fx;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_GT(shown->transform().position().y, 0.3f);
+    s.Run(1.5f);
 
     // Hit once per level: from the next turn start it is gone for good.
     s.NextTurn();

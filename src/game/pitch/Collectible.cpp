@@ -1,5 +1,7 @@
 #include "game/pitch/Collectible.h"
 
+#include <algorithm>
+
 #include "engine/Collision.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
@@ -52,7 +54,9 @@ void Collectible::OnCollected() {
 void Collectible::RunHitEffects() {
     const Vec3 p = transform().position();
     if (!hitParticleTemplate.empty()) scene().Instantiate(hitParticleTemplate, p + PARTICLE_OFFSET);
-    if (PointEffect* fx = PointEffect::NewL(p + TEXT_OFFSET)) {
+    Vec3 at = p + TEXT_OFFSET;
+    at.y = std::max(at.y, TEXT_LOWEST);
+    if (PointEffect* fx = PointEffect::NewL(at)) {
         fx->SetText("+" + std::to_string(rewardAmount) + "$");
         fx->SetTextColorGradient(fx->colorCoins);
         fx->SetDestroyOnEnd();

@@ -15,6 +15,8 @@ class Collectible : public Behaviour<Collectible> {
 public:
     static constexpr Vec3 PARTICLE_OFFSET{0.0f, 0.5f, 0.0f};
     static constexpr Vec3 TEXT_OFFSET{0.0f, -0.5f, 0.0f};
+    // A box that has landed sits on the grass: the text under it must not sink into it.
+    static constexpr float TEXT_LOWEST = 0.6f;
 
     std::string hitParticleTemplate;
     MysteryBoxItem itemType = MysteryBoxItem::Coins;
