@@ -2,9 +2,14 @@
 
 namespace velmora {
 
-std::vector<std::string_view> Text::Lines() const {
-    std::vector<std::string_view> out;
-    std::string_view rest(text);
+const std::vector<std::string_view>& Text::Lines() const {
+    LineCache& cache = lineCache_;
+    if (cache.valid && cache.of == text) return cache.lines;
+    cache.of = text;
+    cache.valid = true;
+    std::vector<std::string_view>& out = cache.lines;
+    out.clear();
+    std::string_view rest(cache.of);
     for (;;) {
         size_t nl = rest.find('\n');
         std::string_view line = rest.substr(0, nl);

@@ -29,10 +29,28 @@ public:
     Color gradientTop = Color::White();
     Color gradientBottom = Color::White();
 
-    // The lines as drawn; a trailing "\n" gives a last empty line.
-    std::vector<std::string_view> Lines() const;
+    // The lines as drawn; a trailing "\n" gives a last empty line. Split once and kept
+    // until `text` changes, so a label drawn every frame costs a compare, not a split.
+    const std::vector<std::string_view>& Lines() const;
     // Colour at a height through the text, 0 at the bottom and 1 at the top.
     Color ColorAt(float height01) const;
+
+private:
+    // The split of `text`, viewing a private copy of it. A copied or moved label starts
+    // with an empty cache: the views point into the cache they were made from.
+    struct LineCache {
+        std::string of;
+        std::vector<std::string_view> lines;
+        bool valid = false;
+        LineCache() = default;
+        LineCache(const LineCache&) {}
+        LineCache& operator=(const LineCache&) {
+            lines.clear();
+            valid = false;
+            return *this;
+        }
+    };
+    mutable LineCache lineCache_;
 };
 
 }  // namespace velmora

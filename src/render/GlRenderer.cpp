@@ -725,7 +725,7 @@ void GlRenderer::DrawText(const Text& txt, const UILayout& layout, const Rect& s
     const float alpha = base.a / std::max(txt.color.a, 1e-6f);  // the canvas groups' share
     int px = std::max(4, static_cast<int>(std::lround(static_cast<float>(txt.fontSize) * layout.scale.y)));
     bool bold = txt.font.find("Bold") != std::string::npos || txt.font.find("bold") != std::string::npos;
-    auto lines = txt.Lines();
+    const auto& lines = txt.Lines();
     const TextImage& probe = text_->Line("", px, bold);
     float lineH = static_cast<float>(probe.height) * txt.lineSpacing;
     float blockH = lineH * static_cast<float>(lines.size());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,24 @@ TEST(TextTest, LinesAndGradient) {
     EXPECT_EQ(t.ColorAt(1.0f), Color(1, 1, 0, 0.5f));
     EXPECT_EQ(t.ColorAt(0.0f), Color(1, 0, 0, 0.5f));
     EXPECT_NEAR(t.ColorAt(0.5f).g, 0.5f, 1e-6f);
+}
+
+TEST(TextTest, LinesFollowTheTextAndSurviveCopies) {
+    auto original = std::make_unique<Text>();
+    original->text = "Goal!\nx2";
+    EXPECT_EQ(original->Lines().size(), 2u);
+    // Same length, other words: a cache keyed on anything but the text would miss this.
+    original->text = "Save!\nx3";
+    EXPECT_EQ(original->Lines(), (std::vector<std::string_view>{"Save!", "x3"}));
+    original->text.clear();
+    EXPECT_EQ(original->Lines(), (std::vector<std::string_view>{""}));
+
+    original->text = "a label long enough to live on the heap\nsecond";
+    (void)original->Lines();
+    std::unique_ptr<Component> copy = original->Clone();  // as a template's instance is made
+    original.reset();  // the copy must not read the original's memory
+    const std::vector<std::string_view> want{"a label long enough to live on the heap", "second"};
+    EXPECT_EQ(static_cast<Text&>(*copy).Lines(), want);
 }
 
 class ToggleTest : public UiFixture {

@@ -97,9 +97,23 @@ TEST(PlayedMatch, TheCameraFliesInBeforeTheFirstTurnAndTheKickerActsTheTurnOut) 
     EXPECT_NEAR(Angle(cam.localRotation, Euler(MatchAnimations::KickViewAngles())), 0.0f, 0.01f);
     EXPECT_EQ(kicker->currentStateName(), "Idle");
 
+    // The kicker runs up and its foot reaches the ball (at the spot's origin) as it is struck.
+    Transform& body = kicker->transform();
+    const Vec3 rest = body.localPosition;
+    auto toBall = [&] { return glm::length(Vec3(body.localPosition.x, 0.0f, body.localPosition.z)); };
+    const float restGap = toBall();
+    ASSERT_GT(restGap, 1.0f);
+    auto* ball = l.engine.scene().FindObjectOfType<BallController>();
+    ASSERT_TRUE(ball);
+    const Vec3 ballRest = ball->transform().position();
     shot->SwipeEnd(0.0f, 0.2f, 0.0f, shot->kickPower());
     l.engine.RunFrames(2);
     EXPECT_EQ(kicker->currentStateName(), "Shoot");
+    float midGap = toBall();
+    EXPECT_LT(midGap, restGap) << "moving during the run-up";
+    EXPECT_GT(midGap, 0.5f) << "not at the ball before it is struck";
+    ASSERT_TRUE(l.engine.RunUntil([&] { return glm::distance(ball->transform().position(), ballRest) > 0.05f; }, 1.0f));
+    EXPECT_LT(toBall(), 0.55f) << "beside the ball when it leaves";
     // A goal without a pose: the ready stance, then idle again at the next turn start.
     ASSERT_TRUE(l.engine.RunUntil([&] { return shot->GetTouchState() == TouchState::DetectTouches; }, 5.0f));
     l.engine.RunFrames(1);
@@ -107,6 +121,7 @@ TEST(PlayedMatch, TheCameraFliesInBeforeTheFirstTurnAndTheKickerActsTheTurnOut) 
     ASSERT_TRUE(l.engine.RunUntil([&] { return shot->GetTouchState() == TouchState::DetectSwipes; }, 1.0f));
     l.engine.RunFrames(1);
     EXPECT_EQ(kicker->currentStateName(), "Idle");
+    EXPECT_NEAR(glm::distance(body.localPosition, rest), 0.0f, 1e-5f) << "back at its place for the next kick";
 }
 
 // World 1 opens with plain goal shooting: every level can be three-starred by a player

@@ -1,11 +1,14 @@
 #include "game/match/MatchAnimations.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/GameObject.h"
+#include "game/match/PlayerScript.h"
+#include "game/match/ShootoutController.h"
 
 namespace velmora {
 
@@ -26,6 +29,33 @@ void SampleFlyIn(Animator& a, float t) {
         Slerp(Euler(MatchAnimations::IntroStartAngles()), Euler(MatchAnimations::KickViewAngles()), k);
 }
 
+static_assert(MatchAnimations::RUN_UP_SECONDS == ShootoutController::RUN_UP_SECONDS,
+              "the kicker's foot must meet the ball when the match strikes it");
+
+// The run-up: from where the kicker stands to the plant beside the ball, three quick
+// strides with a bob, arriving as the ball is struck; then the follow-through carries it
+// a little on towards the goal, easing to a stop. Kickers without a PlayerScript
+// (no rest position to run from) stay where they are.
+void SampleShoot(Animator& a, float t) {
+    const PlayerScript* p = a.GetComponent<PlayerScript>();
+    if (!p) return;
+    const Vec3 from = p->startPosition;
+    const Vec3 plant = MatchAnimations::KickPlantPosition();
+    const float kickAt = MatchAnimations::RUN_UP_SECONDS / MatchAnimations::SHOOT_SECONDS;
+    Transform& tr = a.transform();
+    if (t < kickAt) {
+        float k = t / kickAt;
+        float run = k * k * (2.0f - k);  // gathers speed and is still moving at the ball
+        Vec3 pos = glm::mix(from, plant, run);
+        pos.y += 0.05f * std::abs(std::sin(k * 3.0f * 3.14159265f));
+        tr.localPosition = pos;
+        return;
+    }
+    float k = std::clamp((t - kickAt) / (1.0f - kickAt), 0.0f, 1.0f);
+    float ease = 1.0f - (1.0f - k) * (1.0f - k);
+    tr.localPosition = plant + Vec3(0.0f, 0.0f, -MatchAnimations::FOLLOW_THROUGH * ease);
+}
+
 bool Posing(const Animator& a, int value) { return !a.GetBool("shooting") && a.GetInteger("posing") == value; }
 
 std::unique_ptr<IAnimatorController> MakeMainCamera() {
@@ -42,7 +72,7 @@ std::unique_ptr<IAnimatorController> MakeMainCamera() {
 std::unique_ptr<IAnimatorController> MakeKicker() {
     auto c = std::make_unique<AnimatorController>("Idle");
     c->AddState(AnimatorState::Make("Idle", 2.0f, true));
-    c->AddState(AnimatorState::Make("Shoot", 0.9f));
+    c->AddState(AnimatorState::Make("Shoot", MatchAnimations::SHOOT_SECONDS, false, SampleShoot));
     c->AddState(AnimatorState::Make("Celebrate", 1.5f, true));
     c->AddState(AnimatorState::Make("Disappointed", 1.5f, true));
     c->AddState(AnimatorState::Make("Ready", 2.0f, true));

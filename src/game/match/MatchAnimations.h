@@ -12,6 +12,15 @@ struct MatchAnimations {
     // Sent by the fly-in when it has arrived.
     static constexpr const char* EVENT_CAMERA_READY = "OnCameraReady";
     static constexpr float INTRO_SECONDS = 1.2f;
+    // The kicker's shot: the run-up to the ball (as long as the match waits before the
+    // ball is struck), then the follow-through.
+    static constexpr float SHOOT_SECONDS = 0.9f;
+    static constexpr float RUN_UP_SECONDS = 0.4f;
+    // Where the kicker stands as it strikes, in the shooting spot's space (the ball lies at
+    // the spot's origin): beside and just behind the ball, so the kicking foot meets it;
+    // and how far the follow-through carries it on towards the goal.
+    static Vec3 KickPlantPosition() { return Vec3(0.42f, 0.0f, 0.3f); }
+    static constexpr float FOLLOW_THROUGH = 0.2f;
 
     // The kicking view, in the shooting spot's space: behind and above the ball, facing the goal.
     static Vec3 KickViewPosition() { return Vec3(0.0f, 1.8f, 4.5f); }
