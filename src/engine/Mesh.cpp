@@ -14,47 +14,31 @@ namespace {
 
 constexpr float PI = 3.14159265358979f;
 
-uint32_t AddVertex(Mesh& m, Vec3 p, Vec3 n, Vec2 uv) {
-    m.vertices.push_back(p);
-    m.normals.push_back(n);
-    m.uv.push_back(uv);
-    return static_cast<uint32_t>(m.vertices.size() - 1);
-}
-
-// Adds a triangle wound clockwise seen from the side its normals face, whatever order
-// the builder listed the corners in; builders then never have to think about winding.
-void AddTriangle(Mesh& m, uint32_t a, uint32_t b, uint32_t c) {
-    Vec3 n = m.normals[a] + m.normals[b] + m.normals[c];
-    Vec3 face = glm::cross(m.vertices[b] - m.vertices[a], m.vertices[c] - m.vertices[a]);
-    if (glm::dot(face, n) < 0.0f) std::swap(b, c);
-    m.indices.insert(m.indices.end(), {a, b, c});
-}
-
 void AddQuad(Mesh& m, uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
-    AddTriangle(m, a, b, c);
-    AddTriangle(m, a, c, d);
+    m.AddTriangle(a, b, c);
+    m.AddTriangle(a, c, d);
 }
 
 // Triangles for a grid of (rows + 1) x (cols + 1) vertices laid out row by row, the
 // grid's vertices being the last the mesh got. With `poles` the first and last rows each
 // close on a single point (a sphere's or capsule's poles), so their cells are one triangle.
 void AddGridCells(Mesh& m, int rows, int cols, bool poles) {
-    const uint32_t first = static_cast<uint32_t>(m.vertices.size()) - static_cast<uint32_t>((rows + 1) * (cols + 1));
     const uint32_t row = static_cast<uint32_t>(cols + 1);
+    const uint32_t first = static_cast<uint32_t>(m.vertices.size()) - static_cast<uint32_t>(rows + 1) * row;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
             uint32_t a = first + r * row + c;
-            if (!poles || r != 0) AddTriangle(m, a, a + 1, a + row + 1);
-            if (!poles || r != rows - 1) AddTriangle(m, a, a + row + 1, a + row);
+            if (!poles || r != 0) m.AddTriangle(a, a + 1, a + row + 1);
+            if (!poles || r != rows - 1) m.AddTriangle(a, a + row + 1, a + row);
         }
 }
 
 // A flat rectangle from corner `o` spanned by `u` and `v`, facing `n`, uv scaled by `uvScale`.
 void AddFace(Mesh& m, Vec3 o, Vec3 u, Vec3 v, Vec3 n, Vec2 uvScale = Vec2(1.0f)) {
-    uint32_t a = AddVertex(m, o, n, {0.0f, 0.0f});
-    uint32_t b = AddVertex(m, o + u, n, {uvScale.x, 0.0f});
-    uint32_t c = AddVertex(m, o + u + v, n, {uvScale.x, uvScale.y});
-    uint32_t d = AddVertex(m, o + v, n, {0.0f, uvScale.y});
+    uint32_t a = m.AddVertex(o, n, {0.0f, 0.0f});
+    uint32_t b = m.AddVertex(o + u, n, {uvScale.x, 0.0f});
+    uint32_t c = m.AddVertex(o + u + v, n, {uvScale.x, uvScale.y});
+    uint32_t d = m.AddVertex(o + v, n, {0.0f, uvScale.y});
     AddQuad(m, a, b, c, d);
 }
 
@@ -101,6 +85,20 @@ void Mesh::RecalculateBounds() {
     }
 }
 
+uint32_t Mesh::AddVertex(const Vec3& position, const Vec3& normal, const Vec2& texCoord) {
+    vertices.push_back(position);
+    normals.push_back(normal);
+    uv.push_back(texCoord);
+    return static_cast<uint32_t>(vertices.size() - 1);
+}
+
+void Mesh::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
+    Vec3 n = normals[a] + normals[b] + normals[c];
+    Vec3 face = glm::cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
+    if (glm::dot(face, n) < 0.0f) std::swap(b, c);
+    indices.insert(indices.end(), {a, b, c});
+}
+
 Mesh Mesh::Sphere(int segments, int rings) {
     Mesh m;
     segments = std::max(segments, 3);
@@ -110,8 +108,8 @@ Mesh Mesh::Sphere(int segments, int rings) {
         for (int s = 0; s <= segments; ++s) {
             float theta = 2.0f * PI * static_cast<float>(s) / static_cast<float>(segments);
             Vec3 n(std::sin(phi) * std::cos(theta), std::cos(phi), std::sin(phi) * std::sin(theta));
-            AddVertex(m, n * 0.5f, n,
-                      {static_cast<float>(s) / static_cast<float>(segments), 1.0f - static_cast<float>(r) / rings});
+            Vec2 uv(static_cast<float>(s) / static_cast<float>(segments), 1.0f - static_cast<float>(r) / rings);
+            m.AddVertex(n * 0.5f, n, uv);
         }
     }
     AddGridCells(m, rings, segments, true);
@@ -139,8 +137,8 @@ Mesh Mesh::Cylinder(int segments, float radius, float height) {
         float t = 2.0f * PI * static_cast<float>(s) / static_cast<float>(segments);
         Vec3 n(std::cos(t), 0.0f, std::sin(t));
         float u = static_cast<float>(s) / static_cast<float>(segments);
-        AddVertex(m, n * radius + Vec3(0, -hy, 0), n, {u, 0.0f});
-        AddVertex(m, n * radius + Vec3(0, hy, 0), n, {u, 1.0f});
+        m.AddVertex(n * radius + Vec3(0, -hy, 0), n, {u, 0.0f});
+        m.AddVertex(n * radius + Vec3(0, hy, 0), n, {u, 1.0f});
     }
     for (int s = 0; s < segments; ++s) {
         uint32_t a = 2 * s;
@@ -148,14 +146,14 @@ Mesh Mesh::Cylinder(int segments, float radius, float height) {
     }
     for (float side : {-1.0f, 1.0f}) {
         Vec3 n(0, side, 0);
-        uint32_t centre = AddVertex(m, {0, side * hy, 0}, n, {0.5f, 0.5f});
+        uint32_t centre = m.AddVertex({0, side * hy, 0}, n, {0.5f, 0.5f});
         uint32_t first = static_cast<uint32_t>(m.vertices.size());
         for (int s = 0; s <= segments; ++s) {
             float t = 2.0f * PI * static_cast<float>(s) / static_cast<float>(segments);
-            AddVertex(m, {std::cos(t) * radius, side * hy, std::sin(t) * radius}, n,
-                      {0.5f + 0.5f * std::cos(t), 0.5f + 0.5f * std::sin(t)});
+            m.AddVertex({std::cos(t) * radius, side * hy, std::sin(t) * radius}, n,
+                        {0.5f + 0.5f * std::cos(t), 0.5f + 0.5f * std::sin(t)});
         }
-        for (int s = 0; s < segments; ++s) AddTriangle(m, centre, first + s, first + s + 1);
+        for (int s = 0; s < segments; ++s) m.AddTriangle(centre, first + s, first + s + 1);
     }
     return Named(std::move(m), "Cylinder");
 }
@@ -181,7 +179,7 @@ Mesh Mesh::Capsule(int segments, float radius, float height) {
             float theta = 2.0f * PI * static_cast<float>(s) / static_cast<float>(segments);
             Vec3 n(std::sin(phi) * std::cos(theta), std::cos(phi), std::sin(phi) * std::sin(theta));
             Vec3 p = n * radius + Vec3(0, offset, 0);
-            AddVertex(m, p, n, {static_cast<float>(s) / segments, 0.5f + p.y / std::max(height, 1e-3f)});
+            m.AddVertex(p, n, {static_cast<float>(s) / segments, 0.5f + p.y / std::max(height, 1e-3f)});
         }
     }
     AddGridCells(m, rings, segments, true);
@@ -195,7 +193,7 @@ Mesh Mesh::Plane(float size, int cells) {
     for (int z = 0; z <= cells; ++z)
         for (int x = 0; x <= cells; ++x) {
             float u = static_cast<float>(x) / cells, v = static_cast<float>(z) / cells;
-            AddVertex(m, {-h + u * size, 0.0f, -h + v * size}, VEC3_UP, {u, v});
+            m.AddVertex({-h + u * size, 0.0f, -h + v * size}, VEC3_UP, {u, v});
         }
     AddGridCells(m, cells, cells, false);
     return Named(std::move(m), "Plane");
@@ -210,13 +208,13 @@ Mesh Mesh::Quad() {
 Mesh Mesh::Disc(int segments) {
     Mesh m;
     segments = std::max(segments, 3);
-    uint32_t centre = AddVertex(m, Vec3(0.0f), VEC3_UP, {0.5f, 0.5f});
+    uint32_t centre = m.AddVertex(Vec3(0.0f), VEC3_UP, {0.5f, 0.5f});
     for (int s = 0; s <= segments; ++s) {
         float t = 2.0f * PI * static_cast<float>(s) / static_cast<float>(segments);
-        AddVertex(m, {0.5f * std::cos(t), 0.0f, 0.5f * std::sin(t)}, VEC3_UP,
-                  {0.5f + 0.5f * std::cos(t), 0.5f + 0.5f * std::sin(t)});
+        m.AddVertex({0.5f * std::cos(t), 0.0f, 0.5f * std::sin(t)}, VEC3_UP,
+                    {0.5f + 0.5f * std::cos(t), 0.5f + 0.5f * std::sin(t)});
     }
-    for (int s = 0; s < segments; ++s) AddTriangle(m, centre, centre + 1 + s, centre + 2 + s);
+    for (int s = 0; s < segments; ++s) m.AddTriangle(centre, centre + 1 + s, centre + 2 + s);
     return Named(std::move(m), "Disc");
 }
 
@@ -228,18 +226,18 @@ Mesh Mesh::Cone(int segments) {
         float t0 = 2.0f * PI * static_cast<float>(s) / segments, t1 = 2.0f * PI * static_cast<float>(s + 1) / segments;
         float tm = 0.5f * (t0 + t1);
         auto normal = [&](float t) { return glm::normalize(Vec3(std::cos(t), slope, std::sin(t))); };
-        uint32_t a = AddVertex(m, {0.5f * std::cos(t0), 0, 0.5f * std::sin(t0)}, normal(t0), {0, 0});
-        uint32_t b = AddVertex(m, {0.5f * std::cos(t1), 0, 0.5f * std::sin(t1)}, normal(t1), {1, 0});
-        uint32_t c = AddVertex(m, {0, 1, 0}, normal(tm), {0.5f, 1});
-        AddTriangle(m, a, b, c);
+        uint32_t a = m.AddVertex({0.5f * std::cos(t0), 0, 0.5f * std::sin(t0)}, normal(t0), {0, 0});
+        uint32_t b = m.AddVertex({0.5f * std::cos(t1), 0, 0.5f * std::sin(t1)}, normal(t1), {1, 0});
+        uint32_t c = m.AddVertex({0, 1, 0}, normal(tm), {0.5f, 1});
+        m.AddTriangle(a, b, c);
     }
     Vec3 down(0, -1, 0);
-    uint32_t centre = AddVertex(m, Vec3(0.0f), down, {0.5f, 0.5f});
+    uint32_t centre = m.AddVertex(Vec3(0.0f), down, {0.5f, 0.5f});
     for (int s = 0; s <= segments; ++s) {
         float t = 2.0f * PI * static_cast<float>(s) / segments;
-        AddVertex(m, {0.5f * std::cos(t), 0, 0.5f * std::sin(t)}, down, {0.5f, 0.5f});
+        m.AddVertex({0.5f * std::cos(t), 0, 0.5f * std::sin(t)}, down, {0.5f, 0.5f});
     }
-    for (int s = 0; s < segments; ++s) AddTriangle(m, centre, centre + 1 + s, centre + 2 + s);
+    for (int s = 0; s < segments; ++s) m.AddTriangle(centre, centre + 1 + s, centre + 2 + s);
     return Named(std::move(m), "Cone");
 }
 
@@ -256,10 +254,10 @@ Mesh Mesh::GoalNet(float width, float height, float depth) {
     auto face = [&](Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 inward) {
         Vec3 n = glm::normalize(inward);
         Vec2 size(glm::length(b - a), glm::length(d - a));
-        uint32_t i0 = AddVertex(m, a, n, {0, 0});
-        uint32_t i1 = AddVertex(m, b, n, {size.x, 0});
-        uint32_t i2 = AddVertex(m, c, n, {size.x, size.y});
-        uint32_t i3 = AddVertex(m, d, n, {0, size.y});
+        uint32_t i0 = m.AddVertex(a, n, {0, 0});
+        uint32_t i1 = m.AddVertex(b, n, {size.x, 0});
+        uint32_t i2 = m.AddVertex(c, n, {size.x, size.y});
+        uint32_t i3 = m.AddVertex(d, n, {0, size.y});
         AddQuad(m, i0, i1, i2, i3);
     };
     face(backBottomL, backBottomR, backTopR, backTopL, {0, 0, 1});

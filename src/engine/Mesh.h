@@ -47,6 +47,12 @@ struct Mesh {
     size_t triangleCount() const { return indices.size() / 3; }
     void RecalculateBounds();
 
+    // For meshes built in code: appends a vertex and returns its index.
+    uint32_t AddVertex(const Vec3& position, const Vec3& normal, const Vec2& texCoord);
+    // Appends a triangle wound clockwise seen from the side its corners' normals face,
+    // whatever order the corners come in, so a builder never has to think about winding.
+    void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
+
     // Builders. `segments` around, `rings` from pole to pole.
     static Mesh Sphere(int segments = 24, int rings = 16);
     static Mesh Box(const Vec3& size = Vec3(1.0f));

@@ -20,6 +20,15 @@ public:
     // The live instance, or null.
     static T* instance() { return instance_.Get(); }
 
+    // The live instance, or a new persistent one on its own object named `name`.
+    static T& EnsurePersistent(Scene& scene, const char* name) {
+        if (T* existing = instance()) return *existing;
+        Scene::BuildScope build(scene);  // it wakes once it knows it is persistent
+        T* made = scene.CreateObject(name)->template AddComponent<T>();
+        made->isPersistant = true;
+        return *made;
+    }
+
     void Awake() final {
         T* self = static_cast<T*>(this);
         if (isPersistant) {

@@ -115,13 +115,7 @@ void EnergyManager::AddEnergy(float amount, float delayCallback) {
     }
 }
 
-EnergyManager& EnergyManager::Ensure(Scene& scene) {
-    if (EnergyManager* existing = instance()) return *existing;
-    Scene::BuildScope build(scene);
-    auto* pool = scene.CreateObject("EnergyManager")->AddComponent<EnergyManager>();
-    pool->isPersistant = true;
-    return *pool;
-}
+EnergyManager& EnergyManager::Ensure(Scene& scene) { return EnsurePersistent(scene, "EnergyManager"); }
 
 Routine EnergyManager::DoEnergyChanged(float amount, float delay) {
     co_await WaitForSeconds{delay};

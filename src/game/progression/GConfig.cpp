@@ -353,12 +353,6 @@ void GConfig::OnSingletonCreate() {
     if (!loaded_) Load(engine().resources());
 }
 
-GConfig& GConfig::Ensure(Scene& scene) {
-    if (GConfig* existing = instance()) return *existing;
-    Scene::BuildScope build(scene);
-    auto* config = scene.CreateObject("GConfig")->AddComponent<GConfig>();
-    config->isPersistant = true;
-    return *config;
-}
+GConfig& GConfig::Ensure(Scene& scene) { return EnsurePersistent(scene, "GConfig"); }
 
 }  // namespace velmora

@@ -260,12 +260,6 @@ void LevelManager::DebugUnlockWorldLevels(int world) {
     TolvanePrefs::Save();
 }
 
-LevelManager& LevelManager::Ensure(Scene& scene) {
-    if (LevelManager* existing = instance()) return *existing;
-    Scene::BuildScope build(scene);
-    auto* manager = scene.CreateObject("LevelManager")->AddComponent<LevelManager>();
-    manager->isPersistant = true;
-    return *manager;
-}
+LevelManager& LevelManager::Ensure(Scene& scene) { return EnsurePersistent(scene, "LevelManager"); }
 
 }  // namespace velmora

@@ -26,13 +26,6 @@ void MessageStore::ResetWorldJustUnlockedMessage() {
     TolvanePrefs::Save();
 }
 
-MessageStore& MessageStore::Ensure(Scene& scene) {
-    if (MessageStore* existing = instance()) return *existing;
-    GameObject* go = scene.CreateObject("MessageStore");
-    Scene::BuildScope build(scene);
-    auto* store = go->AddComponent<MessageStore>();
-    store->isPersistant = true;
-    return *store;
-}
+MessageStore& MessageStore::Ensure(Scene& scene) { return EnsurePersistent(scene, "MessageStore"); }
 
 }  // namespace velmora

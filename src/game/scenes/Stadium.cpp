@@ -98,16 +98,12 @@ public:
 
 private:
     void Quad(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3) {
-        uint32_t base = static_cast<uint32_t>(mesh_.vertices.size());
-        for (Vec3 p : {p0, p1, p2, p3}) {
-            mesh_.vertices.push_back(p);
-            mesh_.normals.push_back(VEC3_UP);
-            mesh_.uv.push_back(Vec2(0.5f));
-        }
-        // Clockwise seen from above: the cross product of the edges points up.
-        bool up = glm::cross(p1 - p0, p2 - p0).y > 0.0f;
-        const uint32_t order[6] = {0, up ? 1u : 2u, up ? 2u : 1u, 0, up ? 2u : 3u, up ? 3u : 2u};
-        for (uint32_t i : order) mesh_.indices.push_back(base + i);
+        uint32_t a = mesh_.AddVertex(p0, VEC3_UP, Vec2(0.5f));
+        uint32_t b = mesh_.AddVertex(p1, VEC3_UP, Vec2(0.5f));
+        uint32_t c = mesh_.AddVertex(p2, VEC3_UP, Vec2(0.5f));
+        uint32_t d = mesh_.AddVertex(p3, VEC3_UP, Vec2(0.5f));
+        mesh_.AddTriangle(a, b, c);
+        mesh_.AddTriangle(a, c, d);
     }
     Mesh mesh_;
 };
