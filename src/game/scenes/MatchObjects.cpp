@@ -111,7 +111,8 @@ GameObject* BuildMatchObjects(Scene& scene, const MatchObjectsDef& def) {
         GameObject* text = scene.CreateObject("GoalText");
         text->transform().localPosition = Vec3(0.0f, 3.2f, 0.0f);
         auto* mesh = text->AddComponent<TextMesh>();
-        mesh->characterSize = 0.06f;
+        mesh->characterSize = 0.8f;  // readable over the crossbar from the spot
+        mesh->color = Color(1.0f, 0.85f, 0.15f, 1.0f);
         mesh->bold = true;
         detector->goalText = text;
     }

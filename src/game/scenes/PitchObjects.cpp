@@ -196,7 +196,7 @@ GameObject* MakeTarget(Scene& scene) {
     trigger->SetTrigger(true);
     auto* rb = board->AddComponent<Rigidbody>();
     rb->SetUseGravity(false);
-    rb->SetAngularDrag(1.5f);
+    rb->SetAngularDrag(0.8f);  // a hit spin fades over about two seconds
     rb->SetMaxAngularVelocity(30.0f);
     board->AddComponent<TargetCollider>()->parent = ctl;
     GameObject* label = Child(scene, board, "Label", Vec3(0.0f, 1.0f, 0.0f));
