@@ -140,29 +140,39 @@ TEST_F(LevelAudio, PauseWorksOnlyWhileSoundIsOn) {
 TEST_F(LevelAudio, WindLoopFadesToWindStrengthAndFadesOut) {
     ExtendedSoundSource* wind = audio->windLoop.Get();
     AudioSource* src = wind->source.Get();
-    ASSERT_FLOAT_EQ(wind->originalVolume, 1.0f);
+    ASSERT_FLOAT_EQ(wind->originalVolume, 0.0f) << "the wind starts silent";
+    // A calm match: the loop runs, and nothing is heard of it at any time.
     audio->PlayWindAudio();
     EXPECT_TRUE(wind->isPlaying);
+    audio->ChangeWindVol(0.0f);
+    for (int i = 0; i < 10; ++i) {
+        Run(0.5f);
+        ASSERT_FLOAT_EQ(src->volume, 0.0f) << "after " << (i + 1) * 0.5f << " s";
+    }
+
     audio->ChangeWindVol(-3.5f);  // |wind| / 7 = 0.5
-    EXPECT_EQ(wind->fadeDirection, -1);
+    EXPECT_EQ(wind->fadeDirection, 1);
     Run(1.0f);
-    EXPECT_NEAR(src->volume, 0.8f, 0.011f) << "fades at 0.2 per second of real time";
+    EXPECT_NEAR(src->volume, 0.2f, 0.011f) << "fades at 0.2 per second of real time";
     Run(2.0f);
     EXPECT_FLOAT_EQ(src->volume, 0.5f) << "ends exactly on the target";
     EXPECT_FALSE(wind->fading());
 
     // The fade runs on real time: a paused match still fades.
     engine.time().timeScale = 0.0f;
-    audio->ChangeWindVol(7.0f);
-    EXPECT_EQ(wind->fadeDirection, 1);
+    audio->ChangeWindVol(1.4f);  // down to 0.2
+    EXPECT_EQ(wind->fadeDirection, -1);
     Run(1.0f);
-    EXPECT_NEAR(src->volume, 0.7f, 0.011f);
+    EXPECT_NEAR(src->volume, 0.3f, 0.011f);
     // Play cancels the fade and restores the original volume.
     wind->isPlaying = false;
     audio->PlayWindAudio();
-    EXPECT_FLOAT_EQ(src->volume, 1.0f);
+    EXPECT_FLOAT_EQ(src->volume, 0.0f);
     EXPECT_FALSE(wind->fading());
 
+    audio->ChangeWindVol(7.0f);
+    Run(6.0f);
+    ASSERT_FLOAT_EQ(src->volume, 1.0f) << "a full gale is heard at full volume";
     audio->StopWindSnd();
     EXPECT_FALSE(wind->isPlaying) << "marked not playing at once";
     Run(4.0f);
@@ -170,7 +180,7 @@ TEST_F(LevelAudio, WindLoopFadesToWindStrengthAndFadesOut) {
     EXPECT_LT(src->volume, 0.25f);
     Run(1.5f);
     EXPECT_FALSE(src->isPlaying()) << "stopped at 0";
-    EXPECT_FLOAT_EQ(src->volume, 1.0f) << "and back at its original volume for the next start";
+    EXPECT_FLOAT_EQ(src->volume, 0.0f) << "and back at its original volume for the next start";
 }
 
 TEST_F(LevelAudio, LoopsStartOnceAndStopByFading) {

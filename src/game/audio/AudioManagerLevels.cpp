@@ -16,8 +16,9 @@ AudioSource* MakeChannel(GameObject& owner, const char* name, const std::string&
     return s;
 }
 
-ExtendedSoundSource* MakeLoop(GameObject& owner, const char* name, const std::string& clip) {
+ExtendedSoundSource* MakeLoop(GameObject& owner, const char* name, const std::string& clip, float volume = 1.0f) {
     AudioSource* s = MakeChannel(owner, name, clip, true);
+    s->volume = volume;  // before the loop wrapper takes it as its original volume
     auto* ext = s->gameObject().AddComponent<ExtendedSoundSource>();
     ext->source = s;
     return ext;
@@ -31,7 +32,9 @@ void AudioManagerLevels::OnSingletonCreate() {
     if (!channelB) channelB = MakeChannel(go, "ChannelB", {}, false);
     if (!channelC) channelC = MakeChannel(go, "ChannelC", {}, false);
     if (!timerChannel) timerChannel = MakeChannel(go, "TimerChannel", clips.timer, false);
-    if (!windLoop) windLoop = MakeLoop(go, "WindLoop", clips.windLoop);
+    // The wind starts silent and rises to the match's wind: started at full volume, a calm
+    // level would open with seconds of gale while it faded down to nothing.
+    if (!windLoop) windLoop = MakeLoop(go, "WindLoop", clips.windLoop, 0.0f);
     if (!flameLoop) flameLoop = MakeLoop(go, "FlameLoop", clips.flameLoop);
     if (!controlLoop) controlLoop = MakeLoop(go, "ControlLoop", clips.controlLoop);
 
