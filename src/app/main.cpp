@@ -24,6 +24,7 @@
 #include "game/common/Level.h"
 #include "game/localization/MyLocalization.h"
 #include "game/progression/GConfig.h"
+#include "game/progression/LevelManager.h"
 #include "game/scenes/Stadium.h"
 #include "render/GlRenderer.h"
 #include "render/ProceduralTextures.h"
@@ -154,6 +155,11 @@ int Run(const AppOptions& o) {
         Level level = o.level.empty() ? Level(0, 0) : Level::Parse(o.level);
         if (level.world >= Level::WORLDS_COUNT) {
             std::fprintf(stderr, "velmora: no world %d\n", level.world + 1);
+            SDL_Quit();
+            return 2;
+        }
+        if (!LevelManager::Ensure(engine.scene()).GetLevelConfig(level)) {
+            std::fprintf(stderr, "velmora: no level %s in the level files\n", level.ToString().c_str());
             SDL_Quit();
             return 2;
         }

@@ -164,6 +164,9 @@ TEST_F(Screenshots, BadFlagsAreRefusedWithAReason) {
     } cases[] = {
         {"--size 12", "--size takes WIDTHxHEIGHT"},
         {"--level one", "--level must look like 1-1"},
+        // These two open the save before they find the level missing: keep it in the test's folder.
+        {"--level 4-1 --screenshot x.png --frames 1 --data-dir " + Quote((dir_ / "data").string()), "no world 4"},
+        {"--level 1-99 --screenshot x.png --frames 1 --data-dir " + Quote((dir_ / "data").string()), "no level 1-99"},
         {"--screenshot x.png", "--screenshot needs --frames"},
         {"--frames 5", "go with --screenshot"},
         {"--wat", "unknown flag --wat"},
