@@ -22,6 +22,7 @@
 #include "game/progression/GameInitializer.h"
 #include "engine/Random.h"
 #include "game/common/Level.h"
+#include "game/common/TolvaneLogger.h"
 #include "game/localization/MyLocalization.h"
 #include "game/progression/GConfig.h"
 #include "game/progression/LevelManager.h"
@@ -122,6 +123,7 @@ int Run(const AppOptions& o) {
         std::optional<ScopedPrefs> prefs;
         auto enginePtr = std::make_unique<Engine>(eo);
         Engine& engine = *enginePtr;
+        TolvaneLogger::OpenLogFile(engine.dataDir());
         {
             PrefsStore::OpenResult opened = PrefsStore::OpenInDataDir(engine.dataDir());
             if (!opened.ok()) Log::Warning("velmora: " + opened.error + "; this run's progress will not be kept");

@@ -13,6 +13,7 @@
 #include "engine/PrefsStore.h"
 #include "engine/Random.h"
 #include "game/common/Level.h"
+#include "game/common/TolvaneLogger.h"
 #include "game/match/LevelController.h"
 #include "game/match/ScriptedMatch.h"
 #include "game/progression/LevelManager.h"
@@ -76,6 +77,7 @@ int Play(const std::vector<std::string>& raw) {
     std::unique_ptr<PrefsStore> store;
     if (auto d = args.Get("--data-dir")) {
         opts.dataDir = *d;
+        TolvaneLogger::OpenLogFile(opts.dataDir);
         // The given player's data: what they unlocked and own plays its part.
         PrefsStore::OpenResult opened = PrefsStore::OpenInDataDir(opts.dataDir);
         if (!opened.ok()) std::fprintf(stderr, "velmora-sim: %s; playing with a fresh player\n", opened.error.c_str());
