@@ -1,11 +1,13 @@
 // velmora-sim run --scene NAME --frames N [--seed S] [--data-dir D] [--assets D]
 #include <chrono>
+#include <climits>
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
 #include "engine/Random.h"
+#include "game/common/TolvaneLogger.h"
 #include "sim/SimArgs.h"
 #include "sim/SimCommand.h"
 
@@ -20,7 +22,7 @@ static int RunScene(const std::vector<std::string>& raw) {
     if (!scene) return UsageError("run needs --scene NAME");
     long long frames = 600, seed = 0;
     if (!args.GetInt("--frames", frames, err) || !args.GetInt("--seed", seed, err)) return UsageError(err);
-    if (frames < 0) return UsageError("--frames must be 0 or more");
+    if (frames < 0 || frames > INT_MAX) return UsageError("--frames must be from 0 to " + std::to_string(INT_MAX));
     if (!SceneRegistry::Find(*scene)) return UsageError("unknown scene '" + *scene + "'");
 
     Random::Seed(static_cast<uint64_t>(seed));
@@ -28,6 +30,7 @@ static int RunScene(const std::vector<std::string>& raw) {
     if (auto d = args.Get("--data-dir")) opts.dataDir = *d;
     if (auto a = args.Get("--assets")) opts.assetsDir = *a;
     Engine engine(opts);
+    TolvaneLogger::OpenLogFile(engine.dataDir());
     engine.LoadSceneNow(*scene);
 
     auto start = std::chrono::steady_clock::now();
