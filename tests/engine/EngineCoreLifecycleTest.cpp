@@ -50,6 +50,44 @@ TEST_F(Lifecycle, FrameRunsHooksInOrder) {
     EXPECT_EQ(Count("R.OnDisable"), 1u);
 }
 
+// Routines resume after Update and before LateUpdate; end-of-frame waits resume after
+// LateUpdate and before the frame's deferred destroys.
+TEST_F(Lifecycle, RoutinesResumeInTheirPlaceInTheFrame) {
+    struct Timed : Recorder {
+        void Start() override {
+            Recorder::Start();
+            StartRoutine(DoEveryFrame());
+            StartRoutine(DoAtEveryEndOfFrame());
+        }
+        Routine DoEveryFrame() {
+            while (true) {
+                co_await NextFrame{};
+                g_calls.push_back("R.routine");
+            }
+        }
+        Routine DoAtEveryEndOfFrame() {
+            while (true) {
+                co_await WaitForEndOfFrame{};
+                g_calls.push_back("R.endOfFrame");
+            }
+        }
+    };
+    auto* r = scene.CreateObject("a")->AddComponent<Timed>();
+    engine.Frame(0.02f);
+    g_calls.clear();
+    engine.Frame(0.02f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"R.FixedUpdate", "R.Update", "R.routine", "R.LateUpdate",
+                                                 "R.endOfFrame"}));
+    g_calls.clear();
+    scene.Destroy(&r->gameObject());
+    engine.Frame(0.02f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"R.FixedUpdate", "R.Update", "R.routine", "R.LateUpdate",
+                                                 "R.endOfFrame", "R.OnDisable", "R.OnDestroy"}));
+    g_calls.clear();
+    engine.RunFrames(2);
+    EXPECT_TRUE(g_calls.empty()) << "the routines ended with their owner";
+}
+
 TEST_F(Lifecycle, StartOnceAndOnlyWhileEnabled) {
     auto* r = scene.CreateObject("a")->AddComponent<Recorder>();
     r->SetEnabled(false);
