@@ -175,6 +175,40 @@ TEST_F(Routines, PredicateAndEndOfFrameWaits) {
     EXPECT_EQ(r->log, (std::vector<std::string>{"late", "eof"}));
 }
 
+// A pending operation (a web request, a background load) holds the routine until it is
+// done; a WaitWhile holds it while its condition stays true.
+TEST_F(Routines, OperationAndWaitWhileWaits) {
+    struct Operation : IAsyncOperation {
+        bool done = false;
+        bool IsDone() const override { return done; }
+    };
+    struct Waiter : Behaviour<Waiter> {
+        std::vector<std::string> log;
+        bool busy = true;
+        Routine DoRequest(const Operation& op) {
+            co_await op;
+            log.push_back("answered");
+        }
+        Routine DoWhileBusy() {
+            co_await WaitWhile{[this] { return busy; }};
+            log.push_back("free");
+        }
+    };
+    Operation op;
+    auto* w = engine.scene().CreateObject("w")->AddComponent<Waiter>();
+    w->StartRoutine(w->DoRequest(op));
+    w->StartRoutine(w->DoWhileBusy());
+    engine.RunFrames(3);
+    EXPECT_TRUE(w->log.empty());
+    op.done = true;
+    engine.Frame(0.01f);
+    EXPECT_EQ(w->log, (std::vector<std::string>{"answered"}));
+    w->busy = false;
+    engine.Frame(0.01f);
+    EXPECT_EQ(w->log, (std::vector<std::string>{"answered", "free"}));
+    EXPECT_EQ(engine.routines().RunningCount(), 0u);
+}
+
 TEST_F(Routines, ARoutineCanStopItselfMidway) {
     struct SelfStop : Behaviour<SelfStop> {
         int after = 0;
