@@ -89,6 +89,10 @@ void Window::PumpEvents(Input& input) {
                 } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                     focused_ = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
                     focusChanged_ = true;
+                } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    bool minimized = e.window.event == SDL_WINDOWEVENT_MINIMIZED;
+                    pausedChanged_ = pausedChanged_ || minimized != minimized_;
+                    minimized_ = minimized;
                 } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
                     closeRequested_ = true;
                 }

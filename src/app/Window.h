@@ -39,6 +39,11 @@ public:
         focused = focused_;
         return std::exchange(focusChanged_, false);
     }
+    // Minimising the window is the desktop's way of sending the game to the background.
+    bool pausedChanged(bool& paused) {
+        paused = minimized_;
+        return std::exchange(pausedChanged_, false);
+    }
     // The drawable size in pixels (may differ from the window size on high-density screens).
     int width() const { return width_; }
     int height() const { return height_; }
@@ -55,6 +60,8 @@ private:
     bool overlayToggled_ = false;
     bool focusChanged_ = false;
     bool focused_ = true;
+    bool pausedChanged_ = false;
+    bool minimized_ = false;
 };
 
 }  // namespace velmora::app

@@ -187,6 +187,8 @@ int Run(const AppOptions& o) {
             if (window.overlayToggled()) overlay = !overlay;
             bool focused = true;
             if (window.focusChanged(focused)) engine.SetApplicationFocus(focused);
+            bool paused = false;
+            if (window.pausedChanged(paused)) engine.SetApplicationPaused(paused);
             if (feeder) feeder->BeforeFrame(engine);
 
             lines.clear();
