@@ -1,11 +1,18 @@
 // The shared helpers: level identifiers, single instances and the coin flips.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "game/common/Level.h"
 #include "game/common/MyRandom.h"
 #include "game/common/Singleton.h"
+#include "game/common/TolvaneLogger.h"
 
 namespace velmora {
 namespace {
@@ -148,6 +155,37 @@ TEST(CoinFlips, RangeRules) {
         sawHigh |= v == 2;
     }
     EXPECT_TRUE(sawLow && sawHigh);
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST(GameLog, AnOversizedLogIsSetAsideAndANewOneStarted) {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("velmora-log-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream big(dir / "velmora.log", std::ios::binary);
+        big << std::string(TolvaneLogger::MAX_LOG_BYTES + 1, 'x');
+    }
+    ASSERT_TRUE(TolvaneLogger::OpenLogFile(dir));
+    TolvaneLogger::Warning("after the rotation");
+    Log::SetFile("");
+    EXPECT_EQ(std::filesystem::file_size(dir / "velmora.log.1"), TolvaneLogger::MAX_LOG_BYTES + 1);
+    EXPECT_LT(std::filesystem::file_size(dir / "velmora.log"), 1000u);
+
+    // A small log is kept and appended to.
+    ASSERT_TRUE(TolvaneLogger::OpenLogFile(dir));
+    TolvaneLogger::Warning("second start");
+    Log::SetFile("");
+    std::ifstream in(dir / "velmora.log");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("after the rotation"), std::string::npos);
+    EXPECT_NE(text.find("second start"), std::string::npos);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ bool TolvaneLogger::OpenLogFile(const std::filesystem::path& dataDir) {
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     std::filesystem::path file = dataDir / "velmora.log";
+    // One earlier log is kept beside the current one, so the file never grows without end.
+    if (std::filesystem::file_size(file, ec) > MAX_LOG_BYTES && !ec)
+        std::filesystem::rename(file, dataDir / "velmora.log.1", ec);
     if (!velmora::Log::SetFile(file.string())) {
         velmora::Log::Warning("Logger: can't open " + file.string() + "; logging to stderr only");
         return false;
