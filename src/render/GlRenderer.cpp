@@ -549,18 +549,7 @@ void GlRenderer::DrawUi() {
     std::stable_sort(canvases_.begin(), canvases_.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
 
-    glViewport(0, 0, width_, height_);
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    SetBlend(BlendMode::Transparent);
-    GlProgram& un = res_->unlit;
-    glUseProgram(un.id);
-    glm::mat4 ortho = glm::ortho(0.0f, static_cast<float>(width_), 0.0f, static_cast<float>(height_), -1.0f, 1.0f);
-    glUniformMatrix4fv(un.U("uViewProj"), 1, GL_FALSE, glm::value_ptr(ortho));
-    glUniform1f(un.U("uAlphaCut"), 0.0f);
-    glActiveTexture(GL_TEXTURE0);
-    uiTex_ = 0;
+    BeginScreenPass();
     clip_ = Rect(0.0f, 0.0f, static_cast<float>(width_), static_cast<float>(height_));
     glDisable(GL_SCISSOR_TEST);
     for (Canvas* c : canvases_) DrawUiNode(c->gameObject());
@@ -752,17 +741,27 @@ void GlRenderer::DrawText(const Text& txt, const UILayout& layout, const Rect& s
     }
 }
 
-void GlRenderer::DrawOverlay() {
-    if (overlay_.empty()) return;
+// Screen-space drawing (the interface and the debug overlay): pixels with the origin at the
+// bottom left, no depth, alpha blending, the unlit program.
+void GlRenderer::BeginScreenPass() {
     glViewport(0, 0, width_, height_);
     glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
     SetBlend(BlendMode::Transparent);
     GlProgram& un = res_->unlit;
     glUseProgram(un.id);
     glm::mat4 ortho = glm::ortho(0.0f, static_cast<float>(width_), 0.0f, static_cast<float>(height_), -1.0f, 1.0f);
     glUniformMatrix4fv(un.U("uViewProj"), 1, GL_FALSE, glm::value_ptr(ortho));
+    glUniform1f(un.U("uAlphaCut"), 0.0f);
+    glActiveTexture(GL_TEXTURE0);
     uiTex_ = 0;
+}
+
+void GlRenderer::DrawOverlay() {
+    if (overlay_.empty()) return;
+    BeginScreenPass();
     int px = std::clamp(height_ / 55, 12, 28);
     const TextImage& probe = text_->Line("", px, false);
     float lineH = static_cast<float>(probe.height);

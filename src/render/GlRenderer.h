@@ -74,6 +74,7 @@ private:
     void UiUse(GLuint texture);
     void UiQuad(const Rect& r, const Rect& uv, const Color c[4]);
     void UiFlush();
+    void BeginScreenPass();
     void DrawOverlay();
 
     std::unique_ptr<GlResources> res_;
