@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
+#include "game/common/JsonText.h"
 #include "game/match/GameEngineScript.h"
 #include "game/match/ShootoutController.h"
 
@@ -18,17 +19,20 @@ bool Number(const json& obj, const char* key, float& out, std::string& what) {
         what = std::string("lacks '") + key + "'";
         return false;
     }
-    if (!it->is_number()) {
-        what = std::string("'") + key + "' is not a number";
+    std::optional<float> f = JsonFloat(*it);
+    if (!f) {
+        what = std::string("'") + key + (it->is_number() ? "' is out of range" : "' is not a number");
         return false;
     }
-    out = it->get<float>();
+    out = *f;
     return true;
 }
 
 bool Point(const json& v, Vec2& out) {
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
-    out = Vec2(v[0].get<float>(), v[1].get<float>());
+    if (!v.is_array() || v.size() != 2) return false;
+    std::optional<float> x = JsonFloat(v[0]), y = JsonFloat(v[1]);
+    if (!x || !y) return false;
+    out = Vec2(*x, *y);
     return true;
 }
 
@@ -92,11 +96,17 @@ bool ParseAction(const json& a, MatchAction& out, std::string& what) {
     }
     if (auto it = a.find("wait"); it != a.end()) {
         out.kind = MatchAction::Kind::Wait;
-        if (!it->is_number() || it->get<float>() < 0.0f) {
+        std::optional<float> seconds = JsonFloat(*it);
+        if (!seconds || *seconds < 0.0f) {
             what = "'wait' is not a number of seconds";
             return false;
         }
-        out.seconds = it->get<float>();
+        if (*seconds > MatchAction::MAX_WAIT_SECONDS) {
+            what = "'wait' is longer than a day of game time (" + std::to_string(int(MatchAction::MAX_WAIT_SECONDS)) +
+                   " seconds)";
+            return false;
+        }
+        out.seconds = *seconds;
         return true;
     }
     what = "names an unknown action '" + a.begin().key() + "'";
@@ -106,17 +116,18 @@ bool ParseAction(const json& a, MatchAction& out, std::string& what) {
 }  // namespace
 
 std::optional<MatchScript> ParseMatchScript(std::string_view text, std::string& error) {
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        error = "script is not valid JSON";
+    std::optional<json> parsed = ParseJson(text, error);
+    if (!parsed) {
+        error = "script is not valid JSON: " + error;
         return std::nullopt;
     }
+    const json& doc = *parsed;
     if (!doc.is_object() || !doc.contains("actions") || !doc["actions"].is_array()) {
         error = "script needs {\"actions\": [...]}";
         return std::nullopt;
     }
     MatchScript script;
-    const json& actions = doc["actions"];
+    const json& actions = doc.at("actions");
     for (size_t i = 0; i < actions.size(); ++i) {
         MatchAction a;
         std::string what;

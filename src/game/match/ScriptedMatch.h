@@ -18,6 +18,8 @@ class ShootoutController;
 
 struct MatchAction {
     enum class Kind { Swipe, Path, Tap, Wait };
+    // The longest wait a script may ask for: a day of game time.
+    static constexpr float MAX_WAIT_SECONDS = 86400.0f;
     Kind kind = Kind::Wait;
     float dx = 0.0f, h = 0.0f, c = 0.0f;  // Swipe: the values handed to SwipeEnd
     std::vector<Vec2> path;              // Path: finger positions, screen pixels
