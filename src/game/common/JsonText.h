@@ -38,6 +38,9 @@ std::optional<int> JsonInt(const nlohmann::json& value);
 // A number that fits a float (finite, within float range); nullopt for anything else.
 std::optional<float> JsonFloat(const nlohmann::json& value);
 
+// True when `text` is well-formed UTF-8 (what a JSON text may hold).
+bool IsUtf8(std::string_view text);
+
 // At most `maxBytes` of `text`, cut at a UTF-8 character boundary, with "..." when cut.
 std::string Excerpt(std::string_view text, size_t maxBytes = 24);
 
