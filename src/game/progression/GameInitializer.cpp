@@ -3,6 +3,7 @@
 #include "game/common/TolvaneLogger.h"
 #include "game/progression/GameData.h"
 #include "game/progression/ResourceManager.h"
+#include "game/progression/TolvanePrefs.h"
 
 namespace velmora {
 
@@ -13,6 +14,8 @@ void GameInitializer::Start() {
 }
 
 bool GameInitializer::ApplyFirstRun() {
+    // One save: a kill half-way would leave INIT set and the starting wallet never paid.
+    TolvanePrefs::SaveGroup oneSave;
     if (!GameData::InitDefaults()) return false;
     // "gballs" reads 6 while absent, so a first run ends with 12 gold balls.
     ResourceManager::instance().AddCoins(FIRST_RUN_COINS, false);
