@@ -3,6 +3,8 @@
 #include <charconv>
 #include <regex>
 
+#include "game/common/Level.h"
+
 namespace velmora::app {
 
 const char* const USAGE =
@@ -51,7 +53,8 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
         } else if (a == "--assets") {
             o.assetsDir = v;
         } else if (a == "--level") {
-            if (!std::regex_match(v, std::regex("[1-9][0-9]*-[1-9][0-9]*"))) {
+            // Both numbers must also fit an int: 1-99999999999 is no level, not 1-1.
+            if (!std::regex_match(v, std::regex("[1-9][0-9]*-[1-9][0-9]*")) || !Level::TryParse(v)) {
                 error = "--level must look like 1-1 (world-level, from 1)";
                 return std::nullopt;
             }

@@ -125,8 +125,8 @@ int Run(const AppOptions& o) {
         Engine& engine = *enginePtr;
         TolvaneLogger::OpenLogFile(engine.dataDir());
         {
+            // A store that can't be used is logged once by Open: this run plays in memory.
             PrefsStore::OpenResult opened = PrefsStore::OpenInDataDir(engine.dataDir());
-            if (!opened.ok()) Log::Warning("velmora: " + opened.error + "; this run's progress will not be kept");
             store = std::move(opened.store);
             prefs.emplace(*store);
         }
@@ -154,7 +154,7 @@ int Run(const AppOptions& o) {
         });
 
         // The menus come later; until then the game opens level 1-1.
-        Level level = o.level.empty() ? Level(0, 0) : Level::Parse(o.level);
+        Level level = o.level.empty() ? Level(0, 0) : Level::TryParse(o.level).value_or(Level(0, 0));
         if (level.world >= Level::WORLDS_COUNT) {
             std::fprintf(stderr, "velmora: no world %d\n", level.world + 1);
             SDL_Quit();
