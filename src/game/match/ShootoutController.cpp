@@ -156,7 +156,7 @@ void ShootoutController::MakeSwipeShot(float directionX, float height, float cur
     float power = kickpower * POWER_SCALE;
     height *= HEIGHT_SCALE;
     BoostEngine* boosts = g ? g->boostEngine() : nullptr;
-    if (boosts && boosts->IsUsingBoost(BoostEngine::KBoostPowerShot)) {
+    if (boosts && boosts->IsUsingBoost(BoostType::KBoostPowerShot)) {
         power *= POWER_SHOT_POWER;
         height *= POWER_SHOT_HEIGHT;
     }
