@@ -14,7 +14,7 @@
 #include "engine/Event.h"
 #include "game/common/Level.h"
 #include "game/common/Singleton.h"
-#include "game/progression/BoostType.h"
+#include "game/common/BoostType.h"
 
 namespace velmora {
 

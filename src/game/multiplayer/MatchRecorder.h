@@ -8,7 +8,7 @@
 #include "engine/EngineMath.h"
 #include "game/common/Level.h"
 #include "game/common/Singleton.h"
-#include "game/progression/BoostType.h"
+#include "game/common/BoostType.h"
 
 namespace velmora {
 

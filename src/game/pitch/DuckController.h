@@ -6,7 +6,7 @@
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/EngineMath.h"
-#include "game/progression/BoostType.h"
+#include "game/common/BoostType.h"
 
 namespace velmora {
 

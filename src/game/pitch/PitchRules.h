@@ -2,7 +2,7 @@
 // the boost running now. Headless scenes without a match read as "no boost".
 #pragma once
 
-#include "game/progression/BoostType.h"
+#include "game/common/BoostType.h"
 
 namespace velmora {
 
