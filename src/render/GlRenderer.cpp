@@ -580,7 +580,7 @@ void GlRenderer::DrawUiNode(const GameObject& object) {
     const UILayout layout = RectTransform::LayoutOf(object);
     const Rect screen = layout.ScreenRect();
 
-    if (const Image* img = object.GetComponent<Image>(); img && img->enabled()) DrawImage(*img, screen);
+    if (const Image* img = object.GetComponent<Image>(); img && img->enabled()) DrawImage(*img, layout, screen);
     if (const Text* txt = object.GetComponent<Text>(); txt && txt->enabled()) DrawText(*txt, layout, screen);
 
     if (const RectMask2D* mask = object.GetComponent<RectMask2D>(); mask && mask->enabled()) {
@@ -605,7 +605,36 @@ void GlRenderer::DrawUiNode(const GameObject& object) {
     }
 }
 
-void GlRenderer::DrawImage(const Image& img, const Rect& screen) {
+// Nine pieces: the corners keep their size, the edges stretch one way, the middle both.
+// Borders wider than the rectangle shrink evenly so the corners meet instead of crossing.
+void GlRenderer::DrawSliced(const Image& img, float texW, float texH, Vec2 scale, const Rect& r, const Color& c) {
+    const float ppu = img.pixelsPerUnit > 0.0f ? img.pixelsPerUnit : 1.0f;
+    float bl = img.border.x * scale.x / ppu, bb = img.border.y * scale.y / ppu;
+    float br = img.border.z * scale.x / ppu, bt = img.border.w * scale.y / ppu;
+    if (bl + br > r.width && bl + br > 0.0f) {
+        float k = r.width / (bl + br);
+        bl *= k;
+        br *= k;
+    }
+    if (bb + bt > r.height && bb + bt > 0.0f) {
+        float k = r.height / (bb + bt);
+        bb *= k;
+        bt *= k;
+    }
+    const float xs[4] = {r.xMin(), r.xMin() + bl, r.xMax() - br, r.xMax()};
+    const float ys[4] = {r.yMin(), r.yMin() + bb, r.yMax() - bt, r.yMax()};
+    const float us[4] = {0.0f, img.border.x / texW, 1.0f - img.border.z / texW, 1.0f};
+    const float vs[4] = {0.0f, img.border.y / texH, 1.0f - img.border.w / texH, 1.0f};
+    const Color cs[4] = {c, c, c, c};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+            UiQuad(Rect(xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]),
+                   Rect(us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]), cs);
+        }
+}
+
+void GlRenderer::DrawImage(const Image& img, const UILayout& layout, const Rect& screen) {
     Color c = img.EffectiveColor();
     if (c.a <= 0.0f || screen.width <= 0.0f || screen.height <= 0.0f) return;
     const GlTexture& tex = res_->Texture(img.sprite);
@@ -620,6 +649,10 @@ void GlRenderer::DrawImage(const Image& img, const Rect& screen) {
             float h = r.width / aspect;
             r = Rect(r.x, r.y + (r.height - h) * 0.5f, r.width, h);
         }
+    }
+    if (img.type == Image::Type::Sliced && !img.sprite.empty() && tex.width > 0 && tex.height > 0) {
+        DrawSliced(img, static_cast<float>(tex.width), static_cast<float>(tex.height), layout.scale, r, c);
+        return;
     }
     const Color cs[4] = {c, c, c, c};
     const float fill = img.fillAmount();
@@ -731,6 +764,24 @@ void GlRenderer::DrawText(const Text& txt, const UILayout& layout, const Rect& s
         Color bottom = at(r.yMin()), topC = at(r.yMax());
         const Color cs[4] = {bottom, topC, topC, bottom};
         batch_.Use(img.texture);
+        // Shadow first, then the outline as copies pushed round the glyphs, then the text.
+        if (txt.shadowColor.a > 0.0f) {
+            Color sc = txt.shadowColor;
+            sc.a *= alpha;
+            const Color ss[4] = {sc, sc, sc, sc};
+            Vec2 d = txt.shadowOffset * layout.scale;
+            UiQuad(Rect(r.x + std::round(d.x), r.y + std::round(d.y), r.width, r.height), Rect(0, 1, 1, -1), ss);
+        }
+        if (txt.outlineColor.a > 0.0f && txt.outlineWidth > 0.0f) {
+            Color oc = txt.outlineColor;
+            oc.a *= alpha;
+            const Color os[4] = {oc, oc, oc, oc};
+            const float w = std::max(1.0f, txt.outlineWidth * layout.scale.y);
+            static const Vec2 dirs[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7071f, 0.7071f}, {-0.7071f, 0.7071f},
+                                         {0.7071f, -0.7071f}, {-0.7071f, -0.7071f}};
+            for (Vec2 d : dirs)
+                UiQuad(Rect(r.x + d.x * w, r.y + d.y * w, r.width, r.height), Rect(0, 1, 1, -1), os);
+        }
         UiQuad(r, Rect(0, 1, 1, -1), cs);  // text rows are stored top first
     }
 }

@@ -78,7 +78,8 @@ private:
     void DrawWorldText(const TextMesh& text, const View& view);
     void DrawUi();
     void DrawUiNode(const GameObject& object);
-    void DrawImage(const Image& image, const Rect& screen);
+    void DrawImage(const Image& image, const UILayout& layout, const Rect& screen);
+    void DrawSliced(const Image& image, float texW, float texH, Vec2 scale, const Rect& r, const Color& c);
     void DrawText(const Text& text, const UILayout& layout, const Rect& screen);
     void UiQuad(const Rect& r, const Rect& uv, const Color c[4]);
     void BeginScreenPass();
