@@ -52,7 +52,9 @@ void ShootoutController::Start() {
     }
     if (!inputModeController) inputModeController = GetComponent<InputModeController>();
     kickForce = CalculatePower();
-    if (!LevelController::runTutorial)
+    // The coached first match opens with the coach, not the start dialog.
+    const LevelController* level = GetComponent<LevelController>();
+    if (!(level && level->runTutorial))
         if (UIManager* ui = UIManager::instance()) ui->StartGameIntro();
     touchState = TouchState::IgnoreAllTouches;
     Listen(TurnTimer::OnTimeOut, this, &ShootoutController::HandleTimeout);
