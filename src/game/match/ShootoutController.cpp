@@ -54,12 +54,23 @@ void ShootoutController::Start() {
     kickForce = CalculatePower();
     // The coached first match opens with the coach, not the start dialog.
     const LevelController* level = GetComponent<LevelController>();
-    if (!(level && level->runTutorial))
+    if (!(level && level->runTutorial)) {
+        ClaimIntroducedBoost();
         if (UIManager* ui = UIManager::instance()) ui->StartGameIntro();
+    }
     touchState = TouchState::IgnoreAllTouches;
     Listen(TurnTimer::OnTimeOut, this, &ShootoutController::HandleTimeout);
     Listen(GameEngineScript::OnTargetOut, this, &ShootoutController::HandleOnTargetOut);
     Listen(GameEngineScript::OnContinueGame, this, &ShootoutController::HandleContinueShooting);
+}
+
+void ShootoutController::ClaimIntroducedBoost() {
+    // A single-player match on the level that introduces a boost the player has not got
+    // yet unlocks it with its starting stock before the first turn.
+    GameEngineScript* g = rules();
+    if (!g || g->isMultiplayer()) return;
+    BoostType type = BoostType::KBoostStopWind;
+    if (BoostEngine::IsBoostToUnlock(g->GetLevelConfig().GetLevel(), type)) BoostEngine::ClaimUnlock(type);
 }
 
 float ShootoutController::CalculatePower() const {
@@ -158,7 +169,7 @@ void ShootoutController::MakeSwipeShot(float directionX, float height, float cur
     float power = kickpower * POWER_SCALE;
     height *= HEIGHT_SCALE;
     BoostEngine* boosts = g ? g->boostEngine() : nullptr;
-    if (boosts && boosts->IsUsingBoost(BoostEngine::KBoostPowerShot)) {
+    if (boosts && boosts->IsUsingBoost(BoostType::KBoostPowerShot)) {
         power *= POWER_SHOT_POWER;
         height *= POWER_SHOT_HEIGHT;
     }
