@@ -13,7 +13,7 @@
 #include "engine/Resources.h"
 #include "game/common/Level.h"
 #include "game/kick/KickSimulation.h"
-#include "game/match/LevelConfig.h"
+#include "game/progression/LevelConfig.h"
 #include "sim/SimArgs.h"
 #include "sim/SimCommand.h"
 

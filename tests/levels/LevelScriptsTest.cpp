@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/PrefsStore.h"
 #include "engine/Random.h"
+#include "game/common/BoostType.h"
 #include "game/common/Level.h"
 #include "game/match/GameEngineScript.h"
 #include "game/match/LevelController.h"
@@ -22,7 +23,6 @@
 #include "game/pitch/GoalieScript.h"
 #include "game/pitch/HumanWallScript.h"
 #include "game/pitch/PinController.h"
-#include "game/progression/BoostType.h"
 #include "game/progression/GameData.h"
 
 namespace velmora {

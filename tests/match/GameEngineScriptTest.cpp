@@ -4,7 +4,7 @@
 
 #include "MatchFixtures.h"
 #include "engine/PrefsStore.h"
-#include "game/progression/BoostType.h"
+#include "game/common/BoostType.h"
 #include "game/progression/EnergyManager.h"
 #include "game/progression/GameData.h"
 #include "game/progression/GameDataCustomize.h"

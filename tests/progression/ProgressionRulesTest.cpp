@@ -5,20 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "ProgressionFixture.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "game/common/TolvanePrefs.h"
+#include "game/match/LevelController.h"
 #include "game/online/IGameCenter.h"
 #include "game/online/IMessageCreator.h"
 #include "game/online/SyncService.h"
-#include "game/match/LevelController.h"
 #include "game/progression/GameData.h"
 #include "game/progression/LevelManager.h"
 #include "game/progression/MessageStore.h"
 #include "game/progression/ResourceManager.h"
 #include "game/progression/StatsCollector.h"
-#include "game/progression/TolvanePrefs.h"
 #include "game/services/IAnalytics.h"
-#include "ProgressionFixture.h"
 
 namespace velmora {
 namespace {

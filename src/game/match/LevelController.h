@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "game/match/LevelConfig.h"
+#include "game/progression/LevelConfig.h"
 
 namespace velmora {
 

@@ -52,12 +52,23 @@ void ShootoutController::Start() {
     }
     if (!inputModeController) inputModeController = GetComponent<InputModeController>();
     kickForce = CalculatePower();
-    if (!LevelController::runTutorial)
+    if (!LevelController::runTutorial) {
+        ClaimIntroducedBoost();
         if (UIManager* ui = UIManager::instance()) ui->StartGameIntro();
+    }
     touchState = TouchState::IgnoreAllTouches;
     Listen(TurnTimer::OnTimeOut, this, &ShootoutController::HandleTimeout);
     Listen(GameEngineScript::OnTargetOut, this, &ShootoutController::HandleOnTargetOut);
     Listen(GameEngineScript::OnContinueGame, this, &ShootoutController::HandleContinueShooting);
+}
+
+void ShootoutController::ClaimIntroducedBoost() {
+    // A single-player match on the level that introduces a boost the player has not got
+    // yet unlocks it with its starting stock before the first turn.
+    GameEngineScript* g = rules();
+    if (!g || g->isMultiplayer()) return;
+    BoostType type = BoostType::KBoostStopWind;
+    if (BoostEngine::IsBoostToUnlock(g->GetLevelConfig().GetLevel(), type)) BoostEngine::ClaimUnlock(type);
 }
 
 float ShootoutController::CalculatePower() const {
@@ -156,7 +167,7 @@ void ShootoutController::MakeSwipeShot(float directionX, float height, float cur
     float power = kickpower * POWER_SCALE;
     height *= HEIGHT_SCALE;
     BoostEngine* boosts = g ? g->boostEngine() : nullptr;
-    if (boosts && boosts->IsUsingBoost(BoostEngine::KBoostPowerShot)) {
+    if (boosts && boosts->IsUsingBoost(BoostType::KBoostPowerShot)) {
         power *= POWER_SHOT_POWER;
         height *= POWER_SHOT_HEIGHT;
     }

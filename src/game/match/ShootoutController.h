@@ -94,6 +94,7 @@ public:
     void Start() override;
 
 private:
+    void ClaimIntroducedBoost();
     void MakeSwipeShot(float directionX, float height, float curve, float kickpower);
     Routine DoContinueShooting();
     GameEngineScript* rules() const;

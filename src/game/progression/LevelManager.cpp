@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "game/common/TolvaneLogger.h"
+#include "game/common/TolvanePrefs.h"
 #include "game/match/LevelController.h"
 #include "game/online/IGameCenter.h"
 #include "game/online/IMessageCreator.h"
@@ -14,7 +15,6 @@
 #include "game/progression/MessageStore.h"
 #include "game/progression/ResourceManager.h"
 #include "game/progression/StatsCollector.h"
-#include "game/progression/TolvanePrefs.h"
 #include "game/services/IAnalytics.h"
 
 namespace velmora {

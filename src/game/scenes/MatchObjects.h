@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "game/match/LevelConfig.h"
+#include "game/progression/LevelConfig.h"
 
 namespace velmora {
 

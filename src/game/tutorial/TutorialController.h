@@ -6,7 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Engine.h"
-#include "game/progression/BoostType.h"
+#include "game/common/BoostType.h"
 
 namespace velmora {
 
