@@ -6,7 +6,7 @@
 #include "game/common/TolvaneLogger.h"
 #include "game/online/SyncService.h"
 #include "game/progression/GameData.h"
-#include "game/progression/TolvanePrefs.h"
+#include "game/common/TolvanePrefs.h"
 
 namespace velmora {
 namespace {

@@ -4,7 +4,7 @@
 #include "game/progression/GameData.h"
 #include "game/progression/MessageStore.h"
 #include "game/progression/StatsCollector.h"
-#include "game/progression/TolvanePrefs.h"
+#include "game/common/TolvanePrefs.h"
 #include "game/services/ExternalLinks.h"
 #include "game/services/IAnalytics.h"
 
