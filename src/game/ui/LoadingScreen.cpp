@@ -3,10 +3,10 @@
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "game/audio/AudioManagerMusic.h"
+#include "game/common/LevelRequest.h"
 #include "game/common/SceneFlow.h"
 #include "game/common/TolvaneLogger.h"
 #include "game/localization/TextLocalizer.h"
-#include "game/match/LevelController.h"
 #include "game/progression/GameData.h"
 
 namespace velmora {
@@ -34,21 +34,18 @@ void LoadingScreen::Start() {
         AudioManagerMusic::StopMusic();
         SceneFlow::next.runTutorial = false;
     }
-    HandOverLevel();
     TolvaneLogger::Log("Loading " + destination);
     StartRoutine(DoLoad(std::move(destination)));
 }
 
-void LoadingScreen::HandOverLevel() const {
-    if (kind == Kind::Startup && Destination() == SceneFlow::MAIN_MENU) return;
-    LevelController::level = SceneFlow::next.level.level;
-    LevelController::multiplayer = SceneFlow::next.multiplayer;
-    LevelController::runTutorial = SceneFlow::next.runTutorial;
+std::any LoadingScreen::HandOverLevel() const {
+    if (kind == Kind::Startup && Destination() == SceneFlow::MAIN_MENU) return {};
+    return LevelRequest{SceneFlow::next.level, SceneFlow::next.multiplayer, SceneFlow::next.runTutorial};
 }
 
 Routine LoadingScreen::DoLoad(std::string scene) {
     co_await WaitForEndOfFrame{};
-    engine().LoadScene(std::move(scene));
+    engine().LoadScene(std::move(scene), HandOverLevel());
 }
 
 void LoadingScreen::RemapReferences(const ReferenceMap& map) { map.Remap(tip); }

@@ -6,6 +6,7 @@
 // next scene is built.
 #pragma once
 
+#include <any>
 #include <array>
 #include <string>
 
@@ -40,7 +41,8 @@ public:
     void RemapReferences(const ReferenceMap& map) override;
 
 private:
-    void HandOverLevel() const;
+    // The level scene's request, or nothing when the menu comes next.
+    std::any HandOverLevel() const;
     Routine DoLoad(std::string scene);
     std::string shownTip_;
 };
