@@ -126,7 +126,7 @@ GameObject* BuildMatchObjects(Scene& scene, const MatchObjectsDef& def) {
     // The swipe is drawn just in front of the kicking view.
     mainCam->AddComponent<LineRenderer>();
     mainCam->AddComponent<SwipeRendererLine>();
-    mainCam->AddComponent<TouchController>()->shootoutController = shot;
+    shot->touch = mainCam->AddComponent<TouchController>();
 
     return central;
 }
