@@ -2,6 +2,7 @@
 // lifecycle. The Engine holds the current scene and drives its frame phases.
 #pragma once
 
+#include <any>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +29,15 @@ public:
 
     const std::string& name() const { return name_; }
     Engine& engine() const { return *engine_; }
+
+    // What the loader handed to this scene (Engine::LoadScene's setup): the scene's builder
+    // reads it to know what to build, e.g. the level a level scene plays. Null when the
+    // scene was loaded without one, or with a value of another type.
+    template <class T>
+    const T* setup() const {
+        return std::any_cast<T>(&setup_);
+    }
+    void SetSetup(std::any setup) { setup_ = std::move(setup); }
 
     GameObject* CreateObject(std::string name = "GameObject", Transform* parent = nullptr);
 
@@ -140,6 +150,7 @@ private:
 
     Engine* engine_;
     std::string name_;
+    std::any setup_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; null slots are compacted each frame
     std::vector<Component*> pendingStarts_;

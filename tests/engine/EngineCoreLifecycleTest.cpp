@@ -262,5 +262,27 @@ TEST_F(Lifecycle, LookupsByTypeFollowComponentsAsTheyComeAndGo) {
     EXPECT_NE(engine.scene().FindObjectOfType<Recorder>(), nullptr);
 }
 
+// What a loader hands to the next scene reaches its builder, both for a load at the end
+// of the frame and for one at once, and only for the scene it was given to.
+TEST_F(Lifecycle, ASceneLoadHandsItsSetupToTheBuilder) {
+    struct Request {
+        int level = 0;
+    };
+    std::vector<int> seen;  // the level each build saw, -1 for none
+    SceneRegistry::Register("SetupTestScene", [&](Scene& s) {
+        const Request* r = s.setup<Request>();
+        seen.push_back(r ? r->level : -1);
+    });
+    engine.LoadScene("SetupTestScene", Request{7});
+    EXPECT_TRUE(seen.empty()) << "a deferred load builds at the end of the frame";
+    engine.Frame(0.01f);
+    ASSERT_TRUE(engine.LoadSceneNow("SetupTestScene", Request{3}));
+    ASSERT_TRUE(engine.LoadSceneNow("SetupTestScene"));
+    ASSERT_TRUE(engine.LoadSceneNow("SetupTestScene", 5));  // a value of another type is no Request
+    EXPECT_EQ(seen, (std::vector<int>{7, 3, -1, -1}));
+    ASSERT_NE(engine.scene().setup<int>(), nullptr);
+    EXPECT_EQ(*engine.scene().setup<int>(), 5);
+}
+
 }  // namespace
 }  // namespace velmora

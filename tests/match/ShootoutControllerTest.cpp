@@ -231,10 +231,9 @@ TEST(TurnCycle, ATargetOutBeforeTheKickEndsTheTurnWithAPoseAndAfterItChangesNoth
 }
 
 TEST(TwoPlayerTurns, TheOpponentsTurnsBlockSwipesAndKickTheirOwnBall) {
-    test::MultiplayerFlag two(true);
     LevelConfig cfg = Spot(20.0f);
     cfg.balls = 4;  // two each
-    MatchScene m(cfg);
+    MatchScene m(cfg, /*twoPlayers=*/true);
     PlayerController* pc = PlayerController::instance();
     ASSERT_TRUE(pc->ball2 && pc->playerModel2) << "the opponent gets a kicker and ball of their own";
     ASSERT_TRUE(m.Start());
