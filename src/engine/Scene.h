@@ -6,6 +6,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/EngineMath.h"
@@ -56,19 +59,19 @@ public:
     GameObject* Find(std::string_view name) const;
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    // Both look in an index by type that the scene keeps up as components come and go, so
+    // a per-frame lookup costs a hash and a walk over the matching components only.
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (Component* c : components_)
-            if (c && (includeInactive || c->gameObject().activeInHierarchy()))
-                if (auto* t = dynamic_cast<T*>(c)) return t;
+        for (Component* c : ComponentsOfType(typeid(T), &IsA<T>))
+            if (includeInactive || c->gameObject().activeInHierarchy()) return As<T>(c);
         return nullptr;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (Component* c : components_)
-            if (c && (includeInactive || c->gameObject().activeInHierarchy()))
-                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        for (Component* c : ComponentsOfType(typeid(T), &IsA<T>))
+            if (includeInactive || c->gameObject().activeInHierarchy()) out.push_back(As<T>(c));
         return out;
     }
 
@@ -115,6 +118,30 @@ private:
     void CloneInto(const GameObject& original, Transform* parent, ReferenceMap& map,
                    std::vector<GameObject*>& created);
 
+    using TypeTest = bool (*)(const Component*);
+    template <class T>
+    static bool IsA(const Component* c) {
+        return dynamic_cast<const T*>(c) != nullptr;
+    }
+    template <class T>
+    static T* As(Component* c) {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            return static_cast<T*>(c);
+        } else {
+            return dynamic_cast<T*>(c);
+        }
+    }
+    // Live components that pass `test`, in creation order. Built on the first lookup of a
+    // type, then kept up by IndexAdd/IndexRemove.
+    const std::vector<Component*>& ComponentsOfType(std::type_index type, TypeTest test) const;
+    void IndexAdd(Component* c);
+    void IndexRemove(Component* c);
+
+    struct TypeEntry {
+        TypeTest test;
+        std::vector<Component*> members;
+    };
+
     struct DelayedDestroy {
         Handle<Object> target;
         bool isObject;
@@ -134,6 +161,7 @@ private:
     int buildDepth_ = 0;
     bool componentsDirty_ = false;
     bool tearingDown_ = false;
+    mutable std::unordered_map<std::type_index, TypeEntry> typeIndex_;
 };
 
 }  // namespace velmora
