@@ -14,6 +14,7 @@
 #include "engine/PrefsStore.h"
 #include "engine/Random.h"
 #include "game/common/Level.h"
+#include "game/common/LevelRequest.h"
 #include "game/common/TolvaneLogger.h"
 #include "game/localization/MyLocalization.h"
 #include "game/progression/GConfig.h"
@@ -152,13 +153,13 @@ int App::OpenScene() {
         std::fprintf(stderr, "velmora: no level %s in the level files\n", level.ToString().c_str());
         return 2;
     }
-    ChooseLevel(level);
-    const std::string sceneName = "LevelWorld" + std::to_string(level.world + 1);
+    const LevelRequest request{level};
+    const std::string sceneName = request.SceneName();
     if (!SceneRegistry::Find(sceneName)) {
         Log::Warning("velmora: this build has no scene '" + sceneName + "'; showing the empty stadium");
         BuildStadium(engine.scene(), level.world);
     } else {
-        engine.LoadSceneNow(sceneName);
+        engine.LoadSceneNow(sceneName, request);
     }
     return 0;
 }

@@ -3,13 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "game/common/LevelRequest.h"
 #include "game/kick/BallController.h"
 #include "game/match/CameraManager.h"
-#include "game/match/LevelController.h"
+#include "game/match/GameEngineScript.h"
 #include "game/match/MatchAnimations.h"
 #include "game/match/PlayerController.h"
 #include "game/match/PlayerScript.h"
@@ -23,12 +25,9 @@ struct Level11 {
     Engine engine;
     ScriptedMatch match{engine};
     explicit Level11(int level = 0) {
-        LevelController::level = level;
-        LevelController::multiplayer = false;
-        EXPECT_TRUE(engine.LoadSceneNow("LevelWorld1"));
+        EXPECT_TRUE(engine.LoadSceneNow("LevelWorld1", LevelRequest{Level(0, level)}));
         EXPECT_TRUE(match.Begin());
     }
-    ~Level11() { LevelController::level = -1; }
     Vec3 BallPosition() const { return PlayerController::instance()->GetBall()->transform().position(); }
 };
 
@@ -38,6 +37,31 @@ MatchAction Swipe(float dx, float h) {
     a.dx = dx;
     a.h = h;
     return a;
+}
+
+// The level scene builds the match its request asks for; without one it plays the
+// world's first level alone.
+TEST(LevelRequests, TheLevelSceneBuildsTheRequestedMatch) {
+    struct Row {
+        const char* what;
+        std::optional<LevelRequest> request;
+        Level expected;
+        int players;
+    } rows[] = {
+        {"no request", std::nullopt, Level(0, 0), 1},
+        {"a single-player level", LevelRequest{Level(0, 6)}, Level(0, 6), 1},
+        {"a two-player match", LevelRequest{Level(0, 3), true}, Level(0, 3), 2},
+        {"a request of another world", LevelRequest{Level(1, 2)}, Level(0, 2), 1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        Engine engine;
+        ASSERT_TRUE(r.request ? engine.LoadSceneNow("LevelWorld1", *r.request) : engine.LoadSceneNow("LevelWorld1"));
+        GameEngineScript* rules = GameEngineScript::instance();
+        ASSERT_NE(rules, nullptr);
+        EXPECT_EQ(rules->levelConfig.GetLevel(), r.expected);
+        EXPECT_EQ(rules->playerCount(), r.players);
+    }
 }
 
 TEST(PlayedMatch, TenStraightSwipesIntoAnEmptyGoalPayOneTwoThenThrees) {

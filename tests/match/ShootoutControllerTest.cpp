@@ -104,7 +104,7 @@ TEST(TurnCycle, KickImpulseFollowsTheSwipeAndTheSpotsYaw) {
 TEST(TurnCycle, PowerShotKicksHarderAndFlatter) {
     MatchScene m(Spot(20.0f));
     ASSERT_TRUE(m.Start());
-    m.boosts()->activeBoost = BoostEngine::KBoostPowerShot;
+    m.boosts()->StartBoost(BoostType::KBoostPowerShot, 2);
     float height = 0.0f;
     Subscription s = ShootoutController::OnStartKick.Subscribe([&](float, float h) { height = h; });
     m.shot->SwipeEnd(0.0f, 0.25f, 0.0f, m.shot->kickPower());
@@ -139,7 +139,7 @@ TEST(TurnCycle, ATapDuringAPoseStartsTheNextTurnAtOnce) {
 TEST(TurnCycle, WithTheMultiballATapInFlightSplitsTheBallAndDoesNotStartATurn) {
     MatchScene m(Spot(20.0f));
     ASSERT_TRUE(m.Start());
-    m.boosts()->activeBoost = BoostEngine::KBoostMultiball;
+    m.boosts()->StartBoost(BoostType::KBoostMultiball, 2);
     m.ball()->EnableMultiball(true, false);
     Counter turnStarts(ShootoutController::OnStartTurn);
     m.shot->SwipeEnd(0.0f, 0.2f, 0.0f, m.shot->kickPower());
@@ -231,10 +231,9 @@ TEST(TurnCycle, ATargetOutBeforeTheKickEndsTheTurnWithAPoseAndAfterItChangesNoth
 }
 
 TEST(TwoPlayerTurns, TheOpponentsTurnsBlockSwipesAndKickTheirOwnBall) {
-    test::MultiplayerFlag two(true);
     LevelConfig cfg = Spot(20.0f);
     cfg.balls = 4;  // two each
-    MatchScene m(cfg);
+    MatchScene m(cfg, /*twoPlayers=*/true);
     PlayerController* pc = PlayerController::instance();
     ASSERT_TRUE(pc->ball2 && pc->playerModel2) << "the opponent gets a kicker and ball of their own";
     ASSERT_TRUE(m.Start());

@@ -73,7 +73,7 @@ TEST(GoalieSaveStart, TheSaveStartsAfterTheReactionDelay) {
 TEST(GoalieSaveStart, AFrozenKeeperDecidesButStaysPutAndIsResetAsUsual) {
     KeeperScene k(0);
     const Vec3 start = k.goalie->transform().position();
-    k.UseBoost(BoostEngine::KBoostFreeze);
+    k.UseBoost(BoostType::KBoostFreeze);
     k.NextTurn();
     ASSERT_TRUE(k.goalie->isFrozen());
     EXPECT_FALSE(k.animator().enabled());
@@ -91,7 +91,7 @@ TEST(GoalieSaveStart, AFrozenKeeperDecidesButStaysPutAndIsResetAsUsual) {
     k.EndTurn();
     EXPECT_EQ(k.goalie->horizMovement, GoalieScript::HorizontalMovement::Middle);
     // The boost has run out by the next turn start: the keeper thaws.
-    k.UseBoost(0);
+    k.StopBoosts();
     k.StartTurn();
     EXPECT_FALSE(k.goalie->isFrozen());
     EXPECT_TRUE(k.animator().enabled());

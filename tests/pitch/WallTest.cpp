@@ -77,7 +77,7 @@ TEST(Wall, TheJumpLiftsEveryDefenderAndLandsThem) {
 TEST(Wall, FrozenDefendersIgnoreTheJumpForTheWholeTurn) {
     WallScene w(3);
     w.StartTurn();
-    w.UseBoost(BoostEngine::KBoostFreeze);
+    w.UseBoost(BoostType::KBoostFreeze);
     w.NextTurn();
     for (HumanWallScript* d : w.defenders()) {
         EXPECT_TRUE(d->frozen);
@@ -85,7 +85,7 @@ TEST(Wall, FrozenDefendersIgnoreTheJumpForTheWholeTurn) {
         EXPECT_FLOAT_EQ(d->figure->tint().r, 0.56f);
     }
     // The boost ending inside the turn changes nothing until the next turn start.
-    w.UseBoost(0);
+    w.StopBoosts();
     w.Kick(0.0f, 0.3f);
     for (int i = 0; i < 90; ++i) {
         w.Frame();

@@ -52,12 +52,31 @@ void ShootoutController::Start() {
     }
     if (!inputModeController) inputModeController = GetComponent<InputModeController>();
     kickForce = CalculatePower();
-    if (!LevelController::runTutorial)
+    // The coached first match opens with the coach, not the start dialog.
+    const LevelController* level = GetComponent<LevelController>();
+    if (!(level && level->runTutorial)) {
+        ClaimIntroducedBoost();
         if (UIManager* ui = UIManager::instance()) ui->StartGameIntro();
-    touchState = TouchState::IgnoreAllTouches;
+    }
+    if (!touch) touch = scene().FindObjectOfType<TouchController>();
+    if (TouchController* t = touch.Get()) {
+        Listen(t->OnSwipe(), this, &ShootoutController::HandleOnSwipe);
+        Listen(t->OnSwipeMove(), this, &ShootoutController::SwipeMove);
+        Listen(t->OnTap(), this, &ShootoutController::Touched);
+    }
+    SetTouchState(TouchState::IgnoreAllTouches);
     Listen(TurnTimer::OnTimeOut, this, &ShootoutController::HandleTimeout);
     Listen(GameEngineScript::OnTargetOut, this, &ShootoutController::HandleOnTargetOut);
     Listen(GameEngineScript::OnContinueGame, this, &ShootoutController::HandleContinueShooting);
+}
+
+void ShootoutController::ClaimIntroducedBoost() {
+    // A single-player match on the level that introduces a boost the player has not got
+    // yet unlocks it with its starting stock before the first turn.
+    GameEngineScript* g = rules();
+    if (!g || g->isMultiplayer()) return;
+    BoostType type = BoostType::KBoostStopWind;
+    if (BoostEngine::IsBoostToUnlock(g->GetLevelConfig().GetLevel(), type)) BoostEngine::ClaimUnlock(type);
 }
 
 float ShootoutController::CalculatePower() const {
@@ -118,7 +137,7 @@ void ShootoutController::StartTurn(bool reset) {
         if (g && g->isEndless()) UpdateShootPosition();
     }
     if (CameraManager* cam = cameraManager.Get()) cam->SwitchToMainCamera();
-    touchState = TouchState::IgnoreAllTouches;
+    SetTouchState(TouchState::IgnoreAllTouches);
     if (PlayerController* pc = shooter.Get()) {
         pc->SetIdle();
         pc->ResetPositionLate();
@@ -127,7 +146,7 @@ void ShootoutController::StartTurn(bool reset) {
     g->timer().Reset();
     StartRoutine(StartTimerAfter());
     if (UIManager* ui = UIManager::instance()) ui->StartTurn();
-    touchState = TouchState::DetectSwipes;
+    SetTouchState(TouchState::DetectSwipes);
     cancelTimerStart = false;
 }
 
@@ -135,6 +154,15 @@ Routine ShootoutController::StartTimerAfter() {
     co_await WaitForSeconds{TIMER_START_DELAY};
     if (!cancelTimerStart)
         if (GameEngineScript* g = rules()) g->timer().Start();
+}
+
+void ShootoutController::SetTouchState(TouchState state) {
+    touchState_ = state;
+    if (TouchController* t = touch.Get()) t->touchState = state;
+}
+
+void ShootoutController::HandleOnSwipe(float directionX, float height, float curve) {
+    SwipeEnd(directionX, height, curve, kickPower());
 }
 
 void ShootoutController::SwipeEnd(float directionX, float height, float curve, float kickpower) {
@@ -147,7 +175,7 @@ void ShootoutController::MakeSwipeShot(float directionX, float height, float cur
     if (MatchRecorder* rec = MatchRecorder::instance(); rec && rec->IsActive())
         rec->RecordKick(directionX, height, curve, kickpower);
     if (TutorialController* tut = TutorialController::instance) tut->StartSwipe();
-    touchState = TouchState::IgnoreAllTouches;
+    SetTouchState(TouchState::IgnoreAllTouches);
     if (PlayerController* pc = shooter.Get()) pc->SetShooting();
     cancelTimerStart = true;
     GameEngineScript* g = rules();
@@ -156,7 +184,7 @@ void ShootoutController::MakeSwipeShot(float directionX, float height, float cur
     float power = kickpower * POWER_SCALE;
     height *= HEIGHT_SCALE;
     BoostEngine* boosts = g ? g->boostEngine() : nullptr;
-    if (boosts && boosts->IsUsingBoost(BoostEngine::KBoostPowerShot)) {
+    if (boosts && boosts->IsUsingBoost(BoostType::KBoostPowerShot)) {
         power *= POWER_SHOT_POWER;
         height *= POWER_SHOT_HEIGHT;
     }
@@ -169,7 +197,7 @@ Routine ShootoutController::DoKickRoutine(float power, float directionX, float h
     co_await WaitForSeconds{RUN_UP_SECONDS};
     GameEngineScript* g = rules();
     if (BoostEngine* boosts = g ? g->boostEngine() : nullptr; boosts && boosts->AllowSecondTouch())
-        touchState = TouchState::DetectTouches;
+        SetTouchState(TouchState::DetectTouches);
     ShootBall(power, directionX, height, spin);
 }
 
@@ -222,7 +250,7 @@ Routine ShootoutController::DoEndTurn(float delay) {
     // A duck hit in flight asks for more time before the turn ends.
     if (additionalWaitEndTurnDelay > 0.0f) co_await WaitForSeconds{additionalWaitEndTurnDelay};
 
-    touchState = TouchState::IgnoreAllTouches;
+    SetTouchState(TouchState::IgnoreAllTouches);
     GameEngineScript* g = rules();
     if (!g) co_return;
     bool myshot = g->player().isMe();
@@ -275,7 +303,7 @@ Routine ShootoutController::DoEndTurn(float delay) {
         pc->SetPosingIdle();
     }
     StartRoutine(DoStartTurn(nextDelay, true));
-    touchState = TouchState::DetectTouches;
+    SetTouchState(TouchState::DetectTouches);
     if (pc)
         if (BallController* ball = pc->GetBall()) ball->EnableSpin(false);
     isShooting = false;
@@ -292,7 +320,7 @@ void ShootoutController::RunPopupAnimations() {
 
 void ShootoutController::HandleTimeout() {
     TolvaneLogger::Log("ShootoutController - TIMEOUT ");
-    touchState = TouchState::IgnoreAllTouches;
+    SetTouchState(TouchState::IgnoreAllTouches);
     StartRoutine(DoEndTurn(0.0f));
 }
 
@@ -301,7 +329,7 @@ void ShootoutController::HandleOnTargetOut() {
     // Once the kick is on its way the flight decides the turn.
     if (isShooting || kickPending_) return;
     if (UIManager* ui = UIManager::instance()) ui->runPoseFaceNext = true;
-    touchState = TouchState::IgnoreAllTouches;
+    SetTouchState(TouchState::IgnoreAllTouches);
     StartRoutine(DoEndTurn(0.0f));
 }
 
@@ -313,7 +341,7 @@ void ShootoutController::HandleContinueShooting() {
     }
     StartRoutine(DoContinueShooting());
     StartRoutine(DoStartTurn(CONTINUE_TURN_DELAY, true));
-    touchState = TouchState::DetectTouches;
+    SetTouchState(TouchState::DetectTouches);
 }
 
 Routine ShootoutController::DoContinueShooting() {

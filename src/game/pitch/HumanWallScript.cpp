@@ -54,7 +54,7 @@ void HumanWallScript::Update() {
     transform().localPosition.y += lift_ - before;
 }
 
-void HumanWallScript::HandleOnStartTurn() { EnableFreeze(PitchRules::IsUsingBoost(BoostEngine::KBoostFreeze)); }
+void HumanWallScript::HandleOnStartTurn() { EnableFreeze(PitchRules::IsUsingBoost(BoostType::KBoostFreeze)); }
 
 void HumanWallScript::EnableFreeze(bool enable) {
     if (enable == frozen) return;
