@@ -15,7 +15,6 @@
 #include "game/match/ShootPositionController.h"
 #include "game/match/UIManager.h"
 #include "game/multiplayer/MatchRecorder.h"
-#include "game/tutorial/TutorialController.h"
 
 namespace velmora {
 
@@ -124,9 +123,9 @@ void ShootoutController::StartTurn(bool reset) {
     GameEngineScript* g = rules();
     // A tutorial that is over at this turn start closes, and the match's own turn does not start.
     bool turnStarted = false;
-    if (TutorialController* tut = TutorialController::instance; tut && tut->StartTurn()) {
-        TutorialController::TutorialFinished();
-    } else if (g) {
+    bool coachingOver = false;
+    onCoachStartTurn_.Raise(coachingOver);
+    if (!coachingOver && g) {
         g->StartTurn();
         turnStarted = true;
     }
@@ -174,7 +173,7 @@ void ShootoutController::SwipeEnd(float directionX, float height, float curve, f
 void ShootoutController::MakeSwipeShot(float directionX, float height, float curve, float kickpower) {
     if (MatchRecorder* rec = MatchRecorder::instance(); rec && rec->IsActive())
         rec->RecordKick(directionX, height, curve, kickpower);
-    if (TutorialController* tut = TutorialController::instance) tut->StartSwipe();
+    onCoachSwipe_.Raise();
     SetTouchState(TouchState::IgnoreAllTouches);
     if (PlayerController* pc = shooter.Get()) pc->SetShooting();
     cancelTimerStart = true;
@@ -229,7 +228,7 @@ void ShootoutController::ShootBall(float power, float directionX, float height, 
 }
 
 void ShootoutController::Touched(Vec2 pos) {
-    if (TutorialController* tut = TutorialController::instance) tut->StartTap();
+    onCoachTap_.Raise();
     GameEngineScript* g = rules();
     BoostEngine* boosts = g ? g->boostEngine() : nullptr;
     bool multiball = boosts && boosts->AllowSecondTouch();
@@ -267,7 +266,7 @@ Routine ShootoutController::DoEndTurn(float delay) {
     UIManager* ui = UIManager::instance();
     bool posePhase = g->timer().timeOut() || over || (ui && ui->runPoseFaceNext);
     if (ui) ui->EndTurn(posePhase, myshot);
-    if (TutorialController* tut = TutorialController::instance) tut->EndTurn();
+    onCoachEndTurn_.Raise();
 
     PlayerController* pc = shooter.Get();
     CameraManager* cam = cameraManager.Get();

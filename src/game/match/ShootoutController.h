@@ -54,6 +54,14 @@ public:
     static inline Event<> OnEndTurn;         // right after the rules engine's EndTurn
     static inline Event<float, float> OnStartKick;  // directionX, scaled height; 0.4 s before the kick
 
+    // A coach (the tutorial, which sits above the match) follows the turn cycle. At every
+    // turn start it may close its coaching instead, by setting the flag: that turn then
+    // does not start. It also hears each swipe kick, each tap and each turn end.
+    static Sink<bool&> OnCoachStartTurn() { return onCoachStartTurn_; }
+    static Sink<> OnCoachSwipe() { return onCoachSwipe_; }
+    static Sink<> OnCoachTap() { return onCoachTap_; }
+    static Sink<> OnCoachEndTurn() { return onCoachEndTurn_; }
+
     // The start dialog's play control.
     void OnStartGame();
     void StartGame();
@@ -92,6 +100,11 @@ public:
     void Start() override;
 
 private:
+    static inline Signal<bool&> onCoachStartTurn_;
+    static inline Signal<> onCoachSwipe_;
+    static inline Signal<> onCoachTap_;
+    static inline Signal<> onCoachEndTurn_;
+
     void ClaimIntroducedBoost();
     void MakeSwipeShot(float directionX, float height, float curve, float kickpower);
     Routine DoContinueShooting();
