@@ -17,7 +17,7 @@
 #include "game/match/PlayerScript.h"
 #include "game/match/ScriptedMatch.h"
 #include "game/match/ShootoutController.h"
-#include "engine/MeshRenderer.h"
+#include "game/pitch/Footballer.h"
 #include "engine/PrefsStore.h"
 #include "game/progression/GConfig.h"
 #include "game/progression/GameDataCustomize.h"
@@ -88,11 +88,9 @@ TEST(LevelRequests, TheKickerWearsTheEquippedShirt) {
         ASSERT_FALSE(expected.empty());
         GameObject* look = engine.scene().Find("PlayerLook");
         ASSERT_NE(look, nullptr);
-        auto* figure = look->GetComponent<MeshRenderer>();
+        auto* figure = look->GetComponentInChildren<Footballer>(true);
         ASSERT_NE(figure, nullptr);
-        bool worn = false;
-        for (const Material& m : figure->materials) worn = worn || m.mainTexture() == expected;
-        EXPECT_TRUE(worn) << expected;
+        EXPECT_EQ(figure->shirtTexture(), expected);
     }
 }
 
