@@ -3,7 +3,7 @@
 #include "FuzzTarget.h"
 
 #include "engine/Log.h"
-#include "game/match/LevelConfig.h"
+#include "game/progression/LevelConfig.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     velmora::Log::SetStderr(false);

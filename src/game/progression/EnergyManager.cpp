@@ -5,12 +5,12 @@
 
 #include "engine/Scene.h"
 #include "game/common/TolvaneLogger.h"
+#include "game/common/TolvanePrefs.h"
 #include "game/online/SyncService.h"
 #include "game/progression/GConfig.h"
 #include "game/progression/GameData.h"
 #include "game/progression/GameDataCustomize.h"
 #include "game/progression/ResourceManager.h"
-#include "game/progression/TolvanePrefs.h"
 
 namespace velmora {
 

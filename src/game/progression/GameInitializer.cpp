@@ -1,9 +1,9 @@
 #include "game/progression/GameInitializer.h"
 
 #include "game/common/TolvaneLogger.h"
+#include "game/common/TolvanePrefs.h"
 #include "game/progression/GameData.h"
 #include "game/progression/ResourceManager.h"
-#include "game/progression/TolvanePrefs.h"
 
 namespace velmora {
 

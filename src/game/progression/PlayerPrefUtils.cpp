@@ -7,7 +7,7 @@
 
 #include "game/common/JsonText.h"
 #include "game/common/TolvaneLogger.h"
-#include "game/progression/TolvanePrefs.h"
+#include "game/common/TolvanePrefs.h"
 
 namespace velmora {
 namespace {
