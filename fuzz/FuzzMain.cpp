@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "FuzzTarget.h"
+#include "engine/Log.h"
 
 // Present when the program is built with a sanitizer: called after it has printed its report.
 extern "C" void __sanitizer_set_death_callback(void (*callback)(void)) __attribute__((weak));
@@ -332,6 +333,8 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(g_crash.crashDir, ec);
 
+    // The readers log every bad input they refuse: thousands of lines nobody reads.
+    velmora::Log::SetStderr(false);
     if (LLVMFuzzerInitialize) LLVMFuzzerInitialize(&argc, &argv);
     InstallCrashHandlers();
 

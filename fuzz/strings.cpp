@@ -5,14 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
 #include "game/localization/LanguageController.h"
 #include "game/localization/MyLocalization.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    velmora::Log::SetStderr(false);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace velmora;

@@ -2,13 +2,7 @@
 // promises the game relies on.
 #include "FuzzTarget.h"
 
-#include "engine/Log.h"
 #include "game/progression/GConfig.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    velmora::Log::SetStderr(false);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace velmora;
