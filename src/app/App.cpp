@@ -117,7 +117,9 @@ int App::Start() {
     prefs_ = std::make_unique<ScopedPrefs>(*store_);
     // The start-up scene's first step (the menus come later): first-run defaults and the
     // starting wallet, applied once per install.
-    GameInitializer::ApplyFirstRun();
+    firstRun_ = GameInitializer::ApplyFirstRun();
+    // Kept at once: a phone may end the program without warning.
+    if (store_->pendingChanges() > 0) store_->Save();
     // Shirts are drawn in code from their names, unless assets/ holds a picture for one.
     for (const ShirtConfig& shirt : GConfig::Get().shirts)
         RegisterShirtTexture("shirts/" + shirt.texture, &engine.resources());
@@ -236,6 +238,13 @@ void App::FinishBench() {
         "\"renderMs\": %.3f, \"frameMs\": %.3f}\n",
         frame_, window_->width(), window_->height(), frame_ * 1000.0 / total, benchUpdate_ / frame_,
         benchRender_ / frame_, total / frame_);
+}
+
+void App::SetBackground(bool background) {
+    if (!engine_ || shutDown_) return;
+    engine_->SetApplicationFocus(!background);
+    engine_->SetApplicationPaused(background);
+    if (background && store_->pendingChanges() > 0) store_->Save();
 }
 
 void App::Shutdown() {
