@@ -48,11 +48,15 @@ int LevelWorldNumber(const std::string& sceneName) {
     }
 }
 
-// Browsers start sound only once the player has touched the page; a desktop starts it at once.
+// Browsers start sound only once the player has touched the page; a desktop starts it at
+// once. A page's log is its console: its data folder is copied to the browser's storage at
+// every save, and a growing log file would be copied with it.
 #ifdef __EMSCRIPTEN__
 constexpr bool AUDIO_AFTER_FIRST_TOUCH = true;
+constexpr bool LOG_FILE = false;
 #else
 constexpr bool AUDIO_AFTER_FIRST_TOUCH = false;
+constexpr bool LOG_FILE = true;
 #endif
 
 }  // namespace
@@ -110,7 +114,7 @@ int App::Start() {
     if (!o_.assetsDir.empty()) eo.assetsDir = o_.assetsDir;
     engine_ = std::make_unique<Engine>(eo);
     Engine& engine = *engine_;
-    TolvaneLogger::OpenLogFile(engine.dataDir());
+    if (LOG_FILE) TolvaneLogger::OpenLogFile(engine.dataDir());
     PrefsStore::OpenResult opened = PrefsStore::OpenInDataDir(engine.dataDir());
     if (!opened.ok()) Log::Warning("velmora: " + opened.error + "; this run's progress will not be kept");
     store_ = std::move(opened.store);

@@ -1,53 +1,25 @@
 """Drives the browser build of the game in headless Chromium over the DevTools protocol.
 
-Serves build-web/ on loopback, starts Chromium with a fresh profile and talks to the page:
+Serves build-web/ on loopback (web/serve.py), starts Chromium with a fresh profile and talks to the page:
 evaluating script, sending touches, taking screenshots, collecting the console.
 Uses only Debian's python3 and python3-websocket.
 """
 import base64
-import functools
-import http.server
 import json
 import os
 import shutil
-import socketserver
 import struct
 import subprocess
+import sys
 import tempfile
-import threading
 import time
 import urllib.request
 import zlib
 
 import websocket
 
-
-class Server:
-    """build-web/ over HTTP on 127.0.0.1, on a free port."""
-
-    def __init__(self, root):
-        handler = functools.partial(_QuietHandler, directory=root)
-        self.httpd = socketserver.ThreadingTCPServer(("127.0.0.1", 0), handler)
-        self.httpd.daemon_threads = True
-        self.port = self.httpd.server_address[1]
-        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
-        self.thread.start()
-
-    def url(self, path="velmora.html"):
-        return "http://127.0.0.1:%d/%s" % (self.port, path)
-
-    def close(self):
-        self.httpd.shutdown()
-        self.httpd.server_close()
-
-
-class _QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map,
-                          **{".wasm": "application/wasm", ".data": "application/octet-stream",
-                             ".js": "text/javascript"})
-
-    def log_message(self, *args):
-        pass
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web"))
+from serve import Server  # noqa: E402,F401  (build-web/ on loopback)
 
 
 def chromium_flags(profile, width, height):
