@@ -1,6 +1,7 @@
 // The world scenes "LevelWorld1" to "LevelWorld3": the pitch, then what plays on it.
 #include "engine/Engine.h"
 #include "game/audio/AudioManagerLevels.h"
+#include "game/scenes/BoostInterface.h"
 #include "game/scenes/MatchObjects.h"
 #include "game/scenes/Pitch.h"
 #include "game/scenes/PitchObjects.h"
@@ -18,6 +19,7 @@ void BuildLevelWorld(Scene& scene, int world) {
     match.world = world;
     BuildMatchObjects(scene, match);
     BuildWind(scene);
+    BuildBoostInterface(scene);
 }
 
 void BuildLevelWorld1(Scene& scene) { BuildLevelWorld(scene, 0); }
