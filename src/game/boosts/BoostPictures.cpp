@@ -29,11 +29,18 @@ Texture Badge(Color top, Color bottom, const std::function<void(Color&, Vec2)>& 
     });
 }
 
-// A small football: white with a dark patch.
+// A small football: white, shaded low on the right, with dark patches at its rim.
 void Ball(Color& c, Vec2 p, Vec2 at, float r) {
     Over(c, Color(0.08f, 0.1f, 0.16f), Coverage(CircleD(p, at, r + 2.5f)));
-    Over(c, Color::White(), Coverage(CircleD(p, at, r)));
-    Over(c, Color(0.15f, 0.17f, 0.24f), Coverage(CircleD(p, at, r * 0.36f)));
+    float shade = 0.8f + 0.2f * std::clamp((p.y - at.y - (p.x - at.x) * 0.4f) / r * 0.5f + 0.5f, 0.0f, 1.0f);
+    Over(c, Color(shade, shade, shade), Coverage(CircleD(p, at, r)));
+    Color patch(0.15f, 0.17f, 0.24f);
+    float inside = Coverage(CircleD(p, at, r));
+    Over(c, patch, Coverage(CircleD(p, at + Vec2(-0.15f, 0.2f) * r, r * 0.3f)) * inside);
+    for (int i = 0; i < 5; ++i) {
+        float a = PI * 0.5f + static_cast<float>(i) * 2.0f * PI / 5.0f + 0.3f;
+        Over(c, patch, Coverage(CircleD(p, at + Vec2(std::cos(a), std::sin(a)) * r * 1.02f, r * 0.26f)) * inside);
+    }
 }
 
 Texture StopWind() {

@@ -10,6 +10,7 @@
 #include "game/audio/AudioManagerLevels.h"
 #include "game/audio/AudioManagerMenu.h"
 #include "game/boosts/BoostButtonIngame.h"
+#include "game/boosts/CoinOfferDialog.h"
 #include "game/common/TolvaneLogger.h"
 #include "game/localization/LanguageController.h"
 #include "game/progression/GConfig.h"
@@ -18,6 +19,28 @@
 #include "game/uikit/UiDialog.h"
 
 namespace velmora {
+
+namespace {
+// Breaks a text into lines of at most `width` characters at its spaces (labels do not wrap).
+std::string Wrap(const std::string& text, size_t width) {
+    std::string out;
+    size_t lineStart = 0;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find(' ', pos);
+        if (end == std::string::npos) end = text.size();
+        if (out.size() > lineStart && end - pos + (out.size() - lineStart) + 1 > width) {
+            out += '\n';
+            lineStart = out.size();
+        } else if (out.size() > lineStart) {
+            out += ' ';
+        }
+        out.append(text, pos, end - pos);
+        pos = end + 1;
+    }
+    return out;
+}
+}  // namespace
 
 void BoostShopDialog::AddFreeBoosts(BoostType type, int count) {
     GameData::AddBoost(type, count);
@@ -88,7 +111,8 @@ void BoostShopDialog::OnOpenCoinShop() {
 }
 
 void BoostShopDialog::CloseCoinShop() {
-    if (UiDialog* d = coinShop.Get(); d && d->isOpen()) d->Hide();
+    if (UiDialog* d = coinShop.Get(); d && d->isOpen())
+        if (auto* offer = d->gameObject().GetComponent<CoinOfferDialog>()) offer->OnClose();
 }
 
 void BoostShopDialog::UpdateUI() {
@@ -108,7 +132,9 @@ void BoostShopDialog::UpdateDescriptionText() {
     size_t i = static_cast<size_t>(BoostIndex(boostType));
     if (Text* t = textDescription.Get()) {
         std::string key = i < descriptions.size() ? descriptions[i] : std::string();
-        t->text = LanguageController::GetString(key).value_or(LanguageController::GetBoostDescription(static_cast<int>(boostType)));
+        t->text = Wrap(LanguageController::GetString(key).value_or(LanguageController::GetBoostDescription(
+                           static_cast<int>(boostType))),
+                       DESCRIPTION_LINE);
     }
     if (Text* t = textName.Get()) t->text = LanguageController::GetBoostName(static_cast<int>(boostType));
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Button.h"
+#include "engine/Scene.h"
 #include "engine/Text.h"
 #include "game/services/VideoAds.h"
 #include "game/uikit/UiDialog.h"
@@ -15,7 +16,9 @@ void CoinOfferDialog::Start() {
 }
 
 void CoinOfferDialog::OnEnable() {
+    if (UiDialog* d = dim.Get(); d && !d->isOpen()) d->Show();
     VideoAds* ads = VideoAds::instance();
+    if (!ads) ads = &VideoAds::EnsurePersistent(scene(), "VideoAds");
     bool available = ads && ads->IsVideosAvailable(AdReward::Coins);
     if (Button* b = buttonVideo.Get()) b->interactable = available;
     if (Text* t = textReward.Get()) t->text = "+" + std::to_string(ads ? ads->GetVideoAdReward(AdReward::Coins) : 0);
@@ -28,12 +31,14 @@ void CoinOfferDialog::OnVideo() {
 
 void CoinOfferDialog::OnClose() {
     if (UiDialog* d = GetComponent<UiDialog>()) d->Hide();
+    if (UiDialog* d = dim.Get()) d->Hide();
 }
 
 void CoinOfferDialog::RemapReferences(const ReferenceMap& map) {
     map.Remap(buttonVideo);
     map.Remap(buttonClose);
     map.Remap(textReward);
+    map.Remap(dim);
 }
 
 }  // namespace velmora

@@ -8,12 +8,14 @@ namespace velmora {
 
 class Button;
 class Text;
+class UiDialog;
 
 class CoinOfferDialog : public Behaviour<CoinOfferDialog> {
 public:
     Handle<Button> buttonVideo;
     Handle<Button> buttonClose;
     Handle<Text> textReward;
+    Handle<UiDialog> dim;  // between it and the dialog it opened over
 
     void OnVideo();
     void OnClose();

@@ -249,70 +249,69 @@ void ScriptedMatch::FeedPath(const MatchAction& a) {
     engine_.RunFrames(1);
 }
 
-bool ScriptedMatch::ShopOpen() const {
-    BoostShopDialog* shop = engine_.scene().FindObjectOfType<BoostShopDialog>(true);
+namespace BoostControls {
+
+bool ShopOpen(Scene& scene) {
+    BoostShopDialog* shop = scene.FindObjectOfType<BoostShopDialog>(true);
     return shop && shop->isOpen();
 }
 
-bool ScriptedMatch::PressBoost(BoostType type) {
-    if (ShopOpen()) {
-        error_ = "the boost shop is open; close it first";
+bool PressBoost(Scene& scene, BoostType type, std::string& error) {
+    if (ShopOpen(scene)) {
+        error = "the boost shop is open; close it first";
         return false;
     }
-    // As a player would: when the turn waits for the kick.
-    if (!WaitForSwipes()) return true;
-    BoostPanel* panel = engine_.scene().FindObjectOfType<BoostPanel>();
+    BoostPanel* panel = scene.FindObjectOfType<BoostPanel>();
     BoostButtonIngame* button = panel ? panel->ButtonFor(type) : nullptr;
     if (!button) {
-        std::fprintf(stderr, "velmora-sim: no %s button (the boost is locked); the press is skipped\n",
+        std::fprintf(stderr, "velmora: no %s button (the boost is locked); the press is skipped\n",
                      std::string(BoostTypeName(type)).c_str());
         return true;
     }
     // A press while its boost runs does nothing, as on a disabled button.
     if (Button* b = button->button.Get()) b->Press();
-    engine_.RunFrames(1);
     return true;
 }
 
-bool ScriptedMatch::Buy(const MatchAction& a) {
-    BoostShopDialog* shop = engine_.scene().FindObjectOfType<BoostShopDialog>(true);
+bool Buy(Scene& scene, BoostType type, int pack, std::string& error) {
+    BoostShopDialog* shop = scene.FindObjectOfType<BoostShopDialog>(true);
     if (!shop || !shop->isOpen()) {
-        error_ = "buy with no boost shop open";
+        error = "buy with no boost shop open";
         return false;
     }
     if (shop->coinShopOpen()) {
-        error_ = "the coin shop is open over the boost shop; close it first";
+        error = "the coin shop is open over the boost shop; close it first";
         return false;
     }
-    if (shop->boostType != a.boost) {
-        error_ = "the boost shop sells " + std::string(BoostTypeName(shop->boostType)) + ", not " +
-                 std::string(BoostTypeName(a.boost));
+    if (shop->boostType != type) {
+        error = "the boost shop sells " + std::string(BoostTypeName(shop->boostType)) + ", not " +
+                std::string(BoostTypeName(type));
         return false;
     }
-    Handle<Button>& button = a.pack == 1 ? shop->buttonBuy1 : a.pack == 3 ? shop->buttonBuy3 : shop->buttonBuy9;
+    Handle<Button>& button = pack == 1 ? shop->buttonBuy1 : pack == 3 ? shop->buttonBuy3 : shop->buttonBuy9;
     if (Button* b = button.Get()) b->Press();
-    engine_.RunFrames(1);
     return true;
 }
 
-bool ScriptedMatch::PressClose() {
-    BoostShopDialog* shop = engine_.scene().FindObjectOfType<BoostShopDialog>(true);
+bool PressClose(Scene& scene, std::string& error) {
+    BoostShopDialog* shop = scene.FindObjectOfType<BoostShopDialog>(true);
     if (!shop || !shop->isOpen()) {
-        error_ = "nothing to close: no shop is open";
+        error = "nothing to close: no shop is open";
         return false;
     }
-    // The coin shop over the boost shop closes first.
     if (shop->coinShopOpen()) {
         shop->CloseCoinShop();
     } else if (Button* b = shop->buttonClose.Get()) {
         b->Press();
     }
-    engine_.RunFrames(1);
     return true;
 }
 
+}  // namespace BoostControls
+
 bool ScriptedMatch::Play(const MatchAction& a) {
-    if ((a.kind == MatchAction::Kind::Swipe || a.kind == MatchAction::Kind::Path) && ShopOpen()) {
+    Scene& scene = engine_.scene();
+    if ((a.kind == MatchAction::Kind::Swipe || a.kind == MatchAction::Kind::Path) && BoostControls::ShopOpen(scene)) {
         error_ = "the boost shop is open; close it before kicking";
         return false;
     }
@@ -326,9 +325,20 @@ bool ScriptedMatch::Play(const MatchAction& a) {
             if (!WaitForSwipes()) return true;
             FeedPath(a);
             break;
-        case MatchAction::Kind::Boost: return PressBoost(a.boost);
-        case MatchAction::Kind::Buy: return Buy(a);
-        case MatchAction::Kind::Press: return PressClose();
+        case MatchAction::Kind::Boost:
+            // As a player would: when the turn waits for the kick.
+            if (BoostControls::ShopOpen(scene) || WaitForSwipes())
+                if (!BoostControls::PressBoost(scene, a.boost, error_)) return false;
+            engine_.RunFrames(1);
+            break;
+        case MatchAction::Kind::Buy:
+            if (!BoostControls::Buy(scene, a.boost, a.pack, error_)) return false;
+            engine_.RunFrames(1);
+            break;
+        case MatchAction::Kind::Press:
+            if (!BoostControls::PressClose(scene, error_)) return false;
+            engine_.RunFrames(1);
+            break;
         case MatchAction::Kind::Tap:
             engine_.input().FeedTouchDown(0, a.point);
             engine_.RunFrames(1);

@@ -16,7 +16,20 @@
 namespace velmora {
 
 class Engine;
+class Scene;
 class ShootoutController;
+
+// The boost buttons and the boost shop pressed as a player presses them, for scripts.
+// Each returns false with `error` set when the match does not allow the press now.
+namespace BoostControls {
+bool ShopOpen(Scene& scene);
+// Press the boost's button (the turn should be waiting for the kick). A boost with no
+// button (locked) is reported on stderr and skipped.
+bool PressBoost(Scene& scene, BoostType type, std::string& error);
+bool Buy(Scene& scene, BoostType type, int pack, std::string& error);
+// Closes the coin shop over the boost shop, else the boost shop.
+bool PressClose(Scene& scene, std::string& error);
+}  // namespace BoostControls
 
 struct MatchAction {
     enum class Kind { Swipe, Path, Tap, Wait, Boost, Buy, Press };
@@ -85,10 +98,6 @@ private:
     bool WaitForSwipes();
     void FeedPath(const MatchAction& a);
     KickReport& Current();
-    bool PressBoost(BoostType type);
-    bool Buy(const MatchAction& a);
-    bool PressClose();
-    bool ShopOpen() const;
 
     Engine& engine_;
     std::vector<KickReport> kicks_;

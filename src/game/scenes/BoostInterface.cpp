@@ -158,7 +158,7 @@ Button* PackButton(GameObject& dialog, int pack, float y, Text*& price) {
     // The coin sits on the right, before the price.
     for (Transform* c : o.transform().children())
         if (c->gameObject().name == "Icon")
-            c->gameObject().GetComponent<RectTransform>()->SetAnchored(Vec2(1.0f, 0.5f), Vec2(-128.0f, 3.0f),
+            c->gameObject().GetComponent<RectTransform>()->SetAnchored(Vec2(1.0f, 0.5f), Vec2(-150.0f, 3.0f),
                                                                        Vec2(40.0f, 40.0f));
     Row(o, "Pack", Left({24.0f, 3.0f}, {150.0f, 60.0f}), "x" + std::to_string(BoostShopDialog::PACK_COUNTS[pack]),
         UiStyle::FONT_LARGE, UiStyle::WHITE, TextAnchor::MiddleLeft);
@@ -168,9 +168,11 @@ Button* PackButton(GameObject& dialog, int pack, float y, Text*& price) {
 }
 
 UiDialog* MakeCoinOffer(GameObject& canvas) {
+    UiDialog* dim = MakeDim(canvas, "CoinShopDim");
     UiDialog* d = MakeDialog(canvas, "CoinShopDialog", {420.0f, 380.0f});
     GameObject& o = d->gameObject();
     auto* ctl = o.AddComponent<CoinOfferDialog>();
+    ctl->dim = dim;
     Keyed(o, "Title", Top({0.0f, -30.0f}, {380.0f, 50.0f}), "ShopCoins.Title", UiStyle::FONT_TITLE);
     Icon(o, "Coins", Top({0.0f, -92.0f}, {86.0f, 86.0f}), P::ICON_COIN);
     Keyed(o, "Desc", Center({0.0f, -10.0f}, {360.0f, 70.0f}), "ShopCoins.Desc", UiStyle::FONT_BODY, UiStyle::TEXT_SOFT);
