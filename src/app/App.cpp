@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include <random>
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include "engine/PrefsStore.h"
 #include "engine/Random.h"
 #include "game/common/Level.h"
+#include "game/common/LevelRequest.h"
 #include "game/common/TolvaneLogger.h"
 #include "game/localization/LanguageController.h"
 #include "game/localization/MyLocalization.h"
@@ -124,7 +127,11 @@ int App::Start() {
         RegisterShirtTexture("shirts/" + shirt.texture, &engine.resources());
     for (const char* keeper : {"goalie_weak.png", "goalie_medium.png", "goalie_top.png"})
         RegisterShirtTexture(std::string("goalieshirts/") + keeper, &engine.resources());
-    if (o_.seedGiven) Random::Seed(static_cast<uint64_t>(o_.seed));
+    // Each launch plays different draws (keeper saves, moving targets, ducks) unless a seed
+    // is given; the seed is logged so a run someone saw can be played again.
+    const uint64_t seed = o_.seedGiven ? static_cast<uint64_t>(o_.seed) : std::random_device{}();
+    Random::Seed(seed);
+    Log::Info("random seed " + std::to_string(seed) + " (replay with --seed " + std::to_string(seed) + ")");
     engine.SetRenderBackend(renderer_.get());
     // Screenshots and benchmarks run silent: they are often on machines with no sound.
     audioWanted_ = !screenshot_ && !bench_;
@@ -154,13 +161,13 @@ int App::OpenScene() {
         std::fprintf(stderr, "velmora: no level %s in the level files\n", level.ToString().c_str());
         return 2;
     }
-    ChooseLevel(level);
-    const std::string sceneName = "LevelWorld" + std::to_string(level.world + 1);
+    const LevelRequest request{level};
+    const std::string sceneName = request.SceneName();
     if (!SceneRegistry::Find(sceneName)) {
         Log::Warning("velmora: this build has no scene '" + sceneName + "'; showing the empty stadium");
         BuildStadium(engine.scene(), level.world);
     } else {
-        engine.LoadSceneNow(sceneName);
+        engine.LoadSceneNow(sceneName, request);
     }
     return 0;
 }

@@ -10,7 +10,6 @@
 #include "game/common/Level.h"
 
 #include "game/match/GameEngineScript.h"
-#include "game/match/LevelController.h"
 #include "game/match/ScriptedMatch.h"
 #include "game/match/ShootoutController.h"
 #include "game/wind/WindController.h"
@@ -128,12 +127,6 @@ private:
 };
 
 }  // namespace
-
-void ChooseLevel(const Level& level) {
-    LevelController::level = level.level;
-    LevelController::multiplayer = false;
-    LevelController::runTutorial = false;
-}
 
 bool StartMatch(Engine& engine) {
     ShootoutController* s = Shot(engine);

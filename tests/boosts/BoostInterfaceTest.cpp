@@ -20,7 +20,7 @@
 #include "game/boosts/BoostShopDialog.h"
 #include "game/boosts/SnowParticleController.h"
 #include "game/match/GameEngineScript.h"
-#include "game/match/LevelController.h"
+#include "game/common/LevelRequest.h"
 #include "game/match/ScriptedMatch.h"
 #include "game/match/ShootoutController.h"
 #include "game/progression/GConfig.h"
@@ -43,18 +43,15 @@ struct Interface {
         GameData::SetCoins(coins);
         GameData::Flush();
         Random::Seed(1);
-        LevelController::level = 6;
-        LevelController::multiplayer = false;
-        LevelController::runTutorial = false;
         engine = std::make_unique<Engine>();
         match = std::make_unique<ScriptedMatch>(*engine);
-        EXPECT_TRUE(engine->LoadSceneNow("LevelWorld1"));
+        const LevelRequest request{Level(0, 6)};
+        EXPECT_TRUE(engine->LoadSceneNow(request.SceneName(), request));
         EXPECT_TRUE(match->Begin());
     }
     ~Interface() {
         match.reset();
         engine.reset();
-        LevelController::level = -1;
     }
     Scene& scene() { return engine->scene(); }
     BoostPanel* panel() { return scene().FindObjectOfType<BoostPanel>(); }
@@ -181,8 +178,9 @@ TEST(BoostCards, ACardLeavesItsSlotAtTheTurnEndItsBoostRunsOutAndTheSnowWithTheF
 
 TEST(BoostShop, ExactCoinsBuyAPackAndEveryCountShowsTheNewStock) {
     PrefsStore store;
-    const int price = GConfig::Get().GetBoostPrice(BT::KBoostMultiball, 1);
-    Interface ui(store, {{BT::KBoostMultiball, 0}}, price);
+    Interface ui(store, {{BT::KBoostMultiball, 0}});
+    GameData::SetCoins(GConfig::Get().GetBoostPrice(BT::KBoostMultiball, 1));  // the level's own tuning
+    GameData::Flush();
     // A stock display elsewhere (a menu's) follows too.
     GameObject* menu = ui.scene().CreateObject("MenuCount");
     auto* display = menu->AddComponent<BoostButtonScript>();

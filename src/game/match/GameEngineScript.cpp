@@ -10,8 +10,9 @@
 namespace velmora {
 
 void GameEngineScript::OnSingletonCreate() {
-    if (LevelController* lc = levelController()) levelConfig = lc->GetCurrent();
-    SetupPlayers(LevelController::multiplayer);
+    LevelController* lc = levelController();
+    if (lc) levelConfig = lc->GetCurrent();
+    SetupPlayers(lc && lc->multiplayer);
 }
 
 void GameEngineScript::SetupPlayers(bool multiplayer) {

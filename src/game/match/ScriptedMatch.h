@@ -12,6 +12,7 @@
 #include "engine/EngineMath.h"
 #include "engine/Event.h"
 #include "game/common/BoostType.h"
+#include "engine/Object.h"
 
 namespace velmora {
 
@@ -100,6 +101,8 @@ private:
     KickReport& Current();
 
     Engine& engine_;
+    // Found once per scene: the script asks for it several times a frame.
+    mutable Handle<ShootoutController> shot_;
     std::vector<KickReport> kicks_;
     bool kickOpen_ = false;
     std::string error_;

@@ -83,8 +83,10 @@ GameObject* BuildMatchObjects(Scene& scene, const MatchObjectsDef& def) {
 
     GameObject* central = scene.CreateObject("GameEngine");
     auto* loader = central->AddComponent<LevelController>();
-    loader->currentWorld = def.world;
-    loader->currentLevel = def.level;
+    loader->currentWorld = def.request.level.world;
+    loader->currentLevel = def.request.level.level;
+    loader->multiplayer = def.request.multiplayer;
+    loader->runTutorial = def.request.runTutorial;
     loader->record = def.record;
     loader->shootPosObject = spot;
     loader->cameraPose = poseAnchor;
@@ -124,7 +126,7 @@ GameObject* BuildMatchObjects(Scene& scene, const MatchObjectsDef& def) {
     // The swipe is drawn just in front of the kicking view.
     mainCam->AddComponent<LineRenderer>();
     mainCam->AddComponent<SwipeRendererLine>();
-    mainCam->AddComponent<TouchController>()->shootoutController = shot;
+    shot->touch = mainCam->AddComponent<TouchController>();
 
     return central;
 }

@@ -23,6 +23,7 @@
 #include "game/pitch/DuckController.h"
 #include "game/pitch/DuckMove.h"
 #include "game/pitch/DuckTarget.h"
+#include "game/pitch/Footballer.h"
 #include "game/pitch/GiftController.h"
 #include "game/pitch/GoalieController.h"
 #include "game/pitch/GoalieModifier.h"
@@ -150,13 +151,21 @@ GameObject* MakeGoalie(Scene& scene) {
     hands->tag = "goaliebody";
     hands->AddComponent<BoxCollider>(Vec3(0.9f, 0.45f, 0.3f));
 
-    // First material: skin (tinted while frozen); second: the shirt of the keeper's level.
-    MeshRenderer* look = Look(scene, body, "Capsule", KEEPER_SKIN, Vec3(0.0f), Vec3(0.55f, 0.95f, 0.35f));
-    look->materials.push_back(Material(Color::White()));
-    auto* outlook = look->gameObject().AddComponent<GoalieModifier>();
-    outlook->meshRenderer = look;
+    // The figure stands with its feet at the bottom of the body box; the shirt is the
+    // keeper's level's, set by the modifier.
+    GameObject* lookRoot = Child(scene, body, "Look", Vec3(0.0f, -0.95f, 0.0f));
+    FootballerKit kit;
+    kit.skin = KEEPER_SKIN;
+    kit.shorts = Color(0.12f, 0.12f, 0.14f);
+    kit.socks = Color(0.12f, 0.12f, 0.14f);
+    kit.forearms = Color(0.9f, 0.9f, 0.9f);
+    kit.hands = Color(0.98f, 0.62f, 0.12f);  // bright gloves read against any shirt
+    kit.hair = Color(0.1f, 0.08f, 0.06f);
+    Footballer* figure = Footballer::Build(scene, *lookRoot, kit, FootballerRole::Keeper);
+    figure->animator = animator;
+    auto* outlook = lookRoot->AddComponent<GoalieModifier>();
+    outlook->figure = figure;
     goalie->outlook = outlook;
-    Look(scene, hands, "Box", KEEPER_SKIN, Vec3(0.0f), Vec3(0.9f, 0.2f, 0.2f));
 
     body->SetActive(false);
     ctl->goalie = goalie;
@@ -175,7 +184,14 @@ GameObject* MakeDefender(Scene& scene) {
     animator->SetController("Defender");
     auto* script = o->AddComponent<HumanWallScript>();
     script->animator = animator;
-    script->mrenderer = Look(scene, o, "Capsule", DEFENDER_SHIRT, Vec3(0.0f, 0.9f, 0.0f), Vec3(0.72f, 0.9f, 0.45f));
+    FootballerKit kit;
+    kit.shirt = DEFENDER_SHIRT;
+    kit.shorts = Color(0.95f, 0.95f, 0.95f);
+    kit.socks = DEFENDER_SHIRT;
+    kit.hair = Color(0.12f, 0.09f, 0.07f);
+    Footballer* figure = Footballer::Build(scene, *o, kit, FootballerRole::Defender);
+    figure->animator = animator;
+    script->figure = figure;
     return o;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Layers.h"
@@ -10,7 +11,10 @@
 #include "engine/MeshRenderer.h"
 #include "engine/RenderSettings.h"
 #include "engine/SpriteRenderer.h"
+#include "game/common/TolvaneLogger.h"
+#include "game/pitch/Footballer.h"
 #include "game/progression/GConfig.h"
+#include "game/progression/GameDataCustomize.h"
 #include "game/scenes/Pitch.h"
 
 namespace velmora {
@@ -247,19 +251,30 @@ void Sky(Scene& scene, GameObject* root, const Mood& mood) {
     }
 }
 
+// The shirt the player equipped; a stored number outside the catalogue (an old or damaged
+// save) falls back to the first shirt rather than a blank one.
+std::string WornShirtTexture() {
+    const int shirt = GameDataCustomize::GetEquippedShirt();
+    std::string path = GConfig::Get().GetShirtTexturePath(shirt);
+    if (path.empty()) {
+        TolvaneLogger::Warning("Customize : equipped shirt " + std::to_string(shirt) + " is unknown, wearing shirt 0");
+        path = GConfig::Get().GetShirtTexturePath(0);
+    }
+    return path;
+}
+
 // The kicker stands by the ball as a footballer figure until the match gives it a look of its own.
 void DressKicker(Scene& scene) {
     GameObject* spot = scene.Find("ShootPosition");
     Transform* kicker = spot ? spot->transform().Find("Player") : nullptr;
-    if (!kicker || kicker->gameObject().GetComponentInChildren<MeshRenderer>(true)) return;
+    if (!kicker || kicker->gameObject().GetComponentInChildren<Footballer>(true)) return;
     GameObject* look = scene.CreateObject("PlayerLook", kicker);
     look->transform().localRotation = Euler(0.0f, 180.0f, 0.0f);  // the figure faces +z; the kick goes to -z
-    auto* r = look->AddComponent<MeshRenderer>("Figure");
-    r->materials.assign(FIGURE_PART_COUNT, Material());
-    r->materials[FIGURE_SHIRT] = Material(Color::White(), GConfig::Get().GetShirtTexturePath(0));
-    r->materials[FIGURE_SHORTS] = Material(Color(0.95f, 0.95f, 0.95f));
-    r->materials[FIGURE_SKIN] = Material(Color(0.87f, 0.67f, 0.52f));
-    r->materials[FIGURE_BOOTS] = Material(Color(0.1f, 0.1f, 0.12f));
+    FootballerKit kit;
+    kit.shirtTexture = WornShirtTexture();
+    kit.hair = Color(0.55f, 0.36f, 0.2f);
+    Footballer* f = Footballer::Build(scene, *look, kit, FootballerRole::Kicker);
+    f->animator = kicker->gameObject().GetComponent<Animator>();
 }
 
 void EnsureCamera(Scene& scene) {
