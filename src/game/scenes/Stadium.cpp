@@ -11,8 +11,10 @@
 #include "engine/RenderSettings.h"
 #include "engine/SpriteRenderer.h"
 #include "game/common/GameLayers.h"
+#include "game/common/TolvaneLogger.h"
 #include "game/pitch/Footballer.h"
 #include "game/progression/GConfig.h"
+#include "game/progression/GameDataCustomize.h"
 #include "game/scenes/Pitch.h"
 
 namespace velmora {
@@ -249,6 +251,18 @@ void Sky(Scene& scene, GameObject* root, const Mood& mood) {
     }
 }
 
+// The shirt the player equipped; a stored number outside the catalogue (an old or damaged
+// save) falls back to the first shirt rather than a blank one.
+std::string WornShirtTexture() {
+    const int shirt = GameDataCustomize::GetEquippedShirt();
+    std::string path = GConfig::Get().GetShirtTexturePath(shirt);
+    if (path.empty()) {
+        TolvaneLogger::Warning("Customize : equipped shirt " + std::to_string(shirt) + " is unknown, wearing shirt 0");
+        path = GConfig::Get().GetShirtTexturePath(0);
+    }
+    return path;
+}
+
 // The kicker stands by the ball as a footballer figure until the match gives it a look of its own.
 void DressKicker(Scene& scene) {
     GameObject* spot = scene.Find("ShootPosition");
@@ -257,7 +271,7 @@ void DressKicker(Scene& scene) {
     GameObject* look = scene.CreateObject("PlayerLook", kicker);
     look->transform().localRotation = Euler(0.0f, 180.0f, 0.0f);  // the figure faces +z; the kick goes to -z
     FootballerKit kit;
-    kit.shirtTexture = GConfig::Get().GetShirtTexturePath(0);
+    kit.shirtTexture = WornShirtTexture();
     kit.hair = Color(0.55f, 0.36f, 0.2f);
     Footballer* f = Footballer::Build(scene, *look, kit, FootballerRole::Kicker);
     f->animator = kicker->gameObject().GetComponent<Animator>();
