@@ -6,7 +6,7 @@
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Image.h"
-#include "engine/Layers.h"
+#include "game/common/GameLayers.h"
 #include "engine/ParticleSystem.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
@@ -118,7 +118,7 @@ BoostButtonIngame* MakeBoostButton(GameObject& panel, int i) {
 void MakeSnow(Scene& scene, SnowParticleController& ctl) {
     GameObject* cam = scene.Find("MainCamera");
     GameObject* snow = scene.CreateObject("SnowParticles", cam ? &cam->transform() : nullptr);
-    snow->layer = Layers::Effects;
+    snow->layer = GameLayers::Effects;
     snow->transform().localPosition = Vec3(0.0f, 2.2f, 4.0f);
     auto* p = snow->AddComponent<ParticleSystem>();
     p->looping = true;
