@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include <random>
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -124,7 +126,11 @@ int App::Start() {
         RegisterShirtTexture("shirts/" + shirt.texture, &engine.resources());
     for (const char* keeper : {"goalie_weak.png", "goalie_medium.png", "goalie_top.png"})
         RegisterShirtTexture(std::string("goalieshirts/") + keeper, &engine.resources());
-    if (o_.seedGiven) Random::Seed(static_cast<uint64_t>(o_.seed));
+    // Each launch plays different draws (keeper saves, moving targets, ducks) unless a seed
+    // is given; the seed is logged so a run someone saw can be played again.
+    const uint64_t seed = o_.seedGiven ? static_cast<uint64_t>(o_.seed) : std::random_device{}();
+    Random::Seed(seed);
+    Log::Info("random seed " + std::to_string(seed) + " (replay with --seed " + std::to_string(seed) + ")");
     engine.SetRenderBackend(renderer_.get());
     // Screenshots and benchmarks run silent: they are often on machines with no sound.
     audioWanted_ = !screenshot_ && !bench_;

@@ -295,7 +295,12 @@ GameObject* Scene::Instantiate(const GameObject& original, Transform* parent) {
         CloneInto(original, nullptr, map, created);
         root = created.front();
         if (parent) {
+            // Under a parent the copy takes the original's local placement: a copy made
+            // beside its original (under the same parent) stands where the original stands.
             root->transform().SetParent(parent, false);
+            root->transform().localPosition = original.transform().localPosition;
+            root->transform().localRotation = original.transform().localRotation;
+            root->transform().localScale = original.transform().localScale;
         }
         // References inside the copied hierarchy now point at the copies.
         for (GameObject* go : created)

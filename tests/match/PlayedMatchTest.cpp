@@ -17,6 +17,11 @@
 #include "game/match/PlayerScript.h"
 #include "game/match/ScriptedMatch.h"
 #include "game/match/ShootoutController.h"
+#include "game/pitch/Footballer.h"
+#include "engine/PrefsStore.h"
+#include "game/progression/GConfig.h"
+#include "game/progression/GameDataCustomize.h"
+#include "game/scenes/Stadium.h"
 
 namespace velmora {
 namespace {
@@ -61,6 +66,31 @@ TEST(LevelRequests, TheLevelSceneBuildsTheRequestedMatch) {
         ASSERT_NE(rules, nullptr);
         EXPECT_EQ(rules->levelConfig.GetLevel(), r.expected);
         EXPECT_EQ(rules->playerCount(), r.players);
+    }
+}
+
+// The kicker wears the shirt the player equipped; a stored shirt the catalogue does not
+// know (an old or damaged save) is worn as the first shirt.
+TEST(LevelRequests, TheKickerWearsTheEquippedShirt) {
+    struct Row {
+        int equipped;
+        int worn;
+    } rows[] = {{7, 7}, {0, 0}, {999, 0}, {-3, 0}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.equipped);
+        PrefsStore store;
+        ScopedPrefs prefs(store);
+        GameDataCustomize::SetEquippedShirt(r.equipped);
+        Engine engine;
+        ASSERT_TRUE(engine.LoadSceneNow("LevelWorld1", LevelRequest{Level(0, 0)}));
+        BuildStadium(engine.scene(), 0);  // the window dresses the scene; headless runs don't
+        const std::string expected = GConfig::Get().GetShirtTexturePath(r.worn);
+        ASSERT_FALSE(expected.empty());
+        GameObject* look = engine.scene().Find("PlayerLook");
+        ASSERT_NE(look, nullptr);
+        auto* figure = look->GetComponentInChildren<Footballer>(true);
+        ASSERT_NE(figure, nullptr);
+        EXPECT_EQ(figure->shirtTexture(), expected);
     }
 }
 

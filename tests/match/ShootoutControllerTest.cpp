@@ -370,5 +370,19 @@ TEST(Endless, SpotsWalkTheGridAndTheRoundEndsWithAPose) {
     EXPECT_EQ(grid->round(), 1);
 }
 
+// The opponent kicks with copies of the kicker and the ball, which stand on the same spot
+// as the local player's, whatever the spot's offset and turn.
+TEST(TwoPlayers, TheOpponentsKickerAndBallStandOnTheSameSpot) {
+    LevelConfig cfg = Spot(24.0f, 12.0f);
+    cfg.shootPosition.x = 3.0f;
+    MatchScene m(cfg, /*twoPlayers=*/true);
+    PlayerController* players = PlayerController::instance();
+    ASSERT_TRUE(players->ball2 && players->playerModel2);
+    auto near = [](const Vec3& a, const Vec3& b) { return glm::length(a - b) < 1e-3f; };
+    EXPECT_TRUE(near(players->ball2->transform().position(), players->ball->transform().position()));
+    EXPECT_TRUE(near(players->playerModel2->transform().position(), players->playerModel->transform().position()));
+    EXPECT_NEAR(players->ball->transform().position().z, 24.0f, 1.0f);
+}
+
 }  // namespace
 }  // namespace velmora
