@@ -266,7 +266,7 @@ std::string WornShirtTexture() {
 // The kicker stands by the ball as a footballer figure until the match gives it a look of its own.
 void DressKicker(Scene& scene) {
     GameObject* spot = scene.Find("ShootPosition");
-    Transform* kicker = spot ? spot->transform().Find("Player") : nullptr;
+    Transform* kicker = spot ? spot->transform().Find("KickView/Player") : nullptr;
     if (!kicker || kicker->gameObject().GetComponentInChildren<Footballer>(true)) return;
     GameObject* look = scene.CreateObject("PlayerLook", kicker);
     look->transform().localRotation = Euler(0.0f, 180.0f, 0.0f);  // the figure faces +z; the kick goes to -z
