@@ -18,6 +18,7 @@
 #include "game/common/Level.h"
 #include "game/common/LevelRequest.h"
 #include "game/common/TolvaneLogger.h"
+#include "game/localization/LanguageController.h"
 #include "game/localization/MyLocalization.h"
 #include "game/progression/GConfig.h"
 #include "game/progression/GameInitializer.h"
@@ -135,7 +136,8 @@ int App::Start() {
     // Screenshots and benchmarks run silent: they are often on machines with no sound.
     audioWanted_ = !screenshot_ && !bench_;
     if (!AUDIO_AFTER_FIRST_TOUCH) StartAudio();
-    if (!o_.language.empty()) MyLocalization::instance().SetLanguage(o_.language);
+    // The texts of the chosen language, else of the player's (picked from the system on the first run).
+    MyLocalization::instance().SetLanguage(o_.language.empty() ? LanguageController::GetLanguage() : o_.language);
 
     // Every level scene stands in its stadium.
     dress_ = engine.OnSceneLoaded.Subscribe([&engine](const std::string& name) {

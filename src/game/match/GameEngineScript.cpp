@@ -51,6 +51,12 @@ void GameEngineScript::Start() {
         Listen(PlayerController::OnSwitchPlayer, [this] {
             if (BoostEngine* b = boostEngine()) b->HandleOnSwitchPlayer();
         });
+        Listen(ShootoutController::OnStartTurn, [] { BoostEngine::OnTurnStarted.Invoke(); });
+        Listen(ShootoutController::OnEndTurn, [this] { BoostEngine::OnTurnEnded.Invoke(IsGameOver()); });
+        Listen(ShootoutController::OnStartKick, [](float, float) { BoostEngine::OnKicked.Invoke(); });
+        Listen(OnCollectedMysterybox, [](MysteryBoxItem item, int count) {
+            if (std::optional<BoostType> boost = BoostOfItem(item)) BoostEngine::OnBoostItemsCollected.Invoke(*boost, count);
+        });
     }
     turnTimer = TurnTimer(levelConfig.turnTimeSec);
     player().previousBest = MatchPlayerData::LevelHighScore(levelConfig.GetLevel());
