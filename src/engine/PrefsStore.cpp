@@ -389,6 +389,7 @@ bool PrefsStore::Save() {
     }
     dirty_.clear();
     lastError_.clear();
+    if (savedHook_) savedHook_();
     return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -79,6 +80,10 @@ public:
     bool Save();
     // Why the last save failed; empty after one that worked.
     const std::string& lastError() const { return lastError_; }
+    // Called after every save that wrote to the file (not for memory-only stores, failed
+    // saves or saves with nothing pending). A browser copies its data folder out after
+    // each one, so a closed tab keeps what was saved.
+    void SetSavedHook(std::function<void()> hook) { savedHook_ = std::move(hook); }
 
     // Holding saves back: see PrefsSaveGroup.
     void HoldSaves() { ++holdDepth_; }
@@ -119,6 +124,7 @@ private:
     bool saveHeld_ = false;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* remove_ = nullptr;
+    std::function<void()> savedHook_;
 };
 
 // One change made of several steps that each save (pay, then grant; a first run's

@@ -119,6 +119,15 @@ std::string DescribeJson(const json& value) {
     return "a value";
 }
 
+std::string ShortJson(const json& value) {
+    if (value.is_structured()) return DescribeJson(value);
+    if (value.is_string()) {
+        std::string cut = Excerpt(value.get_ref<const std::string&>(), 40);
+        return DumpJson(json(cut));
+    }
+    return DumpJson(value);
+}
+
 std::optional<int> JsonInt(const json& value) {
     if (value.is_number_unsigned()) {
         // Read as unsigned: 2^64 - 1 must not wrap round to -1.

@@ -28,6 +28,10 @@ std::optional<nlohmann::json> ParseJson(std::string_view text, std::string& erro
 // "an object of 2 fields", "true", "null". Texts are cut to a few characters.
 std::string DescribeJson(const nlohmann::json& value);
 
+// A value as a message quotes it: a number or text as written (cut to a few characters),
+// an array or object by its size only.
+std::string ShortJson(const nlohmann::json& value);
+
 // The value as JSON text, with bytes that are not UTF-8 written as U+FFFD instead of
 // throwing. `indent` < 0 writes one line.
 std::string DumpJson(const nlohmann::json& value, int indent = -1);
