@@ -47,7 +47,7 @@ void LevelSelectUIManager::BeginLoad(Level level, bool multiplayer) {
 
 Routine LevelSelectUIManager::DoLoad(Level level, bool multiplayer) {
     co_await WaitForSeconds{SceneFlow::MENU_LOAD_DELAY};
-    SceneFlow::LoadLevelThroughLoading(engine(), {level, multiplayer, false});
+    SceneFlow::LoadLevelThroughLoading(engine(), LevelRequest{level, multiplayer, false});
 }
 
 void LevelSelectUIManager::RemapReferences(const ReferenceMap& map) {

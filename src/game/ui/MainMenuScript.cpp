@@ -36,14 +36,11 @@ void MainMenuScript::Start() {
         endless->SetActive(LevelManager::instance() && LevelManager::instance()->GetLevelConfig(Level::Endless()));
 
     ShowPage(MenuScreen::MainMenu);
-    if (SceneFlow::menu.startScreen == MenuScreen::LevelSelectMenu) {
-        OpenLevelSelect(true);
-    } else if (SceneFlow::menu.startScreen == MenuScreen::MultiplayerMenu && !LevelManager::IsMultiplayerLocked()) {
+    if (start.startScreen == MenuScreen::LevelSelectMenu) {
+        OpenLevelSelect(fromLevel());
+    } else if (start.startScreen == MenuScreen::MultiplayerMenu && !LevelManager::IsMultiplayerLocked()) {
         OnOpenMultiplayer();
     }
-    // The next start of the menu is a plain one unless a level says otherwise.
-    SceneFlow::menu.startScreen = MenuScreen::MainMenu;
-    SceneFlow::menu.sourceScene = SceneFlow::SOURCE_SCENE_GAMELOADING;
     DialogStack::Ensure(scene()).Push(this);
 }
 

@@ -44,7 +44,12 @@ public:
     // while no implementation of them is installed.
     std::vector<Handle<GameObject>> onlineEntryPoints;
 
+    // How this menu was opened (the scene's MenuStart).
+    MenuStart start;
+
     MenuScreen screen() const { return screen_; }
+    // The level selection was reached from a finished game.
+    bool fromLevel() const { return start.sourceScene == SceneFlow::SOURCE_SCENE_LEVEL; }
 
     void OpenLevelSelect(bool fromStart);
     void OnMainMenu();
