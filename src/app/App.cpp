@@ -163,6 +163,9 @@ int App::OpenScene() {
     Engine& engine = *engine_;
     // The game opens on its start-up scene; --level goes straight to a level.
     if (o_.level.empty()) {
+        // The run's single components wake outside any scene build, so the language
+        // is chosen before the first screen asks for a text.
+        RunObjects::Ensure(engine.scene());
         if (!engine.LoadSceneNow(SceneFlow::STARTUP)) return 1;
         return 0;
     }

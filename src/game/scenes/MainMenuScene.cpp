@@ -90,9 +90,10 @@ Text* Body(GameObject& parent, std::string_view name, const Box& box, std::strin
 }
 
 // A pill showing an icon and a number (the header's counters).
-CountingText* CounterPill(GameObject& parent, std::string_view name, const Box& box, std::string_view icon) {
-    Image* pill = UiKit::Panel(parent, name, box, UiStyle::PANEL_INNER, UiPictures::PILL);
-    UiKit::Icon(pill->gameObject(), "Icon", UiKit::Left({4.0f, 0.0f}, {box.size.y - 4.0f, box.size.y - 4.0f}), icon);
+CountingText* CounterPill(GameObject& parent, std::string_view name, const Box& box, std::string_view icon,
+                          Color tint = UiStyle::WHITE) {
+    Image* pill = UiKit::Panel(parent, name, box, UiStyle::NAVY.WithAlpha(0.85f), UiPictures::PILL);
+    UiKit::Icon(pill->gameObject(), "Icon", UiKit::Left({4.0f, 0.0f}, {box.size.y - 4.0f, box.size.y - 4.0f}), icon, tint);
     Text* value = UiKit::Label(pill->gameObject(), "Value",
                                UiKit::Right({-12.0f, 0.0f}, {box.size.x - box.size.y - 8.0f, box.size.y}), "0",
                                UiStyle::FONT_BODY, UiStyle::WHITE, TextAnchor::MiddleRight);
@@ -450,8 +451,7 @@ void BuildLastPage(Menu& m, GameObject& content) {
     ButtonAction::Set(endless, [menu] {
         if (MainMenuScript* s = menu.Get()) s->OnOpenEndlessGame();
     });
-    bool hasEndless = LevelManager::instance() && LevelManager::instance()->GetLevelConfig(Level::Endless());
-    endless->gameObject().SetActive(hasEndless);
+    endless->gameObject().SetActive(MainMenuScript::HasEndlessGame());
 }
 
 GameObject* BuildLevelSelectPage(Menu& m, int startPage) {
@@ -499,11 +499,11 @@ GameObject* BuildLevelSelectPage(Menu& m, int startPage) {
         worlds->dots[i] = dot;
     }
     Handle<WorldSelectionScript> self = H(worlds);
-    Button* prev = UiKit::IconButton(*page, "PrevWorld", UiKit::Left({10.0f, -40.0f}, {56.0f, 56.0f}), MenuPictures::ARROW_LEFT);
+    Button* prev = UiKit::IconButton(*page, "PrevWorld", UiKit::Bottom({-130.0f, 134.0f}, {56.0f, 56.0f}), MenuPictures::ARROW_LEFT);
     ButtonAction::Set(prev, [self] {
         if (WorldSelectionScript* s = self.Get()) s->OnPrev();
     });
-    Button* next = UiKit::IconButton(*page, "NextWorld", UiKit::Right({-10.0f, -40.0f}, {56.0f, 56.0f}), MenuPictures::ARROW_RIGHT);
+    Button* next = UiKit::IconButton(*page, "NextWorld", UiKit::Bottom({130.0f, 134.0f}, {56.0f, 56.0f}), MenuPictures::ARROW_RIGHT);
     ButtonAction::Set(next, [self] {
         if (WorldSelectionScript* s = self.Get()) s->OnNext();
     });
@@ -613,7 +613,7 @@ void BuildHeader(Menu& m, GameObject& flyCanvas) {
     GameObject* header = UiKit::Node(*m.root, "Header", {{0.5f, 1.0f}, {0.0f, -16.0f}, {516.0f, 110.0f}, {0.5f, 1.0f}});
     auto* h = header->AddComponent<MenuHeader>();
     // Energy: its pill opens the energy shop.
-    Image* energy = UiKit::Panel(*header, "EnergyBar", UiKit::TopLeft({0.0f, 0.0f}, {150.0f, 52.0f}), UiStyle::PANEL_INNER,
+    Image* energy = UiKit::Panel(*header, "EnergyBar", UiKit::TopLeft({0.0f, 0.0f}, {150.0f, 52.0f}), UiStyle::NAVY.WithAlpha(0.85f),
                                  UiPictures::PILL);
     energy->raycastTarget = true;
     UiKit::Icon(energy->gameObject(), "Icon", UiKit::Left({4.0f, 0.0f}, {46.0f, 46.0f}), UiPictures::ICON_ENERGY, UiStyle::GOLD);
@@ -641,9 +641,9 @@ void BuildHeader(Menu& m, GameObject& flyCanvas) {
     h->counters[MenuHeader::GOLD_BALLS] = CounterPill(*header, "GoldBalls", UiKit::TopRight({0.0f, 0.0f}, {120.0f, 52.0f}),
                                                       UiPictures::ICON_GOLDBALL);
     h->counters[MenuHeader::STARS] = CounterPill(*header, "Stars", UiKit::TopRight({-134.0f, -60.0f}, {150.0f, 46.0f}),
-                                                 UiPictures::ICON_STAR);
+                                                 UiPictures::ICON_STAR, UiStyle::GOLD);
     h->counters[MenuHeader::TROPHIES] = CounterPill(*header, "Trophies", UiKit::TopRight({0.0f, -60.0f}, {120.0f, 46.0f}),
-                                                    UiPictures::ICON_TROPHY);
+                                                    UiPictures::ICON_TROPHY, UiStyle::GOLD);
     h->icons = {UiPictures::Picture(UiPictures::ICON_STAR), UiPictures::Picture(UiPictures::ICON_TROPHY),
                 UiPictures::Picture(UiPictures::ICON_COIN), UiPictures::Picture(UiPictures::ICON_GOLDBALL)};
     GameObject* fly = UiKit::Stretch(flyCanvas, "FlyLayer");
@@ -689,7 +689,7 @@ void BuildMainMenu(Scene& scene) {
     m.script = scripts->AddComponent<MainMenuScript>();
     m.script->start = start;
     m.levelSelect = scripts->AddComponent<LevelSelectUIManager>();
-    m.levelSelect->menuGroup = group;
+    m.levelSelect->menuGroups = {group, m.dialogs->AddComponent<CanvasGroup>()};
 
     BuildEnergyShop(m);
     BuildCoinShop(m);

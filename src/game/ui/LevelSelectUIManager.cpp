@@ -41,7 +41,8 @@ void LevelSelectUIManager::StartMultiplayer(Level level) {
 
 void LevelSelectUIManager::BeginLoad(Level level, bool multiplayer) {
     loading_ = true;
-    if (CanvasGroup* g = menuGroup.Get()) g->interactable = false;
+    for (Handle<CanvasGroup>& h : menuGroups)
+        if (CanvasGroup* g = h.Get()) g->interactable = false;
     StartRoutine(DoLoad(level, multiplayer));
 }
 
@@ -53,7 +54,7 @@ Routine LevelSelectUIManager::DoLoad(Level level, bool multiplayer) {
 void LevelSelectUIManager::RemapReferences(const ReferenceMap& map) {
     map.Remap(prematch);
     map.Remap(energyShop);
-    map.Remap(menuGroup);
+    for (Handle<CanvasGroup>& h : menuGroups) map.Remap(h);
 }
 
 }  // namespace velmora

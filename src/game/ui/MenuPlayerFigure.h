@@ -16,7 +16,7 @@ class MenuPlayerFigure : public Behaviour<MenuPlayerFigure> {
 public:
     static constexpr float RUN_SECONDS = 0.9f;
 
-    std::array<Vec2, 3> spots{Vec2(150.0f, -60.0f), Vec2(-200.0f, -330.0f), Vec2(-170.0f, -150.0f)};
+    std::array<Vec2, 3> spots{Vec2(150.0f, -60.0f), Vec2(200.0f, -330.0f), Vec2(-170.0f, -150.0f)};
     std::array<float, 3> scales{1.0f, 0.6f, 0.8f};
     Handle<RectTransform> ball;
     Handle<RectTransform> legLeft;
