@@ -1,26 +1,26 @@
 #include "game/scenes/Pitch.h"
 
+#include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/BoxCollider.h"
 #include "engine/CapsuleCollider.h"
-#include "engine/Animator.h"
 #include "engine/Engine.h"
-#include "engine/Layers.h"
 #include "engine/MeshRenderer.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Rigidbody.h"
 #include "engine/SphereCollider.h"
 #include "engine/Text.h"
 #include "engine/TrailRenderer.h"
+#include "game/common/GameLayers.h"
 #include "game/kick/BallController.h"
 #include "game/kick/CollisionManager.h"
 #include "game/kick/MultiBallController.h"
 #include "game/kick/SpinController.h"
 #include "game/match/ShootoutController.h"
-#include "game/wind/WindController.h"
-#include "game/wind/WindMeter.h"
 #include "game/pitch/GoalNet.h"
 #include "game/pitch/GoalPostSound.h"
+#include "game/wind/WindController.h"
+#include "game/wind/WindMeter.h"
 
 namespace velmora {
 namespace {
@@ -45,7 +45,7 @@ struct EffectLook {
 
 GameObject* Effect(Scene& scene, GameObject* ball, const char* name, const EffectLook& look) {
     GameObject* e = scene.CreateObject(name, &ball->transform());
-    e->layer = Layers::Effects;
+    e->layer = GameLayers::Effects;
     auto* p = e->AddComponent<ParticleSystem>();
     p->looping = look.looping;
     p->duration = look.looping ? 1.0f : 0.6f;
@@ -74,7 +74,7 @@ const Color FLAME_TIP(1.0f, 0.85f, 0.2f, 0.9f);
 // it plays once and goes.
 GameObject* MakeBallHit(Scene& scene) {
     GameObject* o = scene.CreateObject(BALL_HIT_EFFECT);
-    o->layer = Layers::Effects;
+    o->layer = GameLayers::Effects;
     auto* p = o->AddComponent<ParticleSystem>();
     p->looping = false;
     p->playOnAwake = true;
@@ -108,10 +108,15 @@ GameObject* MakeBall(Scene& scene) {
     rb->SetAngularDrag(BallTuning::ANGULAR_DRAG);
     // A kicked ball moves more than its own width per step: sweep it.
     rb->SetContinuousCollision(true);
-    ball->AddComponent<MeshRenderer>("Sphere");
+    // Panels, so its spin and its curl show.
+    ball->AddComponent<MeshRenderer>("Sphere", Color::White())->material().SetMainTexture("proc/ball");
+    // A streak behind a flying ball, thinning and fading to nothing at its tail.
     auto* trail = ball->AddComponent<TrailRenderer>();
     trail->time = 0.3f;
-    trail->startWidth = BALL_WIDTH * 0.8f;
+    trail->startWidth = BALL_WIDTH * 0.7f;
+    trail->endWidth = 0.0f;
+    trail->startColor = Color(1.0f, 1.0f, 1.0f, 0.45f);
+    trail->endColor = Color(1.0f, 1.0f, 1.0f, 0.0f);
     auto* hit = ball->AddComponent<AudioSource>();
     hit->clip = "SndBallHit";
     ball->AddComponent<SpinController>();

@@ -6,7 +6,6 @@
 #include "engine/BoxCollider.h"
 #include "engine/CapsuleCollider.h"
 #include "engine/Engine.h"
-#include "engine/Layers.h"
 #include "engine/MeshRenderer.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Rigidbody.h"
@@ -14,6 +13,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/TextMesh.h"
 #include "engine/Texture.h"
+#include "game/common/GameLayers.h"
 #include "game/match/GoalDetector.h"
 #include "game/pitch/AudienceManager.h"
 #include "game/pitch/CoinCollider.h"
@@ -92,7 +92,7 @@ ParticleSystem* Burst(GameObject* o, const Color& color, int count, float speed,
 // Effects that play once where they are created and then remove themselves.
 GameObject* MakeEffect(Scene& scene, const char* name, const Color& color, int count, float speed, float life) {
     GameObject* o = scene.CreateObject(name);
-    o->layer = Layers::Effects;
+    o->layer = GameLayers::Effects;
     Burst(o, color, count, speed, true);
     scene.Destroy(o, life);
     return o;
@@ -109,7 +109,7 @@ GameObject* MakeFreezeElectric(Scene& scene) {
 
 GameObject* MakePointEffect(Scene& scene) {
     GameObject* o = scene.CreateObject(POINT_EFFECT);
-    o->layer = Layers::Effects;
+    o->layer = GameLayers::Effects;
     auto* text = o->AddComponent<TextMesh>();
     // Seven tenths of a metre a line: readable from the shooting spot, 20 m and more away.
     text->characterSize = 0.7f;
@@ -495,7 +495,7 @@ GameObject* MakeCourierDuck(Scene& scene) {
 // Rows of spectators behind the goal, stepping up like a stand.
 GameObject* MakeStands(Scene& scene) {
     GameObject* stands = scene.CreateObject("Stands");
-    stands->layer = Layers::Stadium;
+    stands->layer = GameLayers::Stadium;
     const Color shirts[] = {{0.9f, 0.2f, 0.2f, 1.0f}, {0.95f, 0.95f, 0.95f, 1.0f}, {0.2f, 0.35f, 0.85f, 1.0f},
                             {1.0f, 0.8f, 0.2f, 1.0f}};
     int n = 0;
@@ -505,7 +505,7 @@ GameObject* MakeStands(Scene& scene) {
                           -14.0f - 1.4f * row);
             GameObject* guy = Child(scene, stands, "Spectator", at);
             guy->tag = "spectator";
-            guy->layer = Layers::Stadium;
+            guy->layer = GameLayers::Stadium;
             auto* r = guy->AddComponent<SpriteRenderer>();
             r->color = shirts[n % 4];
             r->size = Vec2(0.6f, 1.0f);
