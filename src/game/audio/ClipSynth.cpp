@@ -852,9 +852,12 @@ AudioClip ClipSynth::Make(std::string_view name) {
 }
 
 bool ClipSynth::RegisterAll() {
-    for (const auto& [name, entry] : Table())
+    // Not a structured binding: the browser build's compiler (clang 14) can't capture one.
+    for (const auto& item : Table()) {
+        const auto& entry = item.second;
         AudioClipRegistry::Register(
-            name, [&entry] { return Render(entry); }, entry.seconds);
+            item.first, [&entry] { return Render(entry); }, entry.seconds);
+    }
     return true;
 }
 

@@ -98,7 +98,7 @@ BoostEngine* GameEngineScript::boostEngine() const {
 ShootoutController* GameEngineScript::GetShootoutController() const { return GetComponent<ShootoutController>(); }
 
 bool GameEngineScript::isHatTricksEnabled() const {
-    for (int kind = 1; kind <= BoostEngine::BOOST_KINDS; ++kind)
+    for (BoostType kind : ALL_BOOSTS)
         if (MatchPlayerData::GetBoosts(kind) != -1) return true;
     return false;
 }
