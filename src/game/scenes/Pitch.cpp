@@ -108,10 +108,15 @@ GameObject* MakeBall(Scene& scene) {
     rb->SetAngularDrag(BallTuning::ANGULAR_DRAG);
     // A kicked ball moves more than its own width per step: sweep it.
     rb->SetContinuousCollision(true);
-    ball->AddComponent<MeshRenderer>("Sphere");
+    // Panels, so its spin and its curl show.
+    ball->AddComponent<MeshRenderer>("Sphere", Color::White())->material().SetMainTexture("proc/ball");
+    // A streak behind a flying ball, thinning and fading to nothing at its tail.
     auto* trail = ball->AddComponent<TrailRenderer>();
     trail->time = 0.3f;
-    trail->startWidth = BALL_WIDTH * 0.8f;
+    trail->startWidth = BALL_WIDTH * 0.7f;
+    trail->endWidth = 0.0f;
+    trail->startColor = Color(1.0f, 1.0f, 1.0f, 0.45f);
+    trail->endColor = Color(1.0f, 1.0f, 1.0f, 0.0f);
     auto* hit = ball->AddComponent<AudioSource>();
     hit->clip = "SndBallHit";
     ball->AddComponent<SpinController>();
