@@ -69,7 +69,7 @@ bool ParseAction(const json& a, MatchAction& out, std::string& what) {
         bool known = key == "swipe" || key == "path" || key == "tap" || key == "wait" || key == "boost" ||
                      key == "buy" || key == "press";
         if (!known && !(isPath && key == "screen")) {
-            what = "names an unknown action '" + key + "'";
+            what = "names an unknown action '" + Excerpt(key, 40) + "'";
             return false;
         }
     }
@@ -158,7 +158,7 @@ bool ParseAction(const json& a, MatchAction& out, std::string& what) {
         out.control = it->get<std::string>();
         return true;
     }
-    what = "names an unknown action '" + a.begin().key() + "'";
+    what = "names an unknown action '" + Excerpt(a.begin().key(), 40) + "'";
     return false;
 }
 
