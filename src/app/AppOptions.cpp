@@ -7,7 +7,7 @@ namespace velmora::app {
 
 const char* const USAGE =
     "usage: velmora [--data-dir D] [--assets D] [--level W-L] [--seed S] [--lang xx] [--size WxH]\n"
-    "       velmora --screenshot FILE.png --frames N [--script SCRIPT.json] [--level W-L] ...\n"
+    "       velmora --screenshot FILE.png --frames N [--script SCRIPT.json] [--no-overlay] [--level W-L] ...\n"
     "       velmora --bench-frames N [--level W-L] ...\n"
     "  F3 shows the debug overlay, F11 switches full screen, Escape is the back key.\n";
 
@@ -30,6 +30,10 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
         }
         if (a == "--version") {
             o.version = true;
+            continue;
+        }
+        if (a == "--no-overlay") {
+            o.noOverlay = true;
             continue;
         }
         static const char* const valued[] = {"--data-dir", "--assets", "--level", "--seed", "--lang", "--size",

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "game/common/Level.h"
@@ -43,8 +44,31 @@ public:
         const MatchAction& a = script_.actions[index_];
         Input& in = engine.input();
         switch (a.kind) {
+            case MatchAction::Kind::Continue:
+            case MatchAction::Kind::Double:
+            case MatchAction::Kind::Press: {
+                // A video a press started plays out before the next action.
+                if (IsVideoPlaying()) return;
+                if (step_ > 0) {
+                    Next();
+                    return;
+                }
+                std::string needs;
+                if (Button* control = FindDialogControl(a, needs)) {
+                    control->Press();
+                    ++step_;
+                    return;
+                }
+                if (++waited_ > static_cast<int>(ScriptedMatch::MAX_WAIT_SECONDS / Engine::HEADLESS_FRAME_TIME)) {
+                    std::fprintf(stderr, "velmora: script action %zu skipped: it needs %s, which never opened\n", index_,
+                                 needs.c_str());
+                    Next();
+                }
+                return;
+            }
             case MatchAction::Kind::Swipe:
             case MatchAction::Kind::Path: {
+                if (step_ == 0) PressPlay(engine);
                 if (step_ == 0 && !ReadyForSwipe(engine)) return;
                 if (a.kind == MatchAction::Kind::Swipe) {
                     ShootoutController* s = Shot(engine);
@@ -66,6 +90,7 @@ public:
                 return;
             }
             case MatchAction::Kind::Tap:
+                if (step_ == 0) PressPlay(engine);
                 if (step_ == 0) {
                     in.FeedTouchDown(0, a.point);
                     ++step_;
@@ -86,6 +111,14 @@ public:
     }
 
 private:
+    // A script's first kick presses the start dialog's play control, as a player would first.
+    static void PressPlay(Engine&) {
+        MatchAction play;
+        play.kind = MatchAction::Kind::Press;
+        play.choice = "play";
+        std::string needs;
+        if (Button* b = FindDialogControl(play, needs)) b->Press();
+    }
     bool ReadyForSwipe(Engine& engine) {
         ShootoutController* s = Shot(engine);
         if (s && s->GetAIState() != -1 && s->GetTouchState() == TouchState::DetectSwipes) {

@@ -41,9 +41,24 @@ nlohmann::ordered_json ToJson(const std::string& level, long long seed, const Ma
     nlohmann::ordered_json kicks = nlohmann::ordered_json::array();
     for (const KickReport& k : r.kicks)
         kicks.push_back({{"points", k.points}, {"completed", k.completed}, {"hits", k.hits}});
-    return {{"level", level},         {"seed", seed},   {"over", r.over},           {"score", r.score},
-            {"stars", r.stars},       {"win", r.win},   {"hits", r.hits},           {"ballsShot", r.ballsShot},
-            {"ballsLeft", r.ballsLeft}, {"kicks", kicks}};
+    nlohmann::ordered_json taken = r.continueTaken.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(r.continueTaken);
+    nlohmann::ordered_json next = r.unlockedNext.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(r.unlockedNext);
+    return {{"level", level},
+            {"seed", seed},
+            {"over", r.over},
+            {"score", r.score},
+            {"stars", r.stars},
+            {"win", r.win},
+            {"hits", r.hits},
+            {"ballsShot", r.ballsShot},
+            {"ballsLeft", r.ballsLeft},
+            {"kicks", kicks},
+            {"coins", r.coins},
+            {"continue", {{"offered", r.continueOffered}, {"taken", taken}}},
+            {"wallet", {{"coins", r.walletCoins}, {"goldBalls", r.walletGoldBalls}, {"trophies", r.walletTrophies}}},
+            {"texts", r.texts},
+            {"dialogs", r.dialogs},
+            {"saved", {{"stars", r.savedStars}, {"highScore", r.savedHighScore}, {"unlockedNext", next}}}};
 }
 
 int Play(const std::vector<std::string>& raw) {
@@ -111,7 +126,7 @@ int Play(const std::vector<std::string>& raw) {
             std::fprintf(stderr, "velmora-sim: scene '%s' has no match in it\n", sceneName.c_str());
             return 1;
         }
-        match.Play(*script);
+        if (!match.Play(*script)) return UsageError(*input + ": " + match.error());
         report = match.Report();
     }
     std::printf("%s\n", ToJson(*levelText, seed, *report).dump().c_str());

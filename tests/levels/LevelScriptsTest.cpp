@@ -42,7 +42,7 @@ MatchScript LoadScript(const std::string& name) {
     return script ? *script : MatchScript{};
 }
 
-// A fresh player in memory, the level's scene, and the match begun.
+// A fresh player in memory, the level's scene, and the match begun (play pressed).
 struct LevelRun {
     PrefsStore store;
     ScopedPrefs scopedPrefs{store};
@@ -61,6 +61,7 @@ struct LevelRun {
         match = std::make_unique<ScriptedMatch>(*engine);
         EXPECT_TRUE(engine->LoadSceneNow("LevelWorld" + std::to_string(level.world + 1)));
         EXPECT_TRUE(match->Begin());
+        match->PressPlay();
     }
     ~LevelRun() {
         match.reset();

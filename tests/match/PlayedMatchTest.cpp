@@ -27,6 +27,7 @@ struct Level11 {
         LevelController::multiplayer = false;
         EXPECT_TRUE(engine.LoadSceneNow("LevelWorld1"));
         EXPECT_TRUE(match.Begin());
+        match.PressPlay();
     }
     ~Level11() { LevelController::level = -1; }
     Vec3 BallPosition() const { return PlayerController::instance()->GetBall()->transform().position(); }

@@ -1,10 +1,24 @@
 #include "game/match/ScriptedMatch.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
 #include "game/match/GameEngineScript.h"
+#include "engine/Button.h"
+#include "game/match/AfterMatchDialog.h"
+#include "game/match/DialogBalls.h"
+#include "game/match/DialogDoubleCoins.h"
+#include "game/match/PauseDialog.h"
 #include "game/match/ShootoutController.h"
+#include "game/match/StartDialog.h"
+#include "game/match/UIManager.h"
+#include "game/progression/LevelManager.h"
+#include "game/progression/ResourceManager.h"
+#include "game/services/DesktopAdsService.h"
+#include "game/services/VideoAds.h"
+#include "game/uikit/UiDialog.h"
 
 namespace velmora {
 
@@ -42,7 +56,8 @@ bool ParseAction(const json& a, MatchAction& out, std::string& what) {
     bool isPath = a.contains("path");
     for (auto it = a.begin(); it != a.end(); ++it) {
         const std::string& key = it.key();
-        bool known = key == "swipe" || key == "path" || key == "tap" || key == "wait";
+        bool known = key == "swipe" || key == "path" || key == "tap" || key == "wait" || key == "continue" ||
+                     key == "double" || key == "press";
         if (!known && !(isPath && key == "screen")) {
             what = "names an unknown action '" + key + "'";
             return false;
@@ -97,6 +112,29 @@ bool ParseAction(const json& a, MatchAction& out, std::string& what) {
             return false;
         }
         out.seconds = it->get<float>();
+        return true;
+    }
+    struct Choice {
+        const char* key;
+        MatchAction::Kind kind;
+        std::vector<std::string> allowed;
+    };
+    static const Choice choices[] = {
+        {"continue", MatchAction::Kind::Continue, {"gold", "video", "close"}},
+        {"double", MatchAction::Kind::Double, {"watch", "close"}},
+        {"press", MatchAction::Kind::Press, {"play", "restart", "menu", "pause", "resume", "quit", "sound"}},
+    };
+    for (const Choice& c : choices) {
+        auto it = a.find(c.key);
+        if (it == a.end()) continue;
+        out.kind = c.kind;
+        std::string list;
+        for (const std::string& v : c.allowed) list += (list.empty() ? "" : ", ") + v;
+        if (!it->is_string() || std::find(c.allowed.begin(), c.allowed.end(), it->get<std::string>()) == c.allowed.end()) {
+            what = std::string("'") + c.key + "' is not one of " + list;
+            return false;
+        }
+        out.choice = it->get<std::string>();
         return true;
     }
     what = "names an unknown action '" + a.begin().key() + "'";
@@ -166,11 +204,21 @@ bool ScriptedMatch::Begin() {
     if (!s) return false;
     // The scene's first frame runs every Start, so the start dialog is up.
     if (engine_.time().frameCount() == 0) engine_.RunFrames(1);
-    s->OnStartGame();
     return true;
 }
 
+void ScriptedMatch::PressPlayIfWaiting() {
+    UIManager* ui = UIManager::instance();
+    if (!ui || !ui->startDialogShown) return;
+    StartDialog* d = ui->startDialog.Get();
+    if (Button* play = d ? d->buttonPlay.Get() : nullptr)
+        play->Press();
+    else
+        shot()->OnStartGame();
+}
+
 bool ScriptedMatch::WaitForSwipes() {
+    PressPlayIfWaiting();
     engine_.RunUntil(
         [&] {
             ShootoutController* s = shot();
@@ -178,6 +226,33 @@ bool ScriptedMatch::WaitForSwipes() {
         },
         MAX_WAIT_SECONDS);
     return !over() && shot()->GetTouchState() == TouchState::DetectSwipes;
+}
+
+namespace {
+// A dialog the match ends on (the extra balls, the result) is up and done moving in.
+bool SettledOnDialog() {
+    UIManager* ui = UIManager::instance();
+    if (!ui) return false;
+    DialogBalls* balls = ui->ballsDialog.Get();
+    // An offer already taken is on its way out; the match is not at rest until it has gone.
+    if (balls && balls->isOpen()) return balls->taken().empty() && !IsVideoPlaying();
+    return ui->afterMatchShown && !IsVideoPlaying();
+}
+}  // namespace
+
+bool ScriptedMatch::WaitForSettle() {
+    engine_.RunUntil(
+        [&] {
+            ShootoutController* s = shot();
+            if (!s) return true;
+            if (!s->matchOver() && s->GetTouchState() == TouchState::DetectSwipes) return true;
+            UIManager* ui = UIManager::instance();
+            if (ui && ui->startDialogShown) return true;
+            return s->matchOver() && SettledOnDialog();
+        },
+        MAX_WAIT_SECONDS);
+    ShootoutController* s = shot();
+    return s && !s->matchOver() && s->GetTouchState() == TouchState::DetectSwipes;
 }
 
 void ScriptedMatch::FeedPath(const MatchAction& a) {
@@ -193,18 +268,19 @@ void ScriptedMatch::FeedPath(const MatchAction& a) {
     engine_.RunFrames(1);
 }
 
-void ScriptedMatch::Play(const MatchAction& a) {
+bool ScriptedMatch::Play(const MatchAction& a) {
     switch (a.kind) {
         case MatchAction::Kind::Swipe:
-            if (!WaitForSwipes()) return;
+            if (!WaitForSwipes()) return true;
             shot()->SwipeEnd(a.dx, a.h, a.c, shot()->kickPower());
             engine_.RunFrames(1);
             break;
         case MatchAction::Kind::Path:
-            if (!WaitForSwipes()) return;
+            if (!WaitForSwipes()) return true;
             FeedPath(a);
             break;
         case MatchAction::Kind::Tap:
+            PressPlayIfWaiting();
             engine_.input().FeedTouchDown(0, a.point);
             engine_.RunFrames(1);
             engine_.input().FeedTouchUp(0, a.point);
@@ -213,17 +289,116 @@ void ScriptedMatch::Play(const MatchAction& a) {
         case MatchAction::Kind::Wait:
             engine_.RunFrames(static_cast<int>(a.seconds / Engine::HEADLESS_FRAME_TIME + 0.5f));
             break;
+        case MatchAction::Kind::Continue:
+        case MatchAction::Kind::Double:
+        case MatchAction::Kind::Press:
+            return PlayDialogAction(a);
     }
+    return true;
 }
 
-void ScriptedMatch::Play(const MatchScript& script) {
-    for (const MatchAction& a : script.actions) {
-        if (over()) break;
-        Play(a);
+void ScriptedMatch::WatchVideo() {
+    // A watched video runs its whole length on the real clock; a headless frame is 1/60 s of it.
+    engine_.RunUntil([] { return !IsVideoPlaying(); }, DesktopAdsService::VIDEO_SECONDS + 2.0f);
+    engine_.RunFrames(1);
+}
+
+Button* FindDialogControl(const MatchAction& a, std::string& needs) {
+    UIManager* ui = UIManager::instance();
+    const std::string& c = a.choice;
+    needs = "a match interface";
+    if (!ui) return nullptr;
+    // A control is pressable once its dialog has come fully in, as a player sees it.
+    auto shown = [](Button* b) -> Button* {
+        if (!b || !b->gameObject().activeInHierarchy()) return nullptr;
+        const UiDialog* d = b->GetComponentInParent<UiDialog>();
+        return !d || d->isShown() ? b : nullptr;
+    };
+    if (a.kind == MatchAction::Kind::Continue) {
+        needs = "the extra-balls dialog";
+        DialogBalls* d = ui->ballsDialog.Get();
+        if (!d || !d->isOpen()) return nullptr;
+        return shown(c == "gold" ? d->buttonBuy.Get() : c == "video" ? d->buttonVideo.Get() : d->buttonClose.Get());
     }
-    // Let the last kick fly and its turn end.
-    engine_.RunUntil([&] { return over() || shot()->GetTouchState() == TouchState::DetectSwipes; },
-                     MAX_WAIT_SECONDS);
+    AfterMatchDialog* result = ui->dialogAftermatchSinglepl.Get();
+    if (a.kind == MatchAction::Kind::Double) {
+        needs = "the double-coins dialog";
+        DialogDoubleCoins* d = result ? result->dialogDoubleRewards.Get() : nullptr;
+        if (!d || !d->isOpen()) return nullptr;
+        return shown(c == "watch" ? d->buttonWatch.Get() : d->buttonClose.Get());
+    }
+    PauseDialog* pause = ui->pauseDialog.Get();
+    bool paused = pause && pause->isOpen();
+    bool onResult = result && result->isOpen();
+    if (c == "play") {
+        needs = "the start dialog";
+        StartDialog* d = ui->startDialog.Get();
+        return ui->startDialogShown && d ? shown(d->buttonPlay.Get()) : nullptr;
+    }
+    if (c == "pause") {
+        needs = "the match with no dialog up";
+        UiDialog* dim = ui->dim.Get();
+        bool blocked = ui->isPaused() || (dim && dim->isOpen());
+        return blocked ? nullptr : shown(ui->pauseButton.Get());
+    }
+    if (c == "resume" || c == "quit" || c == "sound") {
+        needs = "the pause dialog";
+        if (!paused) return nullptr;
+        return shown(c == "resume" ? pause->buttonBack.Get() : c == "quit" ? pause->buttonQuit.Get() : pause->toggleSound.Get());
+    }
+    if (c == "restart") {
+        needs = "the pause dialog or the result screen";
+        if (paused) return shown(pause->buttonRestart.Get());
+        return onResult ? shown(result->buttonRestart.Get()) : nullptr;
+    }
+    needs = "the result screen";
+    return onResult ? shown(result->buttonContinue.Get()) : nullptr;
+}
+
+bool IsVideoPlaying() {
+    auto* desk = dynamic_cast<DesktopAdsService*>(VideoAds::adsService());
+    return VideoAds::instance() && desk && desk->IsShowing();
+}
+
+bool ScriptedMatch::PlayDialogAction(const MatchAction& a) {
+    UIManager* ui = UIManager::instance();
+    // Let the match come to rest first: the dialog a player would press on is up by then.
+    if (!(ui && ui->startDialogShown)) WaitForSettle();
+    std::string needs;
+    Button* control = nullptr;
+    engine_.RunUntil([&] { return (control = FindDialogControl(a, needs)) != nullptr; }, DIALOG_WAIT_SECONDS);
+    if (!control) {
+        const char* name = a.kind == MatchAction::Kind::Continue ? "continue"
+                           : a.kind == MatchAction::Kind::Double ? "double"
+                                                                  : "press";
+        error_ = "action " + std::to_string(index_) + " (" + name + " " + a.choice + ") needs " + needs +
+                 ", which is not open";
+        return false;
+    }
+    control->Press();
+    engine_.RunFrames(1);
+    if (IsVideoPlaying()) WatchVideo();
+    return true;
+}
+
+bool ScriptedMatch::Play(const MatchScript& script) {
+    error_.clear();
+    for (index_ = 0; index_ < script.actions.size(); ++index_) {
+        const MatchAction& a = script.actions[index_];
+        bool kick = a.kind == MatchAction::Kind::Swipe || a.kind == MatchAction::Kind::Path;
+        // A finished match takes no more kicks; its dialogs still take presses.
+        if (kick && over() && !WaitForSettle()) break;
+        if (!Play(a)) return false;
+        if (leftTheLevel()) break;
+    }
+    // Let the last kick fly and the match come to rest.
+    if (!leftTheLevel()) WaitForSettle();
+    return true;
+}
+
+bool ScriptedMatch::leftTheLevel() const {
+    UIManager* ui = UIManager::instance();
+    return !ui || ui->leaving.menu || ui->leaving.restart || engine_.sceneLoadPending();
 }
 
 MatchReport ScriptedMatch::Report() const {
@@ -238,7 +413,25 @@ MatchReport ScriptedMatch::Report() const {
         r.hits = me.hits;
         r.ballsShot = me.ballsShot;
         r.ballsLeft = me.ballsLeft;
+        r.committed = g->rewardsCommitted();
+        r.coins = r.committed ? static_cast<int>(me.coins) + g->doubleCoinsGiven() : 0;
+        Level level = g->GetLevelConfig().GetLevel();
+        r.savedStars = LevelManager::GetLevelStars(level);
+        r.savedHighScore = LevelManager::GetHighScore(level);
+        Level next(level.world, level.level + 1);
+        if (!level.IsSpecial() && LevelManager::HasLevel(next) && LevelManager::IsLevelUnlocked(next))
+            r.unlockedNext = next.ToString();
     }
+    if (UIManager* ui = UIManager::instance()) {
+        r.texts = ui->textsShown;
+        r.dialogs = ui->dialogsOpened;
+        r.continueOffered = ui->ballsDialogShown;
+        if (DialogBalls* d = ui->ballsDialog.Get()) r.continueTaken = d->taken();
+    }
+    ResourceManager& wallet = ResourceManager::instance();
+    r.walletCoins = wallet.GetCoins();
+    r.walletGoldBalls = wallet.GetGoldBalls();
+    r.walletTrophies = wallet.GetTrophies();
     return r;
 }
 

@@ -13,12 +13,15 @@
 
 namespace velmora {
 
+class Button;
 class Engine;
 class ShootoutController;
 
 struct MatchAction {
-    enum class Kind { Swipe, Path, Tap, Wait };
+    // Continue, Double and Press act on an open dialog as a player's press would.
+    enum class Kind { Swipe, Path, Tap, Wait, Continue, Double, Press };
     Kind kind = Kind::Wait;
+    std::string choice;                  // Continue: gold, video, close; Double: watch, close; Press: the control
     float dx = 0.0f, h = 0.0f, c = 0.0f;  // Swipe: the values handed to SwipeEnd
     std::vector<Vec2> path;              // Path: finger positions, screen pixels
     Vec2 screen{1080.0f, 1920.0f};       // Path: the screen they are on
@@ -42,6 +45,16 @@ struct KickReport {
 
 struct MatchReport {
     bool over = false;
+    // The match paid out (the result screen came up), and what it paid.
+    bool committed = false;
+    int coins = 0;
+    bool continueOffered = false;
+    std::string continueTaken;  // gold, video, close, or empty
+    int walletCoins = 0, walletGoldBalls = 0, walletTrophies = 0;
+    std::vector<std::string> texts;
+    std::vector<std::string> dialogs;
+    int savedStars = 0, savedHighScore = 0;
+    std::string unlockedNext;  // the next level's text form when it is open, else empty
     int score = 0;
     int stars = 0;
     bool win = false;
@@ -51,24 +64,47 @@ struct MatchReport {
     std::vector<KickReport> kicks;
 };
 
+// The control a dialog action presses, when its dialog is open now; otherwise null with
+// `needs` naming the dialog it waits for.
+Button* FindDialogControl(const MatchAction& action, std::string& needs);
+// The desktop's rewarded video is on the screen.
+bool IsVideoPlaying();
+
 class ScriptedMatch {
 public:
     // The longest the match may take to want the next input before the script gives up.
     static constexpr float MAX_WAIT_SECONDS = 60.0f;
+    // How long a dialog action waits for its dialog to come in before it is an error.
+    static constexpr float DIALOG_WAIT_SECONDS = 2.0f;
 
     explicit ScriptedMatch(Engine& engine);
 
-    // Presses the start dialog's play control. False when the scene holds no match.
+    // Readies the scene (its first frame). False when the scene holds no match. The start
+    // dialog's play control is pressed by the first swipe, path or tap unless a "press" does it.
     bool Begin();
-    // Plays every action, then lets the last kick finish.
-    void Play(const MatchScript& script);
-    void Play(const MatchAction& action);
+    // Presses the start dialog's play control now, if it is up.
+    void PressPlay() { PressPlayIfWaiting(); }
+    // Plays every action, then lets the match run to its end or to the next swipe it wants.
+    // False (with error()) at an action that needs a dialog that is not open.
+    bool Play(const MatchScript& script);
+    bool Play(const MatchAction& action);
+    const std::string& error() const { return error_; }
     bool over() const;
+    // A press left the level (to the menu or into a restart): the match is behind the player.
+    bool leftTheLevel() const;
     MatchReport Report() const;
 
 private:
     ShootoutController* shot() const;
     bool WaitForSwipes();
+    void PressPlayIfWaiting();
+    // Runs until the match wants a swipe or has settled on a dialog; true when it wants a swipe.
+    bool WaitForSettle();
+    bool PlayDialogAction(const MatchAction& a);
+    // Lets a video started by a press run to its end.
+    void WatchVideo();
+    std::string error_;
+    size_t index_ = 0;
     void FeedPath(const MatchAction& a);
     KickReport& Current();
 

@@ -9,6 +9,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "game/localization/LanguageController.h"
+#include "game/localization/MyLocalization.h"
 #include "game/localization/TextLocalizer.h"
 #include "game/uikit/UiAnimations.h"
 #include "game/uikit/UiButtonFeel.h"
@@ -114,7 +115,10 @@ std::string Tr(std::string_view key) {
 
 Text* KeyLabel(GameObject& parent, std::string_view name, const Box& box, std::string_view key, int fontSize,
                Color color, TextAnchor alignment) {
-    Text* t = Label(parent, name, box, Tr(key), fontSize, color, alignment);
+    // The tables may not be read yet while a scene is being built: the label then fills in
+    // before its first frame, through its localizer.
+    const std::string* now = MyLocalization::instance().GetString(key);
+    Text* t = Label(parent, name, box, now ? *now : std::string(), fontSize, color, alignment);
     t->gameObject().AddComponent<TextLocalizer>()->key = std::string(key);
     return t;
 }
