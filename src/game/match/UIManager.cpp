@@ -27,6 +27,7 @@
 #include "game/uikit/UiAnimations.h"
 #include "game/uikit/UiDialog.h"
 #include "game/uikit/UiKit.h"
+#include "game/uikit/UiTextFit.h"
 
 namespace velmora {
 
@@ -81,6 +82,8 @@ void UIManager::ShowText(Text* label, std::string_view key, const std::string& t
     textsShown.emplace_back(key);
     if (!label) return;
     label->text = text;
+    // Long texts (and long translations) shrink to stay on the screen.
+    if (UiTextFit* fit = label->GetComponent<UiTextFit>()) fit->Fit();
     UiKit::SetGradient(*label, colours);
     label->gameObject().SetActive(true);
     if (Animator* a = label->GetComponent<Animator>()) a->SetTrigger(motion);

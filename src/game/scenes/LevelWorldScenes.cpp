@@ -2,6 +2,7 @@
 #include "engine/Engine.h"
 #include "game/audio/AudioManagerLevels.h"
 #include "game/localization/LanguageController.h"
+#include "game/progression/EnergyManager.h"
 #include "game/services/VideoAds.h"
 #include "game/scenes/MatchInterface.h"
 #include "game/scenes/MatchObjects.h"
@@ -17,6 +18,8 @@ void BuildLevelWorld(Scene& scene, int world) {
     scene.CreateObject("AudioManager")->AddComponent<AudioManagerLevels>();
     // Every text of the match comes from the language tables; the run keeps one controller.
     LanguageController::EnsurePersistent(scene, "LanguageController");
+    // The player's energy pool: the pause dialog shows it and a restart spends from it.
+    EnergyManager::Ensure(scene);
     BuildPitch(scene);
     BuildPitchObjects(scene);
     MatchObjectsDef match;

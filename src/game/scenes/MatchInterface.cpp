@@ -27,6 +27,7 @@
 #include "game/uikit/UiDialog.h"
 #include "game/uikit/UiKit.h"
 #include "game/uikit/UiPictures.h"
+#include "game/uikit/UiTextFit.h"
 
 namespace velmora {
 
@@ -49,6 +50,7 @@ Text* MatchText(GameObject& parent, const char* name, Vec2 at, int size) {
     t->outlineWidth = 3.0f;
     t->shadowOffset = Vec2(0.0f, -5.0f);
     Animate(t->gameObject(), UiAnimations::TEXT);
+    t->gameObject().AddComponent<UiTextFit>()->maxSize = size;
     t->gameObject().SetActive(false);
     return t;
 }
@@ -213,18 +215,18 @@ StartDialog* BuildStartDialog(GameObject& canvas) {
 }
 
 PauseDialog* BuildPauseDialog(GameObject& canvas) {
-    UiDialog* frame = MakeDialog(canvas, "PauseDialog", {440.0f, 600.0f});
+    UiDialog* frame = MakeDialog(canvas, "PauseDialog", {440.0f, 540.0f});
     GameObject& d = frame->gameObject();
     auto* pause = d.AddComponent<PauseDialog>();
     pause->dialog = frame;
     KeyLabel(d, "Title", Top({0.0f, -24.0f}, {400.0f, 50.0f}), "Pause.Title", S::FONT_TITLE);
     pause->levelInfo = Label(d, "LevelInfo", Top({0.0f, -76.0f}, {400.0f, 36.0f}), "", S::FONT_BODY, S::TEXT_SOFT);
-    Button* sound = IconButton(d, "ToggleSound", Center({-120.0f, 130.0f}, {84.0f, 84.0f}), P::ICON_SOUND_ON,
+    Button* sound = IconButton(d, "ToggleSound", Center({-120.0f, 120.0f}, {84.0f, 84.0f}), P::ICON_SOUND_ON,
                                ButtonKind::Secondary);
     pause->toggleSound = sound;
     for (Transform* c : sound->transform().children())
         if (c->gameObject().name == "Icon") pause->toggleSoundIcon = c->gameObject().GetComponent<Image>();
-    Image* energy = Panel(d, "EnergyMeter", Center({50.0f, 130.0f}, {220.0f, 64.0f}), S::PANEL_INNER, P::PILL);
+    Image* energy = Panel(d, "EnergyMeter", Center({50.0f, 120.0f}, {220.0f, 64.0f}), S::PANEL_INNER, P::PILL);
     Icon(energy->gameObject(), "Icon", Left({8.0f, 0.0f}, {44.0f, 44.0f}), P::ICON_ENERGY, S::GOLD);
     Image* barBack = Panel(energy->gameObject(), "Bar", Left({56.0f, 0.0f}, {100.0f, 22.0f}), S::NAVY_DARK, P::PILL);
     GameObject* barFill = Stretch(barBack->gameObject(), "Fill", 4.0f);
@@ -236,11 +238,11 @@ PauseDialog* BuildPauseDialog(GameObject& canvas) {
     pause->energyFill = fill;
     pause->energyText = Label(energy->gameObject(), "Value", Right({-8.0f, 1.0f}, {56.0f, 40.0f}), "", S::FONT_BODY);
     pause->energyMeter = &energy->gameObject();
-    pause->buttonBack = MakeButton(d, "ButtonBack", Center({0.0f, 10.0f}, {320.0f, 78.0f}), ButtonKind::Primary,
+    pause->buttonBack = MakeButton(d, "ButtonBack", Center({0.0f, 6.0f}, {320.0f, 78.0f}), ButtonKind::Primary,
                                    "Pause.Back", P::ICON_PLAY);
-    pause->buttonRestart = MakeButton(d, "ButtonRestart", Center({0.0f, -84.0f}, {320.0f, 78.0f}), ButtonKind::Secondary,
+    pause->buttonRestart = MakeButton(d, "ButtonRestart", Center({0.0f, -88.0f}, {320.0f, 78.0f}), ButtonKind::Secondary,
                                       "Pause.Restart", P::ICON_RESTART);
-    pause->buttonQuit = MakeButton(d, "ButtonQuit", Center({0.0f, -178.0f}, {320.0f, 78.0f}), ButtonKind::Danger,
+    pause->buttonQuit = MakeButton(d, "ButtonQuit", Center({0.0f, -182.0f}, {320.0f, 78.0f}), ButtonKind::Danger,
                                    "Pause.Quit", P::ICON_HOME);
     return pause;
 }
@@ -248,11 +250,11 @@ PauseDialog* BuildPauseDialog(GameObject& canvas) {
 // An offer card of the extra-balls dialog: a big ball, "+N", and what it costs.
 Button* OfferCard(GameObject& d, const char* name, float x, ButtonKind kind, Handle<Text>& plus, Handle<Animator>& ball,
                   const char* costIcon, const char* costKey, Handle<Text>* price) {
-    Button* card = MakeButton(d, name, Center({x, -10.0f}, {190.0f, 250.0f}), kind, "");
+    Button* card = MakeButton(d, name, Center({x, -40.0f}, {190.0f, 250.0f}), kind, "");
     GameObject& c = card->gameObject();
-    Image* ballIcon = Icon(c, "Ball", Top({0.0f, -22.0f}, {100.0f, 100.0f}), P::ICON_BALL);
+    Image* ballIcon = Icon(c, "Ball", Top({0.0f, -16.0f}, {92.0f, 92.0f}), P::ICON_BALL);
     ball = Animate(ballIcon->gameObject(), UiAnimations::ATTENTION);
-    plus = Label(c, "Plus", Center({0.0f, -6.0f}, {170.0f, 50.0f}), "+3", S::FONT_TITLE);
+    plus = Label(c, "Plus", Center({0.0f, -14.0f}, {170.0f, 50.0f}), "+3", S::FONT_TITLE);
     Image* costBack = Panel(c, "Cost", Bottom({0.0f, 26.0f}, {160.0f, 52.0f}), S::NAVY_DARK.WithAlpha(0.45f), P::PILL);
     Icon(costBack->gameObject(), "Icon", Left({10.0f, 0.0f}, {38.0f, 38.0f}), costIcon);
     if (price) {
@@ -269,9 +271,9 @@ DialogBalls* BuildBallsDialog(GameObject& canvas) {
     auto* balls = d.AddComponent<DialogBalls>();
     balls->dialogHandler = frame;
     KeyLabel(d, "Title", Top({0.0f, -24.0f}, {420.0f, 50.0f}), "BuyBalls.Title", S::FONT_TITLE);
-    Text* coach = Label(d, "CoachTip", Top({0.0f, -84.0f}, {400.0f, 64.0f}), "", S::FONT_SMALL, S::TEXT_SOFT);
+    Text* coach = Label(d, "CoachTip", Top({0.0f, -80.0f}, {400.0f, 60.0f}), "", S::FONT_SMALL, S::TEXT_SOFT);
     balls->coachText = coach;
-    Image* wallet = Panel(d, "GoldBalls", Top({0.0f, -156.0f}, {150.0f, 50.0f}), S::PANEL_INNER, P::PILL);
+    Image* wallet = Panel(d, "GoldBalls", Top({0.0f, -150.0f}, {150.0f, 50.0f}), S::PANEL_INNER, P::PILL);
     Icon(wallet->gameObject(), "Icon", Left({8.0f, 0.0f}, {38.0f, 38.0f}), P::ICON_GOLDBALL);
     Text* count = Label(wallet->gameObject(), "Count", Center({16.0f, 1.0f}, {90.0f, 44.0f}), "0", S::FONT_BODY);
     balls->goldBalls = count->gameObject().AddComponent<UiCountingNumber>();

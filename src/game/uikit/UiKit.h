@@ -81,6 +81,13 @@ Text* KeyLabel(GameObject& parent, std::string_view name, const Box& box, std::s
 // The text of a key in the current language, or the key itself when it has no text.
 std::string Tr(std::string_view key);
 void SetGradient(Text& text, const UiStyle::Gradient& gradient);
+// The largest font size up to `maxSize` at which one line of `text` fits `width` units
+// (an estimate from the bold face's average letter width: good enough to keep a long
+// translation inside the screen).
+int FitFontSize(std::string_view text, float width, int maxSize);
+// `text` with line breaks between words so no line runs past the label's width (the same
+// estimate); the label's own breaks stay.
+std::string Wrap(std::string_view text, const Text& label);
 void SetOutline(Text& text, Color color = UiStyle::OUTLINE, float width = UiStyle::OUTLINE_WIDTH);
 
 // A button with a rounded face, a label showing `key` (empty: none) and an optional icon
