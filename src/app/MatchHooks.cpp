@@ -11,7 +11,6 @@
 #include "game/common/Level.h"
 
 #include "game/match/GameEngineScript.h"
-#include "game/match/LevelController.h"
 #include "game/match/ScriptedMatch.h"
 #include "game/match/ShootoutController.h"
 #include "game/wind/WindController.h"
@@ -44,9 +43,17 @@ public:
         const MatchAction& a = script_.actions[index_];
         Input& in = engine.input();
         switch (a.kind) {
+            case MatchAction::Kind::Press:
+                if (a.control == "close") {
+                    std::string error;
+                    if (!BoostControls::PressClose(engine.scene(), error))
+                        std::fprintf(stderr, "velmora: script action %zu skipped: %s\n", index_, error.c_str());
+                    Next();
+                    return;
+                }
+                [[fallthrough]];
             case MatchAction::Kind::Continue:
-            case MatchAction::Kind::Double:
-            case MatchAction::Kind::Press: {
+            case MatchAction::Kind::Double: {
                 // A video a press started plays out before the next action.
                 if (IsVideoPlaying()) return;
                 if (step_ > 0) {
@@ -99,6 +106,18 @@ public:
                     Next();
                 }
                 return;
+            case MatchAction::Kind::Boost:
+            case MatchAction::Kind::Buy: {
+                if (a.kind == MatchAction::Kind::Boost && !BoostControls::ShopOpen(engine.scene()) &&
+                    !ReadyForSwipe(engine))
+                    return;
+                std::string error;
+                bool ok = a.kind == MatchAction::Kind::Boost ? BoostControls::PressBoost(engine.scene(), a.boost, error)
+                                                             : BoostControls::Buy(engine.scene(), a.boost, a.pack, error);
+                if (!ok) std::fprintf(stderr, "velmora: script action %zu skipped: %s\n", index_, error.c_str());
+                Next();
+                return;
+            }
             case MatchAction::Kind::Wait:
                 if (static_cast<float>(step_) * Engine::HEADLESS_FRAME_TIME + 1e-4f >= a.seconds) {
                     Next();
@@ -115,7 +134,7 @@ private:
     static void PressPlay(Engine&) {
         MatchAction play;
         play.kind = MatchAction::Kind::Press;
-        play.choice = "play";
+        play.control = "play";
         std::string needs;
         if (Button* b = FindDialogControl(play, needs)) b->Press();
     }
@@ -146,12 +165,6 @@ private:
 };
 
 }  // namespace
-
-void ChooseLevel(const Level& level) {
-    LevelController::level = level.level;
-    LevelController::multiplayer = false;
-    LevelController::runTutorial = false;
-}
 
 bool StartMatch(Engine& engine) {
     ShootoutController* s = Shot(engine);

@@ -13,8 +13,9 @@
 #include "engine/PrefsStore.h"
 #include "engine/Random.h"
 #include "game/common/Level.h"
+#include "game/common/LevelRequest.h"
 #include "game/common/TolvaneLogger.h"
-#include "game/match/LevelController.h"
+#include "game/localization/MyLocalization.h"
 #include "game/match/ScriptedMatch.h"
 #include "game/progression/LevelManager.h"
 #include "sim/SimArgs.h"
@@ -39,8 +40,16 @@ struct FreshDataDir {
 
 nlohmann::ordered_json ToJson(const std::string& level, long long seed, const MatchReport& r) {
     nlohmann::ordered_json kicks = nlohmann::ordered_json::array();
-    for (const KickReport& k : r.kicks)
-        kicks.push_back({{"points", k.points}, {"completed", k.completed}, {"hits", k.hits}});
+    for (const KickReport& k : r.kicks) {
+        nlohmann::ordered_json running = nlohmann::ordered_json::object();
+        for (const auto& [name, turns] : k.boosts) running[name] = turns;
+        nlohmann::ordered_json kick = {{"points", k.points}, {"completed", k.completed}, {"hits", k.hits},
+                                       {"boosts", running}};
+        if (!k.gained.empty()) kick["gained"] = k.gained;
+        kicks.push_back(kick);
+    }
+    nlohmann::ordered_json stock = nlohmann::ordered_json::object();
+    for (const auto& [name, count] : r.boostStock) stock[name] = count;
     nlohmann::ordered_json taken = r.continueTaken.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(r.continueTaken);
     nlohmann::ordered_json next = r.unlockedNext.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(r.unlockedNext);
     return {{"level", level},
@@ -53,6 +62,7 @@ nlohmann::ordered_json ToJson(const std::string& level, long long seed, const Ma
             {"ballsShot", r.ballsShot},
             {"ballsLeft", r.ballsLeft},
             {"kicks", kicks},
+            {"boosts", stock},
             {"coins", r.coins},
             {"continue", {{"offered", r.continueOffered}, {"taken", taken}}},
             {"wallet", {{"coins", r.walletCoins}, {"goldBalls", r.walletGoldBalls}, {"trophies", r.walletTrophies}}},
@@ -107,18 +117,17 @@ int Play(const std::vector<std::string>& raw) {
     if (auto a = args.Get("--assets")) opts.assetsDir = *a;
 
     Random::Seed(static_cast<uint64_t>(seed));
-    LevelController::level = level.level;
-    LevelController::multiplayer = false;
-    LevelController::runTutorial = false;
     std::optional<MatchReport> report;
     {
         std::optional<ScopedPrefs> prefs;
         if (store) prefs.emplace(*store);
         Engine engine(opts);
+        // Texts on screen are English in every run, whatever the machine's language.
+        MyLocalization::instance().SetLanguage("en");
         if (!LevelManager::Ensure(engine.scene()).GetLevelConfig(level))
             return UsageError("no level " + *levelText + " in the level files");
         ScriptedMatch match(engine);
-        if (!engine.LoadSceneNow(sceneName)) {
+        if (!engine.LoadSceneNow(sceneName, LevelRequest{level})) {
             std::fprintf(stderr, "velmora-sim: scene '%s' did not load\n", sceneName.c_str());
             return 1;
         }

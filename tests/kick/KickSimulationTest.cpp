@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/kick/KickSimulation.h"
+#include "game/scenes/KickSimulation.h"
 #include "game/scenes/Pitch.h"
 
 namespace velmora {

@@ -14,10 +14,16 @@ TEST(MatchScript, ReadsEveryActionKind) {
         {"path": [[540, 300], [560, 700], [540, 1164]], "screen": [720, 1280]},
         {"path": [[1, 2], [3, 4]]},
         {"tap": [100, 200]},
-        {"wait": 1.5}]})",
+        {"wait": 1.5},
+        {"boost": "KBoostGiantball"},
+        {"buy": {"boost": "KBoostFreeze", "pack": 9}},
+        {"press": "close"},
+        {"continue": "video"},
+        {"double": "watch"},
+        {"press": "sound"}]})",
                               err);
     ASSERT_TRUE(s) << err;
-    ASSERT_EQ(s->actions.size(), 5u);
+    ASSERT_EQ(s->actions.size(), 11u);
     const auto& a = s->actions;
     EXPECT_EQ(a[0].kind, MatchAction::Kind::Swipe);
     EXPECT_FLOAT_EQ(a[0].dx, -0.25f);
@@ -32,6 +38,18 @@ TEST(MatchScript, ReadsEveryActionKind) {
     EXPECT_EQ(a[3].point, Vec2(100.0f, 200.0f));
     EXPECT_EQ(a[4].kind, MatchAction::Kind::Wait);
     EXPECT_FLOAT_EQ(a[4].seconds, 1.5f);
+    EXPECT_EQ(a[5].kind, MatchAction::Kind::Boost);
+    EXPECT_EQ(a[5].boost, BoostType::KBoostGiantball);
+    EXPECT_EQ(a[6].kind, MatchAction::Kind::Buy);
+    EXPECT_EQ(a[6].boost, BoostType::KBoostFreeze);
+    EXPECT_EQ(a[6].pack, 9);
+    EXPECT_EQ(a[7].kind, MatchAction::Kind::Press);
+    EXPECT_EQ(a[8].kind, MatchAction::Kind::Continue);
+    EXPECT_EQ(a[8].control, "video");
+    EXPECT_EQ(a[9].kind, MatchAction::Kind::Double);
+    EXPECT_EQ(a[9].control, "watch");
+    EXPECT_EQ(a[10].kind, MatchAction::Kind::Press);
+    EXPECT_EQ(a[10].control, "sound");
 }
 
 TEST(MatchScript, BadScriptsAreRefusedWithTheActionsIndex) {
@@ -57,6 +75,15 @@ TEST(MatchScript, BadScriptsAreRefusedWithTheActionsIndex) {
         {R"({"actions": [{"wait": 0}, {"tap": [1, 2], "wiat": 1}]})", "action 1 names an unknown action 'wiat'"},
         {R"({"actions": [{"swipe": {"dx": 0, "h": 0.2, "c": 0}, "wait": 1}]})", "action 0 names more than one"},
         {R"({"actions": [{"tap": [1, 2], "screen": [1080, 1920]}]})", "action 0 names an unknown action 'screen'"},
+        {R"({"actions": [{"wait": 0}, {"boost": "KBoostTurbo"}]})", "action 1 names an unknown boost \"KBoostTurbo\""},
+        {R"({"actions": [{"boost": "KBoostCount"}]})", "action 0 names an unknown boost"},
+        {R"({"actions": [{"boost": 2}]})", "action 0 names an unknown boost 2"},
+        {R"({"actions": [{"buy": {"boost": "KBoostFreeze", "pack": 2}}]})", "action 0 'buy' needs a 'pack' of 1, 3 or 9"},
+        {R"({"actions": [{"buy": {"pack": 1}}]})", "action 0 'buy' needs"},
+        {R"({"actions": [{"buy": {"boost": "Freeze", "pack": 1}}]})", "action 0 names an unknown boost"},
+        {R"({"actions": [{"press": "jump"}]})", "action 0 'press' is not one of play, restart, menu"},
+        {R"({"actions": [{"continue": "coins"}]})", "action 0 'continue' is not one of gold, video, close"},
+        {R"({"actions": [{"wait": 0}, {"double": true}]})", "action 1 'double' is not one of watch, close"},
     };
     for (const Case& c : cases) {
         std::string err;

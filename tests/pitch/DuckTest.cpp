@@ -152,7 +152,7 @@ TEST(CourierDuck, TheFreezeBoostStopsItInTheAir) {
     DuckScene s(true);
     s.NextTurn();
     s.Run(0.3f);
-    BoostEngine::OnUseBoost.Invoke(BoostEngine::KBoostFreeze);
+    BoostEngine::OnUseBoost.Invoke(BoostType::KBoostFreeze);
     EXPECT_TRUE(s.duck->frozen);
     const Vec3 at = s.duck->transform().position();
     s.Run(1.0f);

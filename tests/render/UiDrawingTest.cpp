@@ -2,9 +2,6 @@
 // Xvfb in scripts/test): filled images, texts, fades.
 #include <gtest/gtest.h>
 
-#include <GL/glew.h>
-#include <SDL.h>
-
 #include <algorithm>
 
 #include "engine/Canvas.h"
@@ -15,56 +12,25 @@
 #include "engine/Text.h"
 #include "engine/Texture.h"
 #include "render/GlRenderer.h"
+#include "render/GlContext.h"
 
 namespace velmora {
 namespace {
 
 constexpr int W = 240, H = 240;
 
-class UiDrawing : public ::testing::Test {
+class UiDrawing : public GlContext<W, H> {
 protected:
     void SetUp() override {
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-        window_ = SDL_CreateWindow("ui test", 0, 0, W, H, SDL_WINDOW_OPENGL);
-        ASSERT_NE(window_, nullptr) << SDL_GetError();
-        context_ = SDL_GL_CreateContext(window_);
-        ASSERT_NE(context_, nullptr) << SDL_GetError();
-        glewExperimental = GL_TRUE;
-        ASSERT_EQ(glewInit(), static_cast<GLenum>(GLEW_OK));
-        glGetError();
-        renderer_ = std::make_unique<GlRenderer>();
-        ASSERT_TRUE(renderer_->ok());
-        renderer_->SetViewport(W, H);
-        engine_ = std::make_unique<Engine>();
-        engine_->input().SetScreenSize(Vec2(W, H));
-        engine_->SetRenderBackend(renderer_.get());
+        GlContext::SetUp();
         canvas_ = engine_->scene().CreateObject("Canvas");
         canvas_->AddComponent<Canvas>();
-    }
-    void TearDown() override {
-        engine_.reset();
-        renderer_.reset();
-        if (context_) SDL_GL_DeleteContext(context_);
-        if (window_) SDL_DestroyWindow(window_);
-        SDL_Quit();
     }
 
     GameObject* Node(const char* name, Vec2 centre, Vec2 size) {
         GameObject* o = engine_->scene().CreateObject(name, &canvas_->transform());
         o->AddComponent<RectTransform>()->SetAnchored(Vec2(0.0f), centre, size);
         return o;
-    }
-    // One frame, read back; (x, y) from the bottom-left like the screen.
-    void Draw() {
-        engine_->Frame(Engine::HEADLESS_FRAME_TIME);
-        pixels_ = renderer_->ReadPixels();
-    }
-    Color At(int x, int y) const {
-        const uint8_t* p = &pixels_[(static_cast<size_t>(H - 1 - y) * W + x) * 4];
-        return Color::FromBytes(p[0], p[1], p[2]);
     }
     // Share of pixels in the rectangle brighter than grey.
     float Lit(int x0, int y0, int x1, int y1) const {
@@ -74,12 +40,7 @@ protected:
         return static_cast<float>(lit) / static_cast<float>(n);
     }
 
-    SDL_Window* window_ = nullptr;
-    SDL_GLContext context_ = nullptr;
-    std::unique_ptr<GlRenderer> renderer_;
-    std::unique_ptr<Engine> engine_;
     GameObject* canvas_ = nullptr;
-    std::vector<uint8_t> pixels_;
 };
 
 TEST_F(UiDrawing, RadialFillsSweepFromTheirOriginInTheirDirection) {

@@ -73,7 +73,8 @@ void AfterMatchDialog::UpdateDialog(GameEngineScript& game) {
         SetCompletionTextEndless(me.hits);
     else
         SetCompletionTextStars(game.GetStars());
-    UpdateButtons(!LevelController::runTutorial);
+    LevelController* lc = game.levelController();
+    UpdateButtons(!(lc && lc->runTutorial));
 }
 
 void AfterMatchDialog::SetCompletionTextStars(int stars) {

@@ -37,7 +37,7 @@ void DialogBalls::Start() {
     if (Button* b = buttonVideo.Get()) Listen(b->onClick, this, &DialogBalls::OnVideoPressed);
     if (Button* b = buttonClose.Get()) Listen(b->onClick, this, &DialogBalls::OnClose);
     // Heard only while the offer is open (see the handlers).
-    Listen(VideoAds::OnVideoAdCompleted, this, &DialogBalls::HandleOnVideoAdCompleted);
+    Listen(VideoAds::OnVideoAdCompleted(), this, &DialogBalls::HandleOnVideoAdCompleted);
     Listen(ResourceManager::OnGoldBallsChanged, this, &DialogBalls::HandleOnGoldBallsChanged);
 }
 

@@ -20,7 +20,7 @@ bool DialogDoubleCoins::IsAvailable() {
 void DialogDoubleCoins::Start() {
     if (Button* b = buttonWatch.Get()) Listen(b->onClick, this, &DialogDoubleCoins::OnWatchPressed);
     if (Button* b = buttonClose.Get()) Listen(b->onClick, this, &DialogDoubleCoins::OnClosePressed);
-    Listen(VideoAds::OnVideoAdCompleted, this, &DialogDoubleCoins::HandleOnVideoAdCompleted);
+    Listen(VideoAds::OnVideoAdCompleted(), this, &DialogDoubleCoins::HandleOnVideoAdCompleted);
 }
 
 bool DialogDoubleCoins::isOpen() const {

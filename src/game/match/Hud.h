@@ -1,7 +1,6 @@
 // Hud: the single-player match's heads-up display — the score (number and the vertical
 // score bar with its three star marks), the combo badge, the balls left, the hat-trick
-// meter and friends' results. "BoostPanel" is the empty node at the bottom where the
-// boost panel and its cards go.
+// meter and friends' results.
 #pragma once
 
 #include "engine/Component.h"
@@ -37,7 +36,6 @@ public:
     Handle<HudHattrickControl> hattrick;
     Handle<HudFriendController> friend1, friend2;
     Handle<Animator> animatorBallsText;
-    Handle<GameObject> boostPanel;
 
     void UpdateScore(int change);
     void UpdateStars();

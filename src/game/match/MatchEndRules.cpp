@@ -36,7 +36,8 @@ bool GameEngineScript::IsDecidingKick(bool ballInPlay) const {
 }
 
 bool GameEngineScript::ContinueAvailable() const {
-    if (isMultiplayer() || continueGameUsed || LevelController::runTutorial) return false;
+    LevelController* lc = levelController();
+    if (isMultiplayer() || continueGameUsed || (lc && lc->runTutorial)) return false;
     const Player& p = player();
     if (GetStars() > 2 || p.score < CONTINUE_MIN_SCORE) return false;
     // A pin level with every pin down is finished: more balls would have nothing to hit.

@@ -1,19 +1,26 @@
 #include "game/match/ScriptedMatch.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Engine.h"
-#include "game/match/GameEngineScript.h"
 #include "engine/Button.h"
+#include "engine/Engine.h"
+#include "game/boosts/BoostButtonIngame.h"
+#include "game/boosts/BoostEngine.h"
+#include "game/boosts/BoostPanel.h"
+#include "game/boosts/BoostShopDialog.h"
+#include "game/boosts/CoinOfferDialog.h"
 #include "game/match/AfterMatchDialog.h"
 #include "game/match/DialogBalls.h"
 #include "game/match/DialogDoubleCoins.h"
+#include "game/match/GameEngineScript.h"
 #include "game/match/PauseDialog.h"
 #include "game/match/ShootoutController.h"
 #include "game/match/StartDialog.h"
 #include "game/match/UIManager.h"
+#include "game/progression/GameData.h"
 #include "game/progression/LevelManager.h"
 #include "game/progression/ResourceManager.h"
 #include "game/services/DesktopAdsService.h"
@@ -46,6 +53,17 @@ bool Point(const json& v, Vec2& out) {
     return true;
 }
 
+bool Boost(const json& v, BoostType& out, std::string& what) {
+    std::optional<BoostType> b = v.is_string() ? BoostTypeFromName(v.get<std::string>()) : std::nullopt;
+    if (!b || *b == BoostType::KBoostCount) {
+        what = "names an unknown boost " + v.dump() + " (KBoostStopWind, KBoostPowerShot, KBoostFreeze, "
+               "KBoostMultiball, KBoostGiantball)";
+        return false;
+    }
+    out = *b;
+    return true;
+}
+
 bool ParseAction(const json& a, MatchAction& out, std::string& what) {
     if (!a.is_object() || a.empty()) {
         what = "is not an object naming one action";
@@ -56,8 +74,8 @@ bool ParseAction(const json& a, MatchAction& out, std::string& what) {
     bool isPath = a.contains("path");
     for (auto it = a.begin(); it != a.end(); ++it) {
         const std::string& key = it.key();
-        bool known = key == "swipe" || key == "path" || key == "tap" || key == "wait" || key == "continue" ||
-                     key == "double" || key == "press";
+        bool known = key == "swipe" || key == "path" || key == "tap" || key == "wait" || key == "boost" ||
+                     key == "buy" || key == "press" || key == "continue" || key == "double";
         if (!known && !(isPath && key == "screen")) {
             what = "names an unknown action '" + key + "'";
             return false;
@@ -114,6 +132,25 @@ bool ParseAction(const json& a, MatchAction& out, std::string& what) {
         out.seconds = it->get<float>();
         return true;
     }
+    if (auto it = a.find("boost"); it != a.end()) {
+        out.kind = MatchAction::Kind::Boost;
+        return Boost(*it, out.boost, what);
+    }
+    if (auto it = a.find("buy"); it != a.end()) {
+        out.kind = MatchAction::Kind::Buy;
+        if (!it->is_object() || !it->contains("boost") || !Boost((*it)["boost"], out.boost, what)) {
+            if (what.empty()) what = "'buy' needs {\"boost\": NAME, \"pack\": 1, 3 or 9}";
+            return false;
+        }
+        auto pack = it->find("pack");
+        if (pack == it->end() || !pack->is_number_integer() ||
+            (pack->get<int>() != 1 && pack->get<int>() != 3 && pack->get<int>() != 9)) {
+            what = "'buy' needs a 'pack' of 1, 3 or 9";
+            return false;
+        }
+        out.pack = pack->get<int>();
+        return true;
+    }
     struct Choice {
         const char* key;
         MatchAction::Kind kind;
@@ -122,7 +159,7 @@ bool ParseAction(const json& a, MatchAction& out, std::string& what) {
     static const Choice choices[] = {
         {"continue", MatchAction::Kind::Continue, {"gold", "video", "close"}},
         {"double", MatchAction::Kind::Double, {"watch", "close"}},
-        {"press", MatchAction::Kind::Press, {"play", "restart", "menu", "pause", "resume", "quit", "sound"}},
+        {"press", MatchAction::Kind::Press, {"play", "restart", "menu", "pause", "resume", "quit", "sound", "close"}},
     };
     for (const Choice& c : choices) {
         auto it = a.find(c.key);
@@ -134,7 +171,7 @@ bool ParseAction(const json& a, MatchAction& out, std::string& what) {
             what = std::string("'") + c.key + "' is not one of " + list;
             return false;
         }
-        out.choice = it->get<std::string>();
+        out.control = it->get<std::string>();
         return true;
     }
     what = "names an unknown action '" + a.begin().key() + "'";
@@ -171,6 +208,13 @@ ScriptedMatch::ScriptedMatch(Engine& engine) : engine_(engine) {
     kickSub_ = ShootoutController::OnStartKick.Subscribe([this](float, float) {
         kicks_.emplace_back();
         kickOpen_ = true;
+        if (BoostEngine* b = BoostEngine::instance())
+            for (int v = 1; v <= BoostEngine::BOOST_KINDS; ++v)
+                if (int left = b->GetBoostTurnsLeftPlayer1(static_cast<BoostType>(v)); left > 0)
+                    Current().boosts.emplace_back(BoostTypeName(static_cast<BoostType>(v)), left);
+    });
+    boostSub_ = BoostEngine::OnUseBoost.Subscribe([this](BoostType t) {
+        if (kickOpen_) Current().gained.emplace_back(BoostTypeName(t));
     });
     scoreSub_ = GameEngineScript::OnUpdatedScore.Subscribe([this](int points) {
         // The end-of-match bonus arrives after the last turn closed; it is in the score.
@@ -192,7 +236,14 @@ KickReport& ScriptedMatch::Current() {
     return kicks_.back();
 }
 
-ShootoutController* ScriptedMatch::shot() const { return engine_.scene().FindObjectOfType<ShootoutController>(); }
+ShootoutController* ScriptedMatch::shot() const {
+    ShootoutController* s = shot_.Get();
+    if (!s || !s->gameObject().activeInHierarchy()) {
+        s = engine_.scene().FindObjectOfType<ShootoutController>();
+        shot_ = s;
+    }
+    return s;
+}
 
 bool ScriptedMatch::over() const {
     ShootoutController* s = shot();
@@ -268,34 +319,65 @@ void ScriptedMatch::FeedPath(const MatchAction& a) {
     engine_.RunFrames(1);
 }
 
-bool ScriptedMatch::Play(const MatchAction& a) {
-    switch (a.kind) {
-        case MatchAction::Kind::Swipe:
-            if (!WaitForSwipes()) return true;
-            shot()->SwipeEnd(a.dx, a.h, a.c, shot()->kickPower());
-            engine_.RunFrames(1);
-            break;
-        case MatchAction::Kind::Path:
-            if (!WaitForSwipes()) return true;
-            FeedPath(a);
-            break;
-        case MatchAction::Kind::Tap:
-            PressPlayIfWaiting();
-            engine_.input().FeedTouchDown(0, a.point);
-            engine_.RunFrames(1);
-            engine_.input().FeedTouchUp(0, a.point);
-            engine_.RunFrames(1);
-            break;
-        case MatchAction::Kind::Wait:
-            engine_.RunFrames(static_cast<int>(a.seconds / Engine::HEADLESS_FRAME_TIME + 0.5f));
-            break;
-        case MatchAction::Kind::Continue:
-        case MatchAction::Kind::Double:
-        case MatchAction::Kind::Press:
-            return PlayDialogAction(a);
+namespace BoostControls {
+
+bool ShopOpen(Scene& scene) {
+    BoostShopDialog* shop = scene.FindObjectOfType<BoostShopDialog>(true);
+    return shop && shop->isOpen();
+}
+
+bool PressBoost(Scene& scene, BoostType type, std::string& error) {
+    if (ShopOpen(scene)) {
+        error = "the boost shop is open; close it first";
+        return false;
+    }
+    BoostPanel* panel = scene.FindObjectOfType<BoostPanel>();
+    BoostButtonIngame* button = panel ? panel->ButtonFor(type) : nullptr;
+    if (!button) {
+        std::fprintf(stderr, "velmora: no %s button (the boost is locked); the press is skipped\n",
+                     std::string(BoostTypeName(type)).c_str());
+        return true;
+    }
+    // A press while its boost runs does nothing, as on a disabled button.
+    if (Button* b = button->button.Get()) b->Press();
+    return true;
+}
+
+bool Buy(Scene& scene, BoostType type, int pack, std::string& error) {
+    BoostShopDialog* shop = scene.FindObjectOfType<BoostShopDialog>(true);
+    if (!shop || !shop->isOpen()) {
+        error = "buy with no boost shop open";
+        return false;
+    }
+    if (shop->coinShopOpen()) {
+        error = "the coin shop is open over the boost shop; close it first";
+        return false;
+    }
+    if (shop->boostType != type) {
+        error = "the boost shop sells " + std::string(BoostTypeName(shop->boostType)) + ", not " +
+                std::string(BoostTypeName(type));
+        return false;
+    }
+    Handle<Button>& button = pack == 1 ? shop->buttonBuy1 : pack == 3 ? shop->buttonBuy3 : shop->buttonBuy9;
+    if (Button* b = button.Get()) b->Press();
+    return true;
+}
+
+bool PressClose(Scene& scene, std::string& error) {
+    BoostShopDialog* shop = scene.FindObjectOfType<BoostShopDialog>(true);
+    if (!shop || !shop->isOpen()) {
+        error = "nothing to close: no shop is open";
+        return false;
+    }
+    if (shop->coinShopOpen()) {
+        shop->CloseCoinShop();
+    } else if (Button* b = shop->buttonClose.Get()) {
+        b->Press();
     }
     return true;
 }
+
+}  // namespace BoostControls
 
 void ScriptedMatch::WatchVideo() {
     // A watched video runs its whole length on the real clock; a headless frame is 1/60 s of it.
@@ -305,7 +387,7 @@ void ScriptedMatch::WatchVideo() {
 
 Button* FindDialogControl(const MatchAction& a, std::string& needs) {
     UIManager* ui = UIManager::instance();
-    const std::string& c = a.choice;
+    const std::string& c = a.control;
     needs = "a match interface";
     if (!ui) return nullptr;
     // A control is pressable once its dialog has come fully in, as a player sees it.
@@ -371,8 +453,7 @@ bool ScriptedMatch::PlayDialogAction(const MatchAction& a) {
         const char* name = a.kind == MatchAction::Kind::Continue ? "continue"
                            : a.kind == MatchAction::Kind::Double ? "double"
                                                                   : "press";
-        error_ = "action " + std::to_string(index_) + " (" + name + " " + a.choice + ") needs " + needs +
-                 ", which is not open";
+        error_ = std::string(name) + " " + a.control + " needs " + needs + ", which is not open";
         return false;
     }
     control->Press();
@@ -381,14 +462,65 @@ bool ScriptedMatch::PlayDialogAction(const MatchAction& a) {
     return true;
 }
 
+bool ScriptedMatch::Play(const MatchAction& a) {
+    Scene& scene = engine_.scene();
+    if ((a.kind == MatchAction::Kind::Swipe || a.kind == MatchAction::Kind::Path) && BoostControls::ShopOpen(scene)) {
+        error_ = "the boost shop is open; close it before kicking";
+        return false;
+    }
+    switch (a.kind) {
+        case MatchAction::Kind::Swipe:
+            if (!WaitForSwipes()) return true;
+            shot()->SwipeEnd(a.dx, a.h, a.c, shot()->kickPower());
+            engine_.RunFrames(1);
+            break;
+        case MatchAction::Kind::Path:
+            if (!WaitForSwipes()) return true;
+            FeedPath(a);
+            break;
+        case MatchAction::Kind::Boost:
+            // As a player would: when the turn waits for the kick.
+            if (BoostControls::ShopOpen(scene) || WaitForSwipes())
+                if (!BoostControls::PressBoost(scene, a.boost, error_)) return false;
+            engine_.RunFrames(1);
+            break;
+        case MatchAction::Kind::Buy:
+            if (!BoostControls::Buy(scene, a.boost, a.pack, error_)) return false;
+            engine_.RunFrames(1);
+            break;
+        case MatchAction::Kind::Press:
+            if (a.control != "close") return PlayDialogAction(a);
+            if (!BoostControls::PressClose(scene, error_)) return false;
+            engine_.RunFrames(1);
+            break;
+        case MatchAction::Kind::Continue:
+        case MatchAction::Kind::Double:
+            return PlayDialogAction(a);
+        case MatchAction::Kind::Tap:
+            PressPlayIfWaiting();
+            engine_.input().FeedTouchDown(0, a.point);
+            engine_.RunFrames(1);
+            engine_.input().FeedTouchUp(0, a.point);
+            engine_.RunFrames(1);
+            break;
+        case MatchAction::Kind::Wait:
+            engine_.RunFrames(static_cast<int>(a.seconds / Engine::HEADLESS_FRAME_TIME + 0.5f));
+            break;
+    }
+    return true;
+}
+
 bool ScriptedMatch::Play(const MatchScript& script) {
     error_.clear();
-    for (index_ = 0; index_ < script.actions.size(); ++index_) {
-        const MatchAction& a = script.actions[index_];
+    for (size_t i = 0; i < script.actions.size(); ++i) {
+        const MatchAction& a = script.actions[i];
         bool kick = a.kind == MatchAction::Kind::Swipe || a.kind == MatchAction::Kind::Path;
         // A finished match takes no more kicks; its dialogs still take presses.
         if (kick && over() && !WaitForSettle()) break;
-        if (!Play(a)) return false;
+        if (!Play(a)) {
+            error_ = "action " + std::to_string(i) + ": " + error_;
+            return false;
+        }
         if (leftTheLevel()) break;
     }
     // Let the last kick fly and the match come to rest.
@@ -422,6 +554,8 @@ MatchReport ScriptedMatch::Report() const {
         if (!level.IsSpecial() && LevelManager::HasLevel(next) && LevelManager::IsLevelUnlocked(next))
             r.unlockedNext = next.ToString();
     }
+    for (int v = 1; v <= BoostEngine::BOOST_KINDS; ++v)
+        r.boostStock.emplace_back(BoostTypeName(static_cast<BoostType>(v)), GameData::GetBoosts(static_cast<BoostType>(v)));
     if (UIManager* ui = UIManager::instance()) {
         r.texts = ui->textsShown;
         r.dialogs = ui->dialogsOpened;

@@ -1,5 +1,6 @@
-// ScriptedMatch: plays a level scene from a script of swipes, finger paths, taps and
-// waits, headless, and reports the match: score, stars, and every kick's outcome.
+// ScriptedMatch: plays a level scene from a script of swipes, finger paths, taps, waits,
+// boost buttons and boost-shop purchases, headless, and reports the match: score, stars,
+// every kick's outcome and the boosts it flew with.
 // Used by velmora-sim play, the level checks under tests/levels/ and the benchmark.
 #pragma once
 
@@ -10,23 +11,40 @@
 
 #include "engine/EngineMath.h"
 #include "engine/Event.h"
+#include "game/common/BoostType.h"
+#include "engine/Object.h"
 
 namespace velmora {
 
 class Button;
 class Engine;
+class Scene;
 class ShootoutController;
 
+// The boost buttons and the boost shop pressed as a player presses them, for scripts.
+// Each returns false with `error` set when the match does not allow the press now.
+namespace BoostControls {
+bool ShopOpen(Scene& scene);
+// Press the boost's button (the turn should be waiting for the kick). A boost with no
+// button (locked) is reported on stderr and skipped.
+bool PressBoost(Scene& scene, BoostType type, std::string& error);
+bool Buy(Scene& scene, BoostType type, int pack, std::string& error);
+// Closes the coin shop over the boost shop, else the boost shop.
+bool PressClose(Scene& scene, std::string& error);
+}  // namespace BoostControls
+
 struct MatchAction {
-    // Continue, Double and Press act on an open dialog as a player's press would.
-    enum class Kind { Swipe, Path, Tap, Wait, Continue, Double, Press };
+    // Press, Continue and Double act on what is on the screen as a player's press would.
+    enum class Kind { Swipe, Path, Tap, Wait, Boost, Buy, Press, Continue, Double };
     Kind kind = Kind::Wait;
-    std::string choice;                  // Continue: gold, video, close; Double: watch, close; Press: the control
     float dx = 0.0f, h = 0.0f, c = 0.0f;  // Swipe: the values handed to SwipeEnd
     std::vector<Vec2> path;              // Path: finger positions, screen pixels
     Vec2 screen{1080.0f, 1920.0f};       // Path: the screen they are on
     Vec2 point{0.0f};                    // Tap
     float seconds = 0.0f;                // Wait
+    BoostType boost = BoostType::KBoostStopWind;  // Boost, Buy
+    int pack = 1;                        // Buy: the pack's size, 1, 3 or 9
+    std::string control;                 // Press: the control; Continue: gold, video, close; Double: watch, close
 };
 
 struct MatchScript {
@@ -41,10 +59,23 @@ struct KickReport {
     int points = 0;
     bool completed = false;
     std::vector<std::string> hits;
+    // The local player's boosts running at the kick, with their turns left.
+    std::vector<std::pair<std::string, int>> boosts;
+    // Boosts that started during the flight (a hat trick's, a card's).
+    std::vector<std::string> gained;
 };
 
 struct MatchReport {
     bool over = false;
+    int score = 0;
+    int stars = 0;
+    bool win = false;
+    int hits = 0;
+    int ballsShot = 0;
+    int ballsLeft = 0;
+    std::vector<KickReport> kicks;
+    // The stock of every boost at the end (-1 locked).
+    std::vector<std::pair<std::string, int>> boostStock;
     // The match paid out (the result screen came up), and what it paid.
     bool committed = false;
     int coins = 0;
@@ -55,17 +86,10 @@ struct MatchReport {
     std::vector<std::string> dialogs;
     int savedStars = 0, savedHighScore = 0;
     std::string unlockedNext;  // the next level's text form when it is open, else empty
-    int score = 0;
-    int stars = 0;
-    bool win = false;
-    int hits = 0;
-    int ballsShot = 0;
-    int ballsLeft = 0;
-    std::vector<KickReport> kicks;
 };
 
-// The control a dialog action presses, when its dialog is open now; otherwise null with
-// `needs` naming the dialog it waits for.
+// The control a dialog action presses, when its dialog is open and shown now; otherwise
+// null with `needs` naming the dialog it waits for.
 Button* FindDialogControl(const MatchAction& action, std::string& needs);
 // The desktop's rewarded video is on the screen.
 bool IsVideoPlaying();
@@ -85,7 +109,8 @@ public:
     // Presses the start dialog's play control now, if it is up.
     void PressPlay() { PressPlayIfWaiting(); }
     // Plays every action, then lets the match run to its end or to the next swipe it wants.
-    // False (with error()) at an action that needs a dialog that is not open.
+    // False when an action could not be played as the match stood (a buy with no shop open,
+    // a dialog action with its dialog closed): error() names it.
     bool Play(const MatchScript& script);
     bool Play(const MatchAction& action);
     const std::string& error() const { return error_; }
@@ -103,15 +128,16 @@ private:
     bool PlayDialogAction(const MatchAction& a);
     // Lets a video started by a press run to its end.
     void WatchVideo();
-    std::string error_;
-    size_t index_ = 0;
     void FeedPath(const MatchAction& a);
     KickReport& Current();
 
     Engine& engine_;
+    // Found once per scene: the script asks for it several times a frame.
+    mutable Handle<ShootoutController> shot_;
     std::vector<KickReport> kicks_;
     bool kickOpen_ = false;
-    Subscription kickSub_, scoreSub_, hitSub_, endSub_;
+    std::string error_;
+    Subscription kickSub_, scoreSub_, hitSub_, endSub_, boostSub_;
 };
 
 }  // namespace velmora

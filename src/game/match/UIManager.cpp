@@ -175,7 +175,8 @@ void UIManager::EndTurn(bool posePhase, bool myshot) {
         }
         return;
     }
-    if (posePhase && !LevelController::runTutorial)
+    LevelController* lc = g->levelController();
+    if (posePhase && !(lc && lc->runTutorial))
         if (TipTextController* tip = tipSkipText.Get()) tip->ShowTip(true);
     UpdatePoseText();
     if (myshot) PlayEndTurnSound();

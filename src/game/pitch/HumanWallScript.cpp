@@ -1,13 +1,13 @@
 #include "game/pitch/HumanWallScript.h"
 
 #include "engine/Animator.h"
-#include "engine/MeshRenderer.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "game/boosts/BoostEngine.h"
 #include "game/kick/CollisionManager.h"
 #include "game/match/ShootoutController.h"
+#include "game/pitch/Footballer.h"
 #include "game/pitch/PitchAudio.h"
 #include "game/pitch/PitchRules.h"
 
@@ -15,7 +15,7 @@ namespace velmora {
 
 void HumanWallScript::Start() {
     if (!animator) animator = GetComponentInChildren<Animator>(true);
-    if (!mrenderer) mrenderer = GetComponentInChildren<MeshRenderer>(true);
+    if (!figure) figure = GetComponentInChildren<Footballer>(true);
     StartRoutine(RandomizeAnimation());
     if (CollisionManager* cm = CollisionManager::instance()) cm->RegisterObject(&gameObject());
     Listen(ShootoutController::OnStartTurn, this, &HumanWallScript::HandleOnStartTurn);
@@ -54,7 +54,7 @@ void HumanWallScript::Update() {
     transform().localPosition.y += lift_ - before;
 }
 
-void HumanWallScript::HandleOnStartTurn() { EnableFreeze(PitchRules::IsUsingBoost(BoostEngine::KBoostFreeze)); }
+void HumanWallScript::HandleOnStartTurn() { EnableFreeze(PitchRules::IsUsingBoost(BoostType::KBoostFreeze)); }
 
 void HumanWallScript::EnableFreeze(bool enable) {
     if (enable == frozen) return;
@@ -69,14 +69,14 @@ void HumanWallScript::EnableFreeze(bool enable) {
 }
 
 void HumanWallScript::SetSkinColorTint(const Color& color) {
-    if (MeshRenderer* r = mrenderer.Get()) r->material().SetColor(color);
+    if (Footballer* f = figure.Get()) f->SetTint(color);
 }
 
 void HumanWallScript::OnCollisionEnter(const Collision&) { PitchAudio::SndHitWall(); }
 
 void HumanWallScript::RemapReferences(const ReferenceMap& map) {
     map.Remap(animator);
-    map.Remap(mrenderer);
+    map.Remap(figure);
 }
 
 }  // namespace velmora

@@ -146,16 +146,6 @@ void BuildHud(Scene& scene, UIManager& ui) {
     hattrick->animatorHat = Animate(hat->gameObject(), UiAnimations::HAT);
     hud->hattrick = hattrick;
 
-    // The boost panel and its cards go here (bottom of the screen, full width).
-    GameObject* boosts = scene.CreateObject("BoostPanel", &root->transform());
-    auto* boostsRect = boosts->AddComponent<RectTransform>();
-    boostsRect->anchorMin = Vec2(0.0f, 0.0f);
-    boostsRect->anchorMax = Vec2(1.0f, 0.0f);
-    boostsRect->pivot = Vec2(0.5f, 0.0f);
-    boostsRect->anchoredPosition = Vec2(0.0f, S::MARGIN);
-    boostsRect->sizeDelta = Vec2(-2.0f * S::GAP, 150.0f);
-    hud->boostPanel = boosts;
-
     // The turn timer's ring, for levels that time the kick.
     Image* ring = Icon(*root, "TurnTimer", Top({0.0f, -S::GAP}, {58.0f, 58.0f}), P::CIRCLE, S::GOLD);
     ring->type = Image::Type::Filled;

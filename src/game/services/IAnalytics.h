@@ -27,6 +27,10 @@ public:
     virtual void LogContinueGold(std::string_view /*levelText*/, int /*stars*/, int /*price*/) {}
     // The coin-multiplier offer closed, with or without its video watched.
     virtual void LogCoinDoublerVideoClose(bool /*videoWatched*/) {}
+    // "linkclick": the player followed one of the menus' external links.
+    virtual void LogLinkClick(std::string_view /*link*/) {}
+    // The rate dialog's answer: "yes", "later" or "never".
+    virtual void LogRateAction(std::string_view /*action*/) {}
 
     static IAnalytics* Current() { return current_; }
     static void Set(IAnalytics* analytics) { current_ = analytics; }

@@ -1,12 +1,13 @@
 // VideoAds: the one persistent component through which the game shows rewarded videos.
-// Coin and energy videos are paid here; for the other kinds the listening dialog pays.
+// Coin and energy videos are paid here, through the payer the wallet registers (it sits
+// above the services); for the other kinds the listening dialog pays.
 // Every listener hears OnVideoAdCompleted(kind, amount paid here) after a video watched
 // to the end; skipped and failed videos pay nothing and raise nothing.
 #pragma once
 
 #include <string>
 
-#include "engine/Event.h"
+#include "engine/Signal.h"
 #include "game/common/Singleton.h"
 #include "game/services/IAdsService.h"
 
@@ -29,7 +30,11 @@ public:
     std::string adsGameId = "velmora";  // the game's identifier with the ads service
 
     // (kind, amount paid by VideoAds itself: coins or energy, 0 for the other kinds)
-    static inline Event<AdReward, int> OnVideoAdCompleted;
+    static Sink<AdReward, int> OnVideoAdCompleted() { return onVideoAdCompleted_; }
+
+    // Pays a coin or energy video of `ads` into the player's purse; returns what it paid.
+    using Payer = int (*)(AdReward reward, const VideoAds& ads);
+    static bool RegisterPayer(Payer payer);
 
     // A program (or a test) may install another service before the component is created
     // and keeps it alive; with none installed, the desktop videos play. Null restores them.
@@ -50,6 +55,8 @@ protected:
     void OnSingletonCreate() override;
 
 private:
+    static inline Signal<AdReward, int> onVideoAdCompleted_;
+
     void HandleShowResult(AdReward reward, ShowResult result);
 };
 

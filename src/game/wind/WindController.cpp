@@ -1,12 +1,12 @@
 #include "game/wind/WindController.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
 #include "engine/Random.h"
 #include "game/audio/AudioManagerLevels.h"
 #include "game/boosts/BoostEngine.h"
+#include "game/common/NumberText.h"
 #include "game/common/TolvaneLogger.h"
 #include "game/kick/BallController.h"
 #include "game/match/GameEngineScript.h"
@@ -24,14 +24,15 @@ AudioManagerLevels* Audio() { return AudioManagerLevels::instance(); }
 // Floats the way the game's logs write them: 3, -3, 1.5 (and a calm -0 as 0).
 std::string Num(float v) {
     if (v == 0.0f) v = 0.0f;
-    char buf[32];
-    return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+    return ShortestText(v);
 }
 
 }  // namespace
 
 void WindController::Start() {
     if (AudioManagerLevels* a = Audio()) a->PlayWindAudio();
+    Listen(BoostEngine::OnStopWind, this, &WindController::StopWind);
+    Listen(BoostEngine::OnRestartWind, this, &WindController::RestartWind);
 
     const GameEngineScript* rules = GameEngineScript::instance();
     LevelConfig::WindDirection side = LevelConfig::WindDirection::Unrestricted;
@@ -156,7 +157,7 @@ bool WindController::propellor() const {
 bool WindController::stopWindBoost() const {
     const GameEngineScript* rules = GameEngineScript::instance();
     const BoostEngine* boosts = rules ? rules->boostEngine() : nullptr;
-    return boosts && boosts->IsUsingBoost(BoostEngine::KBoostStopWind);
+    return boosts && boosts->IsUsingBoost(BoostType::KBoostStopWind);
 }
 
 }  // namespace velmora
