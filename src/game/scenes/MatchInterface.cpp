@@ -74,13 +74,8 @@ void BuildHud(Scene& scene, UIManager& ui) {
     hud->scoreNumberObject = &scorePanel->gameObject();
 
     Image* meter = Panel(*root, "ScoreMeter", TopLeft({30.0f, -96.0f}, {34.0f, 320.0f}), S::PANEL, P::PILL);
-    GameObject* fillArea = Stretch(meter->gameObject(), "FillArea", 6.0f);
-    auto* fill = fillArea->AddComponent<Image>();
-    fill->type = Image::Type::Filled;
-    fill->fillMethod = Image::FillMethod::Vertical;
-    fill->fillOrigin = Image::ORIGIN_LEFT_OR_BOTTOM;
-    fill->color = S::GOLD;
-    fill->raycastTarget = false;
+    Image* fill = Fill(meter->gameObject(), "FillArea", 6.0f, S::GOLD, true);
+    GameObject* fillArea = &fill->gameObject();
     hud->imagePointsProgress = fill;
     hud->scoreMeterObject = &meter->gameObject();
     Handle<HudStarController>* stars[3] = {&hud->star1, &hud->star2, &hud->star3};
@@ -133,12 +128,7 @@ void BuildHud(Scene& scene, UIManager& ui) {
 
     // The hat-trick meter under the balls: three scoring kicks in a row fill it.
     Image* hatBack = Panel(*root, "HatTrick", TopRight({-70.0f, -92.0f}, {168.0f, 30.0f}), S::PANEL, P::PILL);
-    GameObject* hatFill = Stretch(hatBack->gameObject(), "Progress", 6.0f);
-    auto* hatBar = hatFill->AddComponent<Image>();
-    hatBar->type = Image::Type::Filled;
-    hatBar->fillMethod = Image::FillMethod::Horizontal;
-    hatBar->color = S::GREEN;
-    hatBar->raycastTarget = false;
+    Image* hatBar = Fill(hatBack->gameObject(), "Progress", 6.0f, S::GREEN);
     Image* hat = Icon(hatBack->gameObject(), "Hat", Right({54.0f, 6.0f}, {52.0f, 52.0f}), P::ICON_HAT, S::GOLD);
     auto* hattrick = hatBack->gameObject().AddComponent<HudHattrickControl>();
     hattrick->progressBar = hatBar;
@@ -219,13 +209,7 @@ PauseDialog* BuildPauseDialog(GameObject& canvas) {
     Image* energy = Panel(d, "EnergyMeter", Center({50.0f, 120.0f}, {220.0f, 64.0f}), S::PANEL_INNER, P::PILL);
     Icon(energy->gameObject(), "Icon", Left({8.0f, 0.0f}, {44.0f, 44.0f}), P::ICON_ENERGY, S::GOLD);
     Image* barBack = Panel(energy->gameObject(), "Bar", Left({56.0f, 0.0f}, {100.0f, 22.0f}), S::NAVY_DARK, P::PILL);
-    GameObject* barFill = Stretch(barBack->gameObject(), "Fill", 4.0f);
-    auto* fill = barFill->AddComponent<Image>();
-    fill->type = Image::Type::Filled;
-    fill->fillMethod = Image::FillMethod::Horizontal;
-    fill->color = S::GOLD;
-    fill->raycastTarget = false;
-    pause->energyFill = fill;
+    pause->energyFill = Fill(barBack->gameObject(), "Fill", 4.0f, S::GOLD);
     pause->energyText = Label(energy->gameObject(), "Value", Right({-8.0f, 1.0f}, {56.0f, 40.0f}), "", S::FONT_BODY);
     pause->energyMeter = &energy->gameObject();
     pause->buttonBack = MakeButton(d, "ButtonBack", Center({0.0f, 6.0f}, {320.0f, 78.0f}), ButtonKind::Primary,
@@ -410,13 +394,7 @@ void BuildOverlay(Scene& scene, UIManager& ui) {
     KeyLabel(*screen, "Title", Top({0.0f, -150.0f}, {500.0f, 60.0f}), "VideoAd.Title", S::FONT_TITLE);
     video->countdown = Label(*screen, "Countdown", Bottom({0.0f, 190.0f}, {500.0f, 50.0f}), "", S::FONT_LARGE, S::GOLD);
     Image* bar = Panel(*screen, "Progress", Bottom({0.0f, 140.0f}, {440.0f, 26.0f}), S::NAVY_LIGHT, P::PILL);
-    GameObject* barFill = Stretch(bar->gameObject(), "Fill", 5.0f);
-    auto* fill = barFill->AddComponent<Image>();
-    fill->type = Image::Type::Filled;
-    fill->fillMethod = Image::FillMethod::Horizontal;
-    fill->color = S::GOLD;
-    fill->raycastTarget = false;
-    video->progress = fill;
+    video->progress = Fill(bar->gameObject(), "Fill", 5.0f, S::GOLD);
     video->buttonSkip = MakeButton(*screen, "ButtonSkip", TopRight({-S::GAP, -S::GAP}, {150.0f, 60.0f}), ButtonKind::Dark,
                                    "VideoAd.Skip", P::ICON_CLOSE);
     video->screen = screen;

@@ -77,6 +77,17 @@ Image* Panel(GameObject& parent, std::string_view name, const Box& box, Color co
     return img;
 }
 
+Image* Fill(GameObject& track, std::string_view name, float inset, Color color, bool vertical) {
+    auto* fill = Stretch(track, name, inset)->AddComponent<Image>();
+    fill->type = Image::Type::Filled;
+    fill->fillMethod = vertical ? Image::FillMethod::Vertical : Image::FillMethod::Horizontal;
+    fill->fillOrigin = Image::ORIGIN_LEFT_OR_BOTTOM;
+    fill->color = color;
+    fill->raycastTarget = false;
+    fill->SetFillAmount(0.0f);
+    return fill;
+}
+
 Image* Icon(GameObject& parent, std::string_view name, const Box& box, std::string_view picture, Color color) {
     auto* img = Node(parent, name, box)->AddComponent<Image>();
     img->sprite = UiPictures::Picture(picture);

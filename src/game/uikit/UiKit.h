@@ -68,6 +68,9 @@ GameObject* Stretch(GameObject& parent, std::string_view name, float inset = 0.0
 // A rounded panel (9-slice), tinted.
 Image* Panel(GameObject& parent, std::string_view name, const Box& box, Color color = UiStyle::PANEL,
              std::string_view picture = "panels/panel");
+// A meter's fill inside `track` (`inset` in from its edges), growing from the left or the
+// bottom as its fill amount rises; starts empty.
+Image* Fill(GameObject& track, std::string_view name, float inset, Color color, bool vertical = false);
 // A picture from UiPictures (or one shipped under assets/ui/), keeping its aspect.
 Image* Icon(GameObject& parent, std::string_view name, const Box& box, std::string_view picture,
             Color color = UiStyle::WHITE);
