@@ -209,9 +209,8 @@ ScriptedMatch::ScriptedMatch(Engine& engine) : engine_(engine) {
         kicks_.emplace_back();
         kickOpen_ = true;
         if (BoostEngine* b = BoostEngine::instance())
-            for (int v = 1; v <= BoostEngine::BOOST_KINDS; ++v)
-                if (int left = b->GetBoostTurnsLeftPlayer1(static_cast<BoostType>(v)); left > 0)
-                    Current().boosts.emplace_back(BoostTypeName(static_cast<BoostType>(v)), left);
+            for (BoostType t : ALL_BOOSTS)
+                if (int left = b->GetBoostTurnsLeftPlayer1(t); left > 0) Current().boosts.emplace_back(BoostTypeName(t), left);
     });
     boostSub_ = BoostEngine::OnUseBoost.Subscribe([this](BoostType t) {
         if (kickOpen_) Current().gained.emplace_back(BoostTypeName(t));
@@ -554,8 +553,7 @@ MatchReport ScriptedMatch::Report() const {
         if (!level.IsSpecial() && LevelManager::HasLevel(next) && LevelManager::IsLevelUnlocked(next))
             r.unlockedNext = next.ToString();
     }
-    for (int v = 1; v <= BoostEngine::BOOST_KINDS; ++v)
-        r.boostStock.emplace_back(BoostTypeName(static_cast<BoostType>(v)), GameData::GetBoosts(static_cast<BoostType>(v)));
+    for (BoostType t : ALL_BOOSTS) r.boostStock.emplace_back(BoostTypeName(t), GameData::GetBoosts(t));
     if (UIManager* ui = UIManager::instance()) {
         r.texts = ui->textsShown;
         r.dialogs = ui->dialogsOpened;
