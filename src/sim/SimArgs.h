@@ -2,6 +2,8 @@
 // Unknown flags are an error, so a typo never silently runs something else.
 #pragma once
 
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
@@ -27,6 +29,21 @@ private:
     std::map<std::string, std::string> values_;
     std::set<std::string> switches_;
     std::vector<std::string> positionals_;
+};
+
+// A fresh data folder for one run, removed afterwards.
+struct FreshDataDir {
+    std::filesystem::path path;
+    FreshDataDir() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "velmora-sim-XXXXXX").string();
+        if (char* made = mkdtemp(tmpl.data())) path = made;
+    }
+    ~FreshDataDir() {
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+    FreshDataDir(const FreshDataDir&) = delete;
+    FreshDataDir& operator=(const FreshDataDir&) = delete;
 };
 
 }  // namespace velmora::sim

@@ -22,7 +22,6 @@ namespace velmora {
 namespace {
 // Kick values the swipe hands over are scaled into the ball's impulse here.
 constexpr float POWER_SCALE = 40.0f;
-constexpr float HEIGHT_SCALE = 1.2f;
 constexpr float POWER_SHOT_POWER = 1.6f;
 constexpr float POWER_SHOT_HEIGHT = 0.6f;
 // A turn without a pose still yields a frame before the next one starts.

@@ -18,6 +18,8 @@ class HumanWallScript : public Behaviour<HumanWallScript> {
 public:
     static constexpr Vec3 FREEZE_EFFECT_OFFSET{0.0f, 0.9f, 0.5f};
     static constexpr Color FROZEN_TINT{0.56f, 1.0f, 1.0f, 1.0f};
+    // Half a defender's width: at the wall's 0.8 m spacing no ball fits between two.
+    static constexpr float BODY_RADIUS = 0.36f;
     // The jump: how high the feet leave the ground and for how long.
     static constexpr float JUMP_HEIGHT = 0.3f;
     static constexpr float JUMP_SECONDS = 0.7f;

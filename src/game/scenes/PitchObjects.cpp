@@ -169,7 +169,7 @@ GameObject* MakeDefender(Scene& scene) {
     GameObject* o = scene.CreateObject(DEFENDER);
     o->tag = "wall";
     // Shoulder to shoulder at the wall's 0.8 m spacing: no gap a ball fits through.
-    auto* collider = o->AddComponent<CapsuleCollider>(0.36f, 1.8f);
+    auto* collider = o->AddComponent<CapsuleCollider>(HumanWallScript::BODY_RADIUS, 1.8f);
     collider->SetCenter(Vec3(0.0f, 0.9f, 0.0f));
     auto* animator = o->AddComponent<Animator>();
     animator->SetController("Defender");
