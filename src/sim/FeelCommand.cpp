@@ -106,7 +106,10 @@ void PrintWall(const LevelConfig& r, int seeds, uint64_t seed, std::optional<flo
     std::printf("| curled round the wall (dx %.3f, c %.0f) | %.3f (%.2f-%.2f) | |\n", w->round.dx, w->round.c,
                 roundBand, roundFrom, roundTo);
     std::printf("| along the grass under the wall's centre | | %d/%d |\n", w->underCentre, seeds);
-    std::printf("| along the grass just past its end (dx %.3f) | | %d/%d |\n\n", w->pastEndKick.dx, w->pastEnd, seeds);
+    if (w->roomPastEnd)
+        std::printf("| along the grass just past its end (dx %.3f) | | %d/%d |\n\n", w->pastEndKick.dx, w->pastEnd, seeds);
+    else
+        std::printf("| along the grass just past its end | no straight line past an end reaches the goal | |\n\n");
     PrintRows("Straight over the wall:", w->over, seeds);
     PrintRows("Curled round it:", w->roundRows, seeds);
 }

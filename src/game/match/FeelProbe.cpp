@@ -193,8 +193,12 @@ BallFeel MeasureBall(const LevelConfig& record) {
         out.crossingY = straight.crossing->p.y;
         out.crossingTime = straight.crossing->t;
     }
-    const KickResult bent = Fly(record, {0.0f, 0.2f, 1.0f}, 3.0f);
-    if (straight.crossing && bent.crossing) out.bend = bent.crossing->p.x - straight.crossing->p.x;
+    // The curl is measured on a kick aimed 2 m to the other side, so the bent ball stays
+    // inside the frame instead of striking the post.
+    const float aside = DirectionThrough(record, -2.0f, 0.0f).value_or(0.0f);
+    const KickResult aimed = Fly(record, {aside, 0.2f, 0.0f}, 3.0f);
+    const KickResult bent = Fly(record, {aside, 0.2f, 1.0f}, 3.0f);
+    if (aimed.crossing && bent.crossing) out.bend = bent.crossing->p.x - aimed.crossing->p.x;
     for (int i = 0; i <= 8; ++i) {
         const float h = 0.05f * static_cast<float>(i);
         const KickResult k = Fly(record, {0.0f, h, 0.0f}, 3.0f);
@@ -329,12 +333,13 @@ std::optional<WallFeel> MeasureWall(const LevelConfig& level, int seeds, std::op
         std::optional<float> dx = DirectionThrough(r, x, wall.z);
         if (!dx) continue;
         const KickResult k = Fly(r, {*dx, 0.0f, 0.0f});
-        if (k.crossing && std::abs(k.crossing->p.x) < pastCross) {
+        if (k.crossing && std::abs(k.crossing->p.x) < postX && std::abs(k.crossing->p.x) < pastCross) {
             pastCross = std::abs(k.crossing->p.x);
             past = {*dx, 0.0f, 0.0f};
         }
     }
     out.pastEndKick = past;
+    out.roomPastEnd = pastCross < postX;
 
     std::vector<ProbeKick> all = over;
     all.insert(all.end(), round.begin(), round.end());
@@ -345,7 +350,7 @@ std::optional<WallFeel> MeasureWall(const LevelConfig& level, int seeds, std::op
     out.roundRows = Rows(round, goals, over.size());
     for (const auto& seed : goals) {
         out.underCentre += seed[all.size() - 2] ? 1 : 0;
-        out.pastEnd += seed[all.size() - 1] ? 1 : 0;
+        out.pastEnd += out.roomPastEnd && seed[all.size() - 1] ? 1 : 0;
     }
     return out;
 }

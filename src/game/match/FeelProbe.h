@@ -78,6 +78,7 @@ struct WallFeel {
     int underCentre = 0;
     int pastEnd = 0;
     ProbeKick pastEndKick;
+    bool roomPastEnd = false;  // false: a line past either end misses the goal
     // The widest run of heights whose kicks score in at least `minGoals` of the seeds.
     static float Band(const std::vector<Row>& rows, int minGoals, float* from = nullptr, float* to = nullptr);
 };

@@ -181,6 +181,7 @@ void ShootoutController::ShootBall(float power, float directionX, float height, 
     float yaw = spot ? Yaw(spot->transform().rotation()) : 0.0f;
     if (ball) {
         ball->AddSpin(spin);
+        ball->AddTopspin(height);
         ball->EnableSpin(true);
         Vec3 direction = RotateYaw(Vec3(directionX, height, -1.0f), yaw);
         ball->AddImpulse(glm::normalize(direction) * power);

@@ -26,6 +26,7 @@
 #include "game/pitch/GiftController.h"
 #include "game/pitch/GoalieController.h"
 #include "game/pitch/GoalieModifier.h"
+#include "game/pitch/GoalieParry.h"
 #include "game/pitch/GoalieRootMotionController.h"
 #include "game/pitch/GoalieScript.h"
 #include "game/pitch/HumanWallScript.h"
@@ -136,6 +137,7 @@ GameObject* MakeGoalie(Scene& scene) {
     GameObject* body = Child(scene, root, "GoalieBody", Vec3(0.0f, 0.95f, 0.4f));
     body->tag = "goaliebody";
     body->AddComponent<BoxCollider>(Vec3(0.55f, 1.9f, 0.35f));
+    body->AddComponent<GoalieParry>();
     auto* rb = body->AddComponent<Rigidbody>();
     rb->SetKinematic(true);
     auto* animator = body->AddComponent<Animator>();
@@ -149,6 +151,7 @@ GameObject* MakeGoalie(Scene& scene) {
     GameObject* hands = Child(scene, body, "Hands", Vec3(0.0f, 1.15f, 0.0f));
     hands->tag = "goaliebody";
     hands->AddComponent<BoxCollider>(Vec3(0.9f, 0.45f, 0.3f));
+    hands->AddComponent<GoalieParry>();
 
     // First material: skin (tinted while frozen); second: the shirt of the keeper's level.
     MeshRenderer* look = Look(scene, body, "Capsule", KEEPER_SKIN, Vec3(0.0f), Vec3(0.55f, 0.95f, 0.35f));
@@ -168,8 +171,9 @@ GameObject* MakeGoalie(Scene& scene) {
 GameObject* MakeDefender(Scene& scene) {
     GameObject* o = scene.CreateObject(DEFENDER);
     o->tag = "wall";
-    // Shoulder to shoulder at the wall's 0.8 m spacing: no gap a ball fits through.
-    auto* collider = o->AddComponent<CapsuleCollider>(HumanWallScript::BODY_RADIUS, 1.8f);
+    // Shoulder to shoulder at the wall's 0.8 m spacing, and feet flat on the grass: no
+    // gap a ball fits through until the defenders leave the ground.
+    auto* collider = o->AddComponent<BoxCollider>(Vec3(2.0f * HumanWallScript::BODY_RADIUS, 1.8f, 0.4f));
     collider->SetCenter(Vec3(0.0f, 0.9f, 0.0f));
     auto* animator = o->AddComponent<Animator>();
     animator->SetController("Defender");
