@@ -1,16 +1,24 @@
 // velmora-sim feel --level W-L [--seeds N] [--seed S] [--only ball|keeper|wall]
 //                  [--wall-distance M] [--assets D]
+// velmora-sim feel --level W-L --player careful|casual --input SCRIPT.json [--seeds N]
+//                  [--seed S] [--same-game] [--assets D]
 // Measures how the ball, the keeper and the wall play from the level's spot and prints
 // the sweeps as tables: the ball's launch speed, bend and heights; the keeper's saves by
 // crossing point and height for each skill; the wall's over, round and under bands.
+// With --player it plays the script's swipes as a human would, with noise, and prints
+// how often each number of stars comes.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <optional>
 #include <string>
 
 #include "engine/Resources.h"
 #include "game/common/Level.h"
 #include "game/match/FeelProbe.h"
+#include "game/match/ScriptedMatch.h"
 #include "game/progression/LevelManager.h"
 #include "sim/SimArgs.h"
 #include "sim/SimCommand.h"
@@ -19,7 +27,8 @@ namespace velmora::sim {
 namespace {
 
 constexpr const char* USAGE =
-    "velmora-sim feel --level W-L [--seeds N] [--seed S] [--only ball|keeper|wall] [--wall-distance M] [--assets D]";
+    "velmora-sim feel --level W-L [--seeds N] [--seed S] [--only ball|keeper|wall] [--wall-distance M] "
+    "[--player careful|casual --input SCRIPT.json [--same-game]] [--assets D]";
 
 const char* const SKILLS[] = {"weak", "medium", "top"};
 
@@ -114,10 +123,43 @@ void PrintWall(const LevelConfig& r, int seeds, uint64_t seed, std::optional<flo
     PrintRows("Curled round it:", w->roundRows, seeds);
 }
 
+int PrintPlayer(const LevelConfig& r, const std::string& who, const std::string& input, int runs, uint64_t seed,
+                bool sameGame, const EngineOptions& opts) {
+    std::ifstream file(input);
+    if (!file) return UsageError("can't read the script " + input);
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string err;
+    std::optional<MatchScript> script = ParseMatchScript(text.str(), err);
+    if (!script) return UsageError(input + ": " + err);
+    std::vector<ProbeKick> plan;
+    for (const MatchAction& a : script->actions)
+        if (a.kind == MatchAction::Kind::Swipe) plan.push_back({a.dx, a.h, a.c});
+    if (plan.empty()) return UsageError(input + " has no swipes to play");
+    const SwipeNoise noise = who == "careful" ? SwipeNoise::Careful() : SwipeNoise::Casual();
+    const std::vector<NoisyRun> played = PlayNoisy(r, plan, noise, runs, seed, sameGame, opts);
+    int stars[4] = {0, 0, 0, 0};
+    long long total = 0;
+    int best = 0;
+    for (const NoisyRun& p : played) {
+        ++stars[std::clamp(p.stars, 0, 3)];
+        total += p.score;
+        best = std::max(best, p.score);
+    }
+    std::printf("## A %s player on %s (%d runs, maxPoints %d)\n\n", who.c_str(), r.GetLevel().ToString().c_str(), runs,
+                r.maxPoints);
+    std::printf("| 0 stars | 1 star | 2 stars | 3 stars | mean score | best |\n|---|---|---|---|---|---|\n");
+    std::printf("| %d | %d | %d | %d | %.1f | %d |\n\n", stars[0], stars[1], stars[2], stars[3],
+                static_cast<double>(total) / runs, best);
+    return 0;
+}
+
 int RunFeel(const std::vector<std::string>& raw) {
     SimArgs args;
     std::string err;
-    if (!args.Parse(raw, {"--level", "--seeds", "--seed", "--only", "--wall-distance", "--assets"}, {}, err))
+    if (!args.Parse(raw,
+                    {"--level", "--seeds", "--seed", "--only", "--wall-distance", "--player", "--input", "--assets"},
+                    {"--same-game"}, err))
         return UsageError(err);
     if (!args.positionals().empty()) return UsageError("unexpected argument '" + args.positionals()[0] + "'");
     if (!args.Has("--level")) return UsageError(std::string("feel needs --level (") + USAGE + ")");
@@ -136,6 +178,13 @@ int RunFeel(const std::vector<std::string>& raw) {
     if (!only.empty() && only != "ball" && only != "keeper" && only != "wall")
         return UsageError("--only wants ball, keeper or wall");
 
+    const std::string player = args.Get("--player").value_or("");
+    if (!player.empty() && player != "careful" && player != "casual")
+        return UsageError("--player wants careful or casual");
+    if (!player.empty() && !args.Has("--input")) return UsageError("--player needs --input SCRIPT.json");
+    if (player.empty() && (args.Has("--input") || args.Has("--same-game")))
+        return UsageError("--input and --same-game go with --player");
+
     Resources resources(args.Get("--assets").value_or(""));
     std::optional<LevelConfig> record;
     for (const LevelConfig& r : LevelManager::LoadLevelFiles(resources))
@@ -152,6 +201,7 @@ int RunFeel(const std::vector<std::string>& raw) {
     if (auto a = args.Get("--assets")) opts.assetsDir = *a;
     const uint64_t first = static_cast<uint64_t>(seed);
     const int n = static_cast<int>(seeds);
+    if (!player.empty()) return PrintPlayer(*record, player, *args.Get("--input"), n, first, args.Has("--same-game"), opts);
     if (only.empty() || only == "ball") PrintBall(*record);
     if (only.empty() || only == "keeper") PrintKeeper(*record, n, first, opts);
     if (only.empty() || only == "wall")

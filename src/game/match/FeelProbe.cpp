@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include "engine/PrefsStore.h"
 #include "engine/Random.h"
@@ -115,6 +116,34 @@ std::vector<WallFeel::Row> Rows(const std::vector<ProbeKick>& kicks, const std::
     return rows;
 }
 
+// Loads the level scene built from `record` with the game drawing from `seed`, presses
+// play and hands the match to `play`; the player is a fresh one in memory.
+template <typename F>
+void OnLevel(const LevelConfig& record, uint64_t seed, const EngineOptions& options, F&& play) {
+    PrefsStore store;
+    ScopedPrefs scoped(store);
+    Random::Seed(seed);
+    LevelController::level = record.level;
+    LevelController::multiplayer = false;
+    LevelController::runTutorial = false;
+    {
+        Engine engine(options);
+        LevelManager::Ensure(engine.scene()).SetLevelConfigs({record});
+        ScriptedMatch match(engine);
+        if (engine.LoadSceneNow(LevelManager::GetLevelScene(record.GetLevel())) && match.Begin()) play(match);
+    }
+    LevelController::level = -1;
+}
+
+MatchAction Swipe(float dx, float h, float c) {
+    MatchAction a;
+    a.kind = MatchAction::Kind::Swipe;
+    a.dx = dx;
+    a.h = h;
+    a.c = c;
+    return a;
+}
+
 }  // namespace
 
 LevelConfig BareRecord(const LevelConfig& level) {
@@ -138,33 +167,38 @@ std::vector<std::vector<bool>> PlayProbeKicks(const LevelConfig& record, const s
     LevelConfig r = record;
     r.balls = std::max<int>(1, static_cast<int>(kicks.size()));
     for (int s = 0; s < seeds; ++s) {
-        PrefsStore store;
-        ScopedPrefs scoped(store);
-        Random::Seed(firstSeed + static_cast<uint64_t>(s));
-        LevelController::level = r.level;
-        LevelController::multiplayer = false;
-        LevelController::runTutorial = false;
         std::vector<bool> goals(kicks.size(), false);
-        {
-            Engine engine(options);
-            LevelManager::Ensure(engine.scene()).SetLevelConfigs({r});
-            ScriptedMatch match(engine);
-            if (engine.LoadSceneNow(LevelManager::GetLevelScene(r.GetLevel())) && match.Begin()) {
-                for (const ProbeKick& k : kicks) {
-                    MatchAction a;
-                    a.kind = MatchAction::Kind::Swipe;
-                    a.dx = k.dx;
-                    a.h = k.h;
-                    a.c = k.c;
-                    match.Play(a);
-                }
-                match.Play(MatchScript{});
-                const MatchReport report = match.Report();
-                for (size_t i = 0; i < goals.size() && i < report.kicks.size(); ++i) goals[i] = Scored(report.kicks[i]);
-            }
-        }
-        LevelController::level = -1;
+        OnLevel(r, firstSeed + static_cast<uint64_t>(s), options, [&](ScriptedMatch& match) {
+            for (const ProbeKick& k : kicks) match.Play(Swipe(k.dx, k.h, k.c));
+            match.Play(MatchScript{});
+            const MatchReport report = match.Report();
+            for (size_t i = 0; i < goals.size() && i < report.kicks.size(); ++i) goals[i] = Scored(report.kicks[i]);
+        });
         out.push_back(std::move(goals));
+    }
+    return out;
+}
+
+std::vector<NoisyRun> PlayNoisy(const LevelConfig& record, const std::vector<ProbeKick>& plan, SwipeNoise noise,
+                                int runs, uint64_t gameSeed, bool sameGame, const EngineOptions& options) {
+    std::vector<NoisyRun> out;
+    for (int run = 0; run < runs; ++run) {
+        // The hand's noise has a generator of its own, so the game draws as it would.
+        std::mt19937 hand(static_cast<uint32_t>(1000 + run));
+        std::normal_distribution<float> unit(0.0f, 1.0f);
+        NoisyRun result;
+        OnLevel(record, sameGame ? gameSeed : gameSeed + static_cast<uint64_t>(run), options,
+                [&](ScriptedMatch& match) {
+                    for (const ProbeKick& k : plan) {
+                        if (match.over()) break;
+                        match.Play(Swipe(k.dx + noise.dx * unit(hand), std::max(0.0f, k.h + noise.h * unit(hand)),
+                                         std::clamp(k.c + noise.c * unit(hand), -1.0f, 1.0f)));
+                    }
+                    match.Play(MatchScript{});
+                    const MatchReport report = match.Report();
+                    result = {report.score, report.stars};
+                });
+        out.push_back(result);
     }
     return out;
 }

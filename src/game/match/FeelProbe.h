@@ -87,4 +87,22 @@ struct WallFeel {
 std::optional<WallFeel> MeasureWall(const LevelConfig& level, int seeds, std::optional<float> distance = {},
                                     uint64_t firstSeed = 1, const EngineOptions& options = {});
 
+// ---- Players ----
+// A human's swipes carry noise: each swipe's direction, height and curl drawn around the
+// plan with these spreads (a careful player 0.02 / 0.015 / 0.1, a casual one twice that).
+struct SwipeNoise {
+    float dx = 0.0f, h = 0.0f, c = 0.0f;
+    static SwipeNoise Careful() { return {0.02f, 0.015f, 0.1f}; }
+    static SwipeNoise Casual() { return {0.04f, 0.03f, 0.2f}; }
+};
+struct NoisyRun {
+    int score = 0;
+    int stars = 0;
+};
+// Plays the level's record with the plan's swipes, each blurred by `noise`, once per run.
+// The game draws from `gameSeed` + run, or from `gameSeed` every run when `sameGame` (a
+// plan recorded against one seed's moving targets).
+std::vector<NoisyRun> PlayNoisy(const LevelConfig& record, const std::vector<ProbeKick>& plan, SwipeNoise noise,
+                                int runs, uint64_t gameSeed, bool sameGame, const EngineOptions& options = {});
+
 }  // namespace velmora
