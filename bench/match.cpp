@@ -9,7 +9,7 @@
 #include <ctime>
 
 #include "engine/Engine.h"
-#include "game/match/LevelController.h"
+#include "game/common/LevelRequest.h"
 #include "game/match/ScriptedMatch.h"
 
 namespace velmora {
@@ -27,9 +27,6 @@ void BM_TenBallMatchOfLevel11(benchmark::State& state) {
     swipe.kind = MatchAction::Kind::Swipe;
     swipe.h = 0.2f;
     script.actions.assign(10, swipe);
-    LevelController::level = 0;
-    LevelController::multiplayer = false;
-    LevelController::runTutorial = false;
 
     double simulated = 0.0, wall = 0.0, cpu = 0.0;
     long long frames = 0;
@@ -39,7 +36,7 @@ void BM_TenBallMatchOfLevel11(benchmark::State& state) {
         double cpuStart = CpuSeconds();
         Engine engine;
         ScriptedMatch match(engine);
-        engine.LoadSceneNow("LevelWorld1");
+        engine.LoadSceneNow("LevelWorld1", LevelRequest{Level(0, 0)});
         match.Begin();
         match.Play(script);
         simulated += engine.time().time();

@@ -7,7 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/PrefsStore.h"
 #include "engine/Random.h"
-#include "game/match/LevelController.h"
+#include "game/common/LevelRequest.h"
 #include "game/match/ScriptedMatch.h"
 #include "game/pitch/TargetController.h"
 #include "game/scenes/PitchObjects.h"
@@ -19,10 +19,9 @@ void BM_BusyPitchFrame(benchmark::State& state) {
     PrefsStore store;
     ScopedPrefs scoped(store);
     Random::Seed(1);
-    LevelController::level = 11;  // 1-12: keeper, wall, coins
     Engine engine;
     ScriptedMatch match(engine);
-    engine.LoadSceneNow("LevelWorld1");
+    engine.LoadSceneNow("LevelWorld1", LevelRequest{Level(0, 11)});  // 1-12: keeper, wall, coins
     match.Begin();
     Scene& scene = engine.scene();
     for (int i = 0; i < 4; ++i) {
@@ -38,7 +37,6 @@ void BM_BusyPitchFrame(benchmark::State& state) {
     engine.RunFrames(240);
     bench::TimeFramesCountingAllocations(engine, state);
     state.counters["components"] = static_cast<double>(scene.componentCount());
-    LevelController::level = -1;
 }
 // About 25 s of play: several turns of waiting for the kick, with their timeouts.
 BENCHMARK(BM_BusyPitchFrame)->Unit(benchmark::kMicrosecond)->Iterations(1500);

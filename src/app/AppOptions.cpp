@@ -3,6 +3,8 @@
 #include <charconv>
 #include <regex>
 
+#include "engine/CommandLine.h"
+
 namespace velmora::app {
 
 const char* const USAGE =
@@ -18,83 +20,87 @@ bool ToInt(const std::string& text, long long& out) {
     return ec == std::errc() && p == text.data() + text.size();
 }
 
+bool ReadSize(const std::string& v, AppOptions& o, std::string& error) {
+    std::smatch m;
+    if (!std::regex_match(v, m, std::regex("([0-9]{2,5})x([0-9]{2,5})"))) {
+        error = "--size takes WIDTHxHEIGHT in pixels, such as 540x960";
+        return false;
+    }
+    long long w = 0, h = 0;
+    ToInt(m[1].str(), w);
+    ToInt(m[2].str(), h);
+    if (w < 64 || h < 64 || w > 8192 || h > 8192) {
+        error = "--size must be between 64x64 and 8192x8192";
+        return false;
+    }
+    o.width = static_cast<int>(w);
+    o.height = static_cast<int>(h);
+    return true;
+}
+
+bool ReadFrames(const CommandLine& cl, const std::string& flag, int& out, std::string& error) {
+    auto v = cl.Get(flag);
+    if (!v) return true;
+    long long n = 0;
+    if (!ToInt(*v, n) || n < 1 || n > 1000000) {
+        error = flag + " takes a number of frames from 1, not '" + *v + "'";
+        return false;
+    }
+    out = static_cast<int>(n);
+    return true;
+}
+
+bool ReadFlags(const CommandLine& cl, AppOptions& o, std::string& error) {
+    o.dataDir = cl.Get("--data-dir").value_or("");
+    o.assetsDir = cl.Get("--assets").value_or("");
+    o.screenshot = cl.Get("--screenshot").value_or("");
+    o.script = cl.Get("--script").value_or("");
+    if (auto v = cl.Get("--level")) {
+        if (!std::regex_match(*v, std::regex("[1-9][0-9]*-[1-9][0-9]*"))) {
+            error = "--level must look like 1-1 (world-level, from 1)";
+            return false;
+        }
+        o.level = *v;
+    }
+    if (!cl.GetInt("--seed", o.seed, error)) return false;
+    o.seedGiven = cl.Has("--seed");
+    if (auto v = cl.Get("--lang")) {
+        if (!std::regex_match(*v, std::regex("[a-z]{2}"))) {
+            error = "--lang takes a two-letter language code such as en or pt, not '" + *v + "'";
+            return false;
+        }
+        o.language = *v;
+    }
+    if (auto v = cl.Get("--size"); v && !ReadSize(*v, o, error)) return false;
+    return ReadFrames(cl, "--frames", o.frames, error) && ReadFrames(cl, "--bench-frames", o.benchFrames, error);
+}
+
 }  // namespace
 
 std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string& error) {
     AppOptions o;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--help" || a == "-h") {
+    CommandLine cl;
+    // "-h" is the one short spelling; the parser takes it for a positional.
+    std::vector<std::string> rest;
+    for (const std::string& a : args) {
+        if (a == "-h") {
             o.help = true;
-            continue;
-        }
-        if (a == "--version") {
-            o.version = true;
-            continue;
-        }
-        static const char* const valued[] = {"--data-dir", "--assets", "--level", "--seed", "--lang", "--size",
-                                             "--screenshot", "--frames", "--script", "--bench-frames"};
-        bool known = false;
-        for (const char* v : valued) known = known || a == v;
-        if (!known) {
-            error = a.rfind("--", 0) == 0 ? "unknown flag " + a : "unexpected argument '" + a + "'";
-            return std::nullopt;
-        }
-        if (i + 1 >= args.size()) {
-            error = "flag " + a + " needs a value";
-            return std::nullopt;
-        }
-        const std::string& v = args[++i];
-        long long n = 0;
-        if (a == "--data-dir") {
-            o.dataDir = v;
-        } else if (a == "--assets") {
-            o.assetsDir = v;
-        } else if (a == "--level") {
-            if (!std::regex_match(v, std::regex("[1-9][0-9]*-[1-9][0-9]*"))) {
-                error = "--level must look like 1-1 (world-level, from 1)";
-                return std::nullopt;
-            }
-            o.level = v;
-        } else if (a == "--seed") {
-            if (!ToInt(v, o.seed)) {
-                error = "--seed takes a whole number, not '" + v + "'";
-                return std::nullopt;
-            }
-            o.seedGiven = true;
-        } else if (a == "--lang") {
-            if (!std::regex_match(v, std::regex("[a-z]{2}"))) {
-                error = "--lang takes a two-letter language code such as en or pt, not '" + v + "'";
-                return std::nullopt;
-            }
-            o.language = v;
-        } else if (a == "--size") {
-            std::smatch m;
-            if (!std::regex_match(v, m, std::regex("([0-9]{2,5})x([0-9]{2,5})"))) {
-                error = "--size takes WIDTHxHEIGHT in pixels, such as 540x960";
-                return std::nullopt;
-            }
-            long long w = 0, h = 0;
-            ToInt(m[1].str(), w);
-            ToInt(m[2].str(), h);
-            if (w < 64 || h < 64 || w > 8192 || h > 8192) {
-                error = "--size must be between 64x64 and 8192x8192";
-                return std::nullopt;
-            }
-            o.width = static_cast<int>(w);
-            o.height = static_cast<int>(h);
-        } else if (a == "--screenshot") {
-            o.screenshot = v;
-        } else if (a == "--frames" || a == "--bench-frames") {
-            if (!ToInt(v, n) || n < 1 || n > 1000000) {
-                error = a + " takes a number of frames from 1, not '" + v + "'";
-                return std::nullopt;
-            }
-            (a == "--frames" ? o.frames : o.benchFrames) = static_cast<int>(n);
-        } else if (a == "--script") {
-            o.script = v;
+        } else {
+            rest.push_back(a);
         }
     }
+    if (!cl.Parse(rest,
+                  {"--data-dir", "--assets", "--level", "--seed", "--lang", "--size", "--screenshot", "--frames",
+                   "--script", "--bench-frames"},
+                  {"--help", "--version"}, error))
+        return std::nullopt;
+    if (!cl.positionals().empty()) {
+        error = "unexpected argument '" + cl.positionals().front() + "'";
+        return std::nullopt;
+    }
+    o.help = o.help || cl.Has("--help");
+    o.version = cl.Has("--version");
+    if (!ReadFlags(cl, o, error)) return std::nullopt;
     if (!o.screenshot.empty() && o.frames == 0) {
         error = "--screenshot needs --frames N";
         return std::nullopt;

@@ -10,7 +10,6 @@
 #include "game/common/Level.h"
 
 #include "game/match/GameEngineScript.h"
-#include "game/match/LevelController.h"
 #include "game/match/ScriptedMatch.h"
 #include "game/match/ShootoutController.h"
 #include "game/wind/WindController.h"
@@ -113,12 +112,6 @@ private:
 };
 
 }  // namespace
-
-void ChooseLevel(const Level& level) {
-    LevelController::level = level.level;
-    LevelController::multiplayer = false;
-    LevelController::runTutorial = false;
-}
 
 bool StartMatch(Engine& engine) {
     ShootoutController* s = Shot(engine);

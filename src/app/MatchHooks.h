@@ -1,5 +1,4 @@
-// What the app needs from the match: which level the level scene plays, pressing the
-// start dialog's play control until the in-match screens do it, the match's numbers
+// What the app needs from the match: pressing the start dialog's play control until the in-match screens do it, the match's numbers
 // for the debug overlay, and playing a script of swipes, finger paths, taps and waits
 // one frame at a time (the same scripts as velmora-sim play).
 #pragma once
@@ -10,13 +9,10 @@
 
 namespace velmora {
 class Engine;
-struct Level;
 }  // namespace velmora
 
 namespace velmora::app {
 
-// Tells the level scene which level to build; call before loading it.
-void ChooseLevel(const Level& level);
 // After the level scene's first frame: starts the first turn. False when the scene holds no match.
 bool StartMatch(Engine& engine);
 // Score, balls left, wind and the kick's touch state; empty lines when there is no match.

@@ -1,6 +1,7 @@
 #include "engine/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -22,13 +23,19 @@ glm::mat4 Camera::ViewMatrix() const {
     return glm::inverse(world);
 }
 
+float Camera::VerticalFieldOfView(float aspect) const {
+    if (minHorizontalFieldOfView <= 0.0f || aspect <= 0.0f) return fieldOfView;
+    const float fit = 2.0f * std::atan(std::tan(minHorizontalFieldOfView * DEG2RAD * 0.5f) / aspect) * RAD2DEG;
+    return std::clamp(std::max(fieldOfView, fit), 1.0f, 170.0f);
+}
+
 glm::mat4 Camera::ProjectionMatrix(float aspect) const {
     if (aspect <= 0.0f) aspect = 1.0f;
     if (orthographic) {
         float h = orthographicSize, w = orthographicSize * aspect;
         return glm::orthoLH_NO(-w, w, -h, h, nearClipPlane, farClipPlane);
     }
-    return glm::perspectiveLH_NO(fieldOfView * DEG2RAD, aspect, nearClipPlane, farClipPlane);
+    return glm::perspectiveLH_NO(VerticalFieldOfView(aspect) * DEG2RAD, aspect, nearClipPlane, farClipPlane);
 }
 
 Vec3 Camera::WorldToScreenPoint(const Vec3& world, Vec2 screenSize) const {
@@ -53,7 +60,7 @@ Ray Camera::ScreenPointToRay(Vec2 p, Vec2 screenSize) const {
         Vec3 local(ndc.x * orthographicSize * aspect, ndc.y * orthographicSize, nearClipPlane);
         return {t.position() + rot * local, glm::normalize(rot * VEC3_FORWARD)};
     }
-    float tanHalf = std::tan(fieldOfView * DEG2RAD * 0.5f);
+    float tanHalf = std::tan(VerticalFieldOfView(aspect) * DEG2RAD * 0.5f);
     Vec3 dirLocal(ndc.x * tanHalf * aspect, ndc.y * tanHalf, 1.0f);
     return {t.position(), glm::normalize(rot * dirLocal)};
 }

@@ -29,6 +29,9 @@ struct Ray {
 class Camera : public Behaviour<Camera> {
 public:
     float fieldOfView = 60.0f;  // vertical, degrees
+    // When set, a narrow (portrait) view opens its vertical angle until it is at least this
+    // wide, so what must show across the screen shows on every screen shape.
+    float minHorizontalFieldOfView = 0.0f;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     bool orthographic = false;
@@ -45,6 +48,8 @@ public:
 
     bool DrawsLayer(int layer) const { return (cullingMask & Layers::Mask(layer)) != 0; }
 
+    // The vertical angle the view has on a viewport of this aspect (width / height), degrees.
+    float VerticalFieldOfView(float aspect) const;
     // World -> camera space (left-handed: +z ahead, +x right, +y up). Ignores scale.
     glm::mat4 ViewMatrix() const;
     // Camera space -> clip space for OpenGL (depth -1..1), for a viewport of this aspect.

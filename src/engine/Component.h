@@ -13,6 +13,7 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/Signal.h"
 
 namespace velmora {
 
@@ -63,6 +64,14 @@ public:
     template <class... A, class C, class R, class... P>
     void Listen(Event<A...>& event, C* target, R (C::*method)(P...)) {
         subscriptions_.push_back(event.Subscribe(target, method));
+    }
+    template <class... A, class F>
+    void Listen(Sink<A...> sink, F&& handler) {
+        subscriptions_.push_back(sink.Subscribe(std::forward<F>(handler)));
+    }
+    template <class... A, class C, class R, class... P>
+    void Listen(Sink<A...> sink, C* target, R (C::*method)(P...)) {
+        subscriptions_.push_back(sink.Subscribe(target, method));
     }
     void StopListening() { subscriptions_.clear(); }
 

@@ -67,24 +67,28 @@ Engine* Engine::Current() { return g_current; }
 
 void Engine::SetAudioBackend(IAudioBackend* backend) { audio_ = backend ? backend : silentAudio_.get(); }
 
-void Engine::LoadScene(std::string name) { pendingScene_ = std::move(name); }
+void Engine::LoadScene(std::string name, std::any setup) {
+    pendingScene_ = std::move(name);
+    pendingSetup_ = std::move(setup);
+}
 
-bool Engine::LoadSceneNow(const std::string& name) {
+bool Engine::LoadSceneNow(const std::string& name, std::any setup) {
     if (!SceneRegistry::Find(name)) {
         Log::Error("LoadScene: no scene named '" + name + "' is registered");
         return false;
     }
-    SwitchScene(name);
+    SwitchScene(name, std::move(setup));
     return true;
 }
 
-void Engine::SwitchScene(const std::string& name) {
+void Engine::SwitchScene(const std::string& name, std::any setup) {
     const SceneRegistry::Builder* builder = SceneRegistry::Find(name);
     if (!builder) {
         Log::Error("LoadScene: no scene named '" + name + "' is registered");
         return;
     }
     auto next = std::make_unique<Scene>(*this, name);
+    next->SetSetup(std::move(setup));
     scene_->TransferPersistentTo(*next);
     // The old scene's objects are destroyed (OnDisable, OnDestroy) before the new one is built.
     std::unique_ptr<Scene> old = std::move(scene_);
@@ -151,8 +155,10 @@ void Engine::Frame(float realDeltaSeconds) {
     scene_->ProcessDestroys();
     if (!pendingScene_.empty()) {
         std::string name = std::move(pendingScene_);
+        std::any setup = std::move(pendingSetup_);
         pendingScene_.clear();
-        SwitchScene(name);
+        pendingSetup_.reset();
+        SwitchScene(name, std::move(setup));
     }
 }
 

@@ -4,6 +4,7 @@
 // tests with a fixed 1/60 s.
 #pragma once
 
+#include <any>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -67,9 +68,10 @@ public:
     const std::filesystem::path& assetsDir() const { return resources_.assetsDir(); }
 
     // Scenes. LoadScene replaces the current scene at the end of this frame; persistent
-    // objects move across. LoadSceneNow does it at once (start-up, tools, tests).
-    void LoadScene(std::string name);
-    bool LoadSceneNow(const std::string& name);
+    // objects move across. LoadSceneNow does it at once (start-up, tools, tests). `setup`
+    // is handed to the new scene before its builder runs (Scene::setup<T>()).
+    void LoadScene(std::string name, std::any setup = {});
+    bool LoadSceneNow(const std::string& name, std::any setup = {});
     const std::string& sceneName() const { return scene_->name(); }
     bool sceneLoadPending() const { return !pendingScene_.empty(); }
     void DontDestroyOnLoad(GameObject* object);
@@ -102,7 +104,7 @@ public:
     int targetFrameRate = 60;
 
 private:
-    void SwitchScene(const std::string& name);
+    void SwitchScene(const std::string& name, std::any setup);
 
     EngineOptions options_;
     std::filesystem::path dataDir_;
@@ -117,6 +119,7 @@ private:
     std::unique_ptr<SilentAudioBackend> silentAudio_;
     IAudioBackend* audio_ = nullptr;
     std::string pendingScene_;
+    std::any pendingSetup_;
     bool quitRequested_ = false;
     Engine* previous_ = nullptr;
 };

@@ -1,6 +1,9 @@
 // Image: a sprite or texture drawn in a node's rectangle, tinted by `color`.
 // A filled image shows only `fillAmount` of itself (timers, boost bars, energy): the
 // fill grows from `fillOrigin` in the direction `fillMethod` gives.
+// A sliced image keeps its `border` (texture pixels: left, bottom, right, top) at one
+// canvas unit per `pixelsPerUnit` texels and stretches only the middle, so one small
+// rounded picture makes panels and buttons of any size.
 #pragma once
 
 #include <string>
@@ -24,6 +27,8 @@ public:
     int fillOrigin = 0;
     bool fillClockwise = true;
     bool preserveAspect = false;
+    Vec4 border{0.0f};  // Sliced: left, bottom, right, top, in texture pixels
+    float pixelsPerUnit = 1.0f;
 
     float fillAmount() const { return fillAmount_; }
     // Kept in [0, 1]; a value that is not a number (0/0 from an empty timer) reads 0.

@@ -4,8 +4,6 @@
 #include <map>
 #include <memory>
 
-#include <glm/gtc/matrix_inverse.hpp>
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/Log.h"
 
@@ -61,8 +59,6 @@ struct Cache {
         builders["Quad"] = [] { return Mesh::Quad(); };
         builders["Disc"] = [] { return Mesh::Disc(); };
         builders["Cone"] = [] { return Mesh::Cone(); };
-        builders["GoalNet"] = [] { return Mesh::GoalNet(); };
-        builders["Figure"] = [] { return Mesh::Figure(); };
     }
 };
 
@@ -239,88 +235,6 @@ Mesh Mesh::Cone(int segments) {
     }
     for (int s = 0; s < segments; ++s) m.AddTriangle(centre, centre + 1 + s, centre + 2 + s);
     return Named(std::move(m), "Cone");
-}
-
-Mesh Mesh::GoalNet(float width, float height, float depth) {
-    Mesh m;
-    float hw = width * 0.5f;
-    // The net slopes: full height at the goal line, lower at the back, like a real goal's
-    // stanchions. Normals face into the goal so the net's inside is lit when the ball hits it.
-    float backHeight = height * 0.6f;
-    Vec3 backBottomL(hw, 0, -depth), backBottomR(-hw, 0, -depth);
-    Vec3 backTopL(hw, backHeight, -depth), backTopR(-hw, backHeight, -depth);
-    Vec3 frontTopL(hw, height, 0), frontTopR(-hw, height, 0);
-    Vec3 frontBottomL(hw, 0, 0), frontBottomR(-hw, 0, 0);
-    auto face = [&](Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 inward) {
-        Vec3 n = glm::normalize(inward);
-        Vec2 size(glm::length(b - a), glm::length(d - a));
-        uint32_t i0 = m.AddVertex(a, n, {0, 0});
-        uint32_t i1 = m.AddVertex(b, n, {size.x, 0});
-        uint32_t i2 = m.AddVertex(c, n, {size.x, size.y});
-        uint32_t i3 = m.AddVertex(d, n, {0, size.y});
-        AddQuad(m, i0, i1, i2, i3);
-    };
-    face(backBottomL, backBottomR, backTopR, backTopL, {0, 0, 1});
-    Vec3 roofNormal = glm::cross(frontTopR - frontTopL, backTopL - frontTopL);
-    if (roofNormal.y > 0) roofNormal = -roofNormal;
-    face(backTopL, backTopR, frontTopR, frontTopL, roofNormal);
-    face(frontBottomL, backBottomL, backTopL, frontTopL, {-1, 0, 0});
-    face(backBottomR, frontBottomR, frontTopR, backTopR, {1, 0, 0});
-    return Named(std::move(m), "GoalNet");
-}
-
-namespace {
-
-// Adds `part`, placed by `m`, to `dst`. Positive scales only, so the winding survives.
-void Append(Mesh& dst, const Mesh& part, const glm::mat4& m) {
-    const uint32_t base = static_cast<uint32_t>(dst.vertices.size());
-    const glm::mat3 nm = glm::inverseTranspose(glm::mat3(m));
-    for (size_t i = 0; i < part.vertices.size(); ++i) {
-        dst.vertices.push_back(Vec3(m * Vec4(part.vertices[i], 1.0f)));
-        dst.normals.push_back(glm::normalize(nm * part.normals[i]));
-        dst.uv.push_back(part.uv[i]);
-    }
-    for (uint32_t i : part.indices) dst.indices.push_back(base + i);
-}
-
-glm::mat4 Place(Vec3 position, Vec3 scale, Vec3 euler = Vec3(0.0f)) {
-    return glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(Euler(euler)) * glm::scale(glm::mat4(1.0f), scale);
-}
-
-}  // namespace
-
-Mesh Mesh::Figure() {
-    const Mesh box = Box(), cyl = Cylinder(12), ball = Sphere(12, 8), cap = Capsule(12);
-    // One list per part, so each becomes a submesh in order: shirt, shorts, skin, boots.
-    Mesh parts[FIGURE_PART_COUNT];
-    Mesh& shirt = parts[FIGURE_SHIRT];
-    Mesh& shorts = parts[FIGURE_SHORTS];
-    Mesh& skin = parts[FIGURE_SKIN];
-    Mesh& boots = parts[FIGURE_BOOTS];
-    for (float side : {-1.0f, 1.0f}) {
-        const float x = 0.1f * side;
-        Append(boots, box, Place(Vec3(x, 0.05f, 0.04f), Vec3(0.11f, 0.1f, 0.27f)));
-        // Socks pulled up to the knee, in the boots' colour.
-        Append(boots, cyl, Place(Vec3(x, 0.28f, 0.0f), Vec3(0.12f, 0.18f, 0.12f)));
-        Append(skin, cyl, Place(Vec3(x, 0.55f, 0.0f), Vec3(0.12f, 0.1f, 0.12f)));  // knees
-        Append(shorts, cyl, Place(Vec3(x, 0.74f, 0.0f), Vec3(0.17f, 0.11f, 0.17f)));
-        // Arms hang a little away from the body: sleeve, forearm, hand.
-        const float ax = 0.255f * side;
-        Append(shirt, cap, Place(Vec3(ax, 1.33f, 0.0f), Vec3(0.11f, 0.09f, 0.11f), Vec3(0, 0, 8.0f * side)));
-        Append(skin, cyl, Place(Vec3(ax + 0.025f * side, 1.08f, 0.0f), Vec3(0.085f, 0.17f, 0.085f), Vec3(0, 0, 6.0f * side)));
-        Append(skin, ball, Place(Vec3(ax + 0.045f * side, 0.88f, 0.0f), Vec3(0.1f)));
-    }
-    Append(shorts, box, Place(Vec3(0.0f, 0.88f, 0.0f), Vec3(0.36f, 0.16f, 0.22f)));
-    Append(shirt, cap, Place(Vec3(0.0f, 1.2f, 0.0f), Vec3(0.4f, 0.26f, 0.24f)));
-    Append(skin, cyl, Place(Vec3(0.0f, 1.5f, 0.0f), Vec3(0.1f, 0.05f, 0.1f)));  // neck
-    Append(skin, ball, Place(Vec3(0.0f, 1.64f, 0.0f), Vec3(0.22f, 0.25f, 0.23f)));
-    Mesh m;
-    for (const Mesh& p : parts) {
-        SubMesh sub{static_cast<uint32_t>(m.indices.size()), static_cast<uint32_t>(p.indices.size())};
-        Append(m, p, glm::mat4(1.0f));
-        m.subMeshes.push_back(sub);
-    }
-    return Named(std::move(m), "Figure");
 }
 
 const Mesh* Meshes::Get(std::string_view name) {

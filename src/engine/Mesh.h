@@ -5,13 +5,8 @@
 //   "Sphere" (diameter 1), "Box"/"Cube" (1 x 1 x 1), "Cylinder" (diameter 1, height 2),
 //   "Capsule" (diameter 1, height 2), "Plane" (10 x 10 in x/z, facing +y),
 //   "Quad" (1 x 1 in x/y, facing -z, so a camera looking along +z sees it),
-//   "Disc" (diameter 1 in x/z, facing +y), "Cone" (base diameter 1 at y 0, tip at y 1),
-//   "GoalNet" (the net of a 7.32 x 2.44 goal, 2 m deep: open at the front, mouth on z = 0,
-//   bottom centre at the origin, the net going back towards -z; uv in metres so a
-//   tiling net texture keeps its mesh size).
-//   "Figure" (a footballer 1.8 m tall, feet on y = 0, facing +z, made of primitives; four
-//   submeshes, so a renderer with four materials colours them: FIGURE_SHIRT, FIGURE_SHORTS,
-//   FIGURE_SKIN, FIGURE_BOOTS — the kicker, the keeper and the wall's defenders).
+//   "Disc" (diameter 1 in x/z, facing +y), "Cone" (base diameter 1 at y 0, tip at y 1).
+// A game adds its own meshes (figures, nets, stands) under its own names with Add or Register.
 #pragma once
 
 #include <cstdint>
@@ -28,9 +23,6 @@ struct SubMesh {
     uint32_t indexStart = 0;
     uint32_t indexCount = 0;
 };
-
-// The submeshes of the "Figure" mesh, in order.
-enum FigurePart { FIGURE_SHIRT = 0, FIGURE_SHORTS = 1, FIGURE_SKIN = 2, FIGURE_BOOTS = 3, FIGURE_PART_COUNT = 4 };
 
 struct Mesh {
     std::string name;
@@ -62,8 +54,6 @@ struct Mesh {
     static Mesh Quad();
     static Mesh Disc(int segments = 32);
     static Mesh Cone(int segments = 24);
-    static Mesh GoalNet(float width = 7.32f, float height = 2.44f, float depth = 2.0f);
-    static Mesh Figure();
 };
 
 // The run-wide cache. Get() builds a built-in mesh on first use; Add() stores a game mesh

@@ -16,7 +16,7 @@ struct Mesh;
 class MeshRenderer : public Behaviour<MeshRenderer> {
 public:
     MeshRenderer() = default;
-    // The mesh by its cached name ("Sphere", "GoalNet", a game mesh); one material of `color`.
+    // The mesh by its cached name ("Sphere", "Box", a game mesh); one material of `color`.
     explicit MeshRenderer(std::string_view meshName, Color color = Color::White());
 
     const Mesh* mesh = nullptr;  // owned by the mesh cache for the whole run

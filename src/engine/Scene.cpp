@@ -34,12 +34,31 @@ GameObject* Scene::CreateObject(std::string name, Transform* parent) {
 
 void Scene::OnComponentAttached(Component& c) {
     components_.push_back(&c);
+    IndexAdd(&c);
     if (buildDepth_ > 0) {
         c.pendingLifecycle_ = true;
         pendingLifecycle_.push_back(&c);
         return;
     }
     if (c.gameObject().activeInHierarchy()) Activate(c);
+}
+
+const std::vector<Component*>& Scene::ComponentsOfType(std::type_index type, TypeTest test) const {
+    auto [it, added] = typeIndex_.try_emplace(type, TypeEntry{test, {}});
+    if (added) {
+        for (Component* c : components_)
+            if (c && test(c)) it->second.members.push_back(c);
+    }
+    return it->second.members;
+}
+
+void Scene::IndexAdd(Component* c) {
+    for (auto& [type, entry] : typeIndex_)
+        if (entry.test(c)) entry.members.push_back(c);
+}
+
+void Scene::IndexRemove(Component* c) {
+    for (auto& [type, entry] : typeIndex_) std::erase(entry.members, c);
 }
 
 void Scene::Activate(Component& c) {
@@ -204,6 +223,7 @@ void Scene::DestroyNow(Component& c) {
         *it = nullptr;
         componentsDirty_ = true;
     }
+    IndexRemove(&c);
     std::replace(pendingStarts_.begin(), pendingStarts_.end(), &c, static_cast<Component*>(nullptr));
     std::replace(pendingLifecycle_.begin(), pendingLifecycle_.end(), &c, static_cast<Component*>(nullptr));
     std::erase(pendingLifecycle_, nullptr);
@@ -237,6 +257,7 @@ void Scene::DestroyNow(GameObject& object) {
             *it = nullptr;
             componentsDirty_ = true;
         }
+        IndexRemove(raw);
         std::replace(pendingStarts_.begin(), pendingStarts_.end(), raw, static_cast<Component*>(nullptr));
         std::erase(pendingLifecycle_, raw);
     }
@@ -274,7 +295,12 @@ GameObject* Scene::Instantiate(const GameObject& original, Transform* parent) {
         CloneInto(original, nullptr, map, created);
         root = created.front();
         if (parent) {
+            // Under a parent the copy takes the original's local placement: a copy made
+            // beside its original (under the same parent) stands where the original stands.
             root->transform().SetParent(parent, false);
+            root->transform().localPosition = original.transform().localPosition;
+            root->transform().localRotation = original.transform().localRotation;
+            root->transform().localScale = original.transform().localScale;
         }
         // References inside the copied hierarchy now point at the copies.
         for (GameObject* go : created)
@@ -357,7 +383,9 @@ void Scene::TransferPersistentTo(Scene& other) {
                 *it = nullptr;
                 componentsDirty_ = true;
             }
+            IndexRemove(raw);
             other.components_.push_back(raw);
+            other.IndexAdd(raw);
             if (raw->pendingStart_) {
                 std::replace(pendingStarts_.begin(), pendingStarts_.end(), raw, static_cast<Component*>(nullptr));
                 other.pendingStarts_.push_back(raw);

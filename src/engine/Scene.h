@@ -2,9 +2,13 @@
 // lifecycle. The Engine holds the current scene and drives its frame phases.
 #pragma once
 
+#include <any>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/EngineMath.h"
@@ -26,6 +30,15 @@ public:
     const std::string& name() const { return name_; }
     Engine& engine() const { return *engine_; }
 
+    // What the loader handed to this scene (Engine::LoadScene's setup): the scene's builder
+    // reads it to know what to build, e.g. the level a level scene plays. Null when the
+    // scene was loaded without one, or with a value of another type.
+    template <class T>
+    const T* setup() const {
+        return std::any_cast<T>(&setup_);
+    }
+    void SetSetup(std::any setup) { setup_ = std::move(setup); }
+
     GameObject* CreateObject(std::string name = "GameObject", Transform* parent = nullptr);
 
     // Deferred to the end of the frame, or until `delay` seconds of game time have passed.
@@ -46,19 +59,19 @@ public:
     GameObject* Find(std::string_view name) const;
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    // Both look in an index by type that the scene keeps up as components come and go, so
+    // a per-frame lookup costs a hash and a walk over the matching components only.
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (Component* c : components_)
-            if (c && (includeInactive || c->gameObject().activeInHierarchy()))
-                if (auto* t = dynamic_cast<T*>(c)) return t;
+        for (Component* c : ComponentsOfType(typeid(T), &IsA<T>))
+            if (includeInactive || c->gameObject().activeInHierarchy()) return As<T>(c);
         return nullptr;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (Component* c : components_)
-            if (c && (includeInactive || c->gameObject().activeInHierarchy()))
-                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        for (Component* c : ComponentsOfType(typeid(T), &IsA<T>))
+            if (includeInactive || c->gameObject().activeInHierarchy()) out.push_back(As<T>(c));
         return out;
     }
 
@@ -105,6 +118,30 @@ private:
     void CloneInto(const GameObject& original, Transform* parent, ReferenceMap& map,
                    std::vector<GameObject*>& created);
 
+    using TypeTest = bool (*)(const Component*);
+    template <class T>
+    static bool IsA(const Component* c) {
+        return dynamic_cast<const T*>(c) != nullptr;
+    }
+    template <class T>
+    static T* As(Component* c) {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            return static_cast<T*>(c);
+        } else {
+            return dynamic_cast<T*>(c);
+        }
+    }
+    // Live components that pass `test`, in creation order. Built on the first lookup of a
+    // type, then kept up by IndexAdd/IndexRemove.
+    const std::vector<Component*>& ComponentsOfType(std::type_index type, TypeTest test) const;
+    void IndexAdd(Component* c);
+    void IndexRemove(Component* c);
+
+    struct TypeEntry {
+        TypeTest test;
+        std::vector<Component*> members;
+    };
+
     struct DelayedDestroy {
         Handle<Object> target;
         bool isObject;
@@ -113,6 +150,7 @@ private:
 
     Engine* engine_;
     std::string name_;
+    std::any setup_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; null slots are compacted each frame
     std::vector<Component*> pendingStarts_;
@@ -123,6 +161,7 @@ private:
     int buildDepth_ = 0;
     bool componentsDirty_ = false;
     bool tearingDown_ = false;
+    mutable std::unordered_map<std::type_index, TypeEntry> typeIndex_;
 };
 
 }  // namespace velmora

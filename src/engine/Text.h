@@ -1,5 +1,7 @@
 // Text: a label in a node's rectangle. "\n" breaks lines; with `useGradient` the glyphs
-// blend from `gradientTop` to `gradientBottom` (multiplied by `color`).
+// blend from `gradientTop` to `gradientBottom` (multiplied by `color`). An outline
+// (`outlineColor` with alpha above 0) rings the glyphs `outlineWidth` canvas units wide,
+// and a shadow is drawn `shadowOffset` away below everything; both fade with the text.
 #pragma once
 
 #include <string>
@@ -28,6 +30,10 @@ public:
     bool useGradient = false;
     Color gradientTop = Color::White();
     Color gradientBottom = Color::White();
+    Color outlineColor = Color::Clear();
+    float outlineWidth = 2.0f;
+    Color shadowColor = Color::Clear();
+    Vec2 shadowOffset{0.0f, -3.0f};
 
     // The lines as drawn; a trailing "\n" gives a last empty line. Split once and kept
     // until `text` changes, so a label drawn every frame costs a compare, not a split.

@@ -35,10 +35,22 @@ struct GlRenderer::DrawItem {
     glm::mat4 model{1.0f};
     uint32_t indexStart = 0;
     uint32_t indexCount = 0;
-    float distance = 0.0f;  // from the camera, for back-to-front sorting
+    float distance = 0.0f;  // from the camera, for sorting
+    float size = 0.0f;      // the world bounds' largest side
     int order = 0;
     bool blended = false;
     GLuint texture = 0;
+
+    // Opaque meshes: nearest first, so the depth test rejects what they hide before it is
+    // shaded; the texture only breaks ties. Among meshes the camera is alike near to (the
+    // grass and the ground round the pitch), the smaller goes first: the larger mostly lies
+    // beyond it.
+    static bool OpaqueFirst(const DrawItem& a, const DrawItem& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.distance != b.distance) return a.distance < b.distance;
+        if (a.size != b.size) return a.size < b.size;
+        return a.texture < b.texture;
+    }
 };
 
 namespace {
@@ -52,24 +64,15 @@ bool Visible(const Component& c, const Camera& cam) {
     return c.enabled() && c.gameObject().activeInHierarchy() && cam.DrawsLayer(c.gameObject().layer);
 }
 
-void SetBlend(BlendMode mode) {
-    switch (mode) {
-        case BlendMode::Opaque:
-        case BlendMode::Cutout:
-            glDisable(GL_BLEND);
-            break;
-        case BlendMode::Transparent:
-            glEnable(GL_BLEND);
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            break;
-        case BlendMode::Additive:
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-            break;
-    }
-}
-
 Vec3 ToVec3(const Color& c) { return {c.r, c.g, c.b}; }
+
+// How far the eye is from the nearest point of a box (its centre and its size along the
+// axes): a ground plane that reaches under the camera is near, a stand across the pitch far.
+float NearestDistance(const Vec3& centre, const Vec3& size, const Vec3& eye) {
+    const Vec3 half = glm::abs(size) * 0.5f;
+    const Vec3 outside = glm::max(glm::abs(eye - centre) - half, Vec3(0.0f));
+    return glm::length(outside);
+}
 
 // Where a ray from the rectangle's centre at `angle` (radians, 0 = +x, counter-clockwise)
 // leaves the rectangle.
@@ -85,7 +88,8 @@ Vec2 RectEdge(const Rect& r, Vec2 centre, float angle) {
 
 }  // namespace
 
-GlRenderer::GlRenderer() : res_(std::make_unique<GlResources>()), text_(std::make_unique<TextCache>()) {
+GlRenderer::GlRenderer()
+    : res_(std::make_unique<GlResources>()), text_(std::make_unique<TextCache>()), batch_(*res_, stats_) {
     ok_ = res_->ok() && text_->ok();
     items_.reserve(1024);
     blended_.reserve(256);
@@ -100,14 +104,15 @@ void GlRenderer::Render(Engine& engine) {
     Scene& scene = engine.scene();
     res_->SetResources(&engine.resources());
 
+    Collect(scene);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width_, height_);
     glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    glClearColor(0.02f, 0.02f, 0.03f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-    Collect(scene);
+    if (ScreenNeedsClear()) {
+        glDepthMask(GL_TRUE);
+        glClearColor(0.02f, 0.02f, 0.03f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     // Off-screen cameras first, so what they draw is ready when the screen shows it.
     std::vector<Camera*>& cams = cameras_;
     for (Camera* cam : cams) {
@@ -166,6 +171,16 @@ void GlRenderer::Collect(const Scene& scene) {
     std::stable_sort(cameras_.begin(), cameras_.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
 }
 
+// What every pass of one camera needs to know.
+struct GlRenderer::View {
+    const Camera& cam;
+    const RenderSettings& settings;
+    glm::mat4 viewProj{1.0f};
+    Vec3 camPos{0.0f}, camRight{0.0f}, camUp{0.0f}, camFwd{0.0f};
+    Vec3 lightDir{0.0f}, lightColor{0.0f};
+    bool shadows = false;
+};
+
 void GlRenderer::DrawCamera(Camera& cam, int targetW, int targetH) {
     const int vx = static_cast<int>(cam.rect.x * targetW), vy = static_cast<int>(cam.rect.y * targetH);
     const int vw = std::max(1, static_cast<int>(cam.rect.z * targetW));
@@ -173,50 +188,97 @@ void GlRenderer::DrawCamera(Camera& cam, int targetW, int targetH) {
     glViewport(vx, vy, vw, vh);
     glEnable(GL_SCISSOR_TEST);
     glScissor(vx, vy, vw, vh);
-    glDepthMask(GL_TRUE);
+    ClearCamera(cam);
 
     static const RenderSettings defaults;
-    const RenderSettings* settings = settings_ ? settings_ : &defaults;
+    View view{cam, settings_ ? *settings_ : defaults};
+    view.viewProj = cam.ProjectionMatrix(static_cast<float>(vw) / static_cast<float>(vh)) * cam.ViewMatrix();
+    view.camPos = cam.transform().position();
+    const Quat camRot = cam.transform().rotation();
+    view.camRight = camRot * VEC3_RIGHT;
+    view.camUp = camRot * VEC3_UP;
+    view.camFwd = camRot * VEC3_FORWARD;
+    view.lightDir = light_ ? light_->direction() : glm::normalize(Vec3(0.3f, -1.0f, 0.4f));
+    view.lightColor = light_ ? ToVec3(light_->color) * light_->intensity : Vec3(0.0f);
+    view.shadows = light_ && light_->shadows;
 
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    CollectMeshes(view);
+    SetLitUniforms(view);
+    DrawMeshes(items_);
+    glDisable(GL_CULL_FACE);
+    if (cam.clearFlags == CameraClearFlags::Skybox) DrawSky(view);
+
+    // From here on everything is blended and written in world space each frame.
+    glDepthMask(GL_FALSE);
+    DrawShadows(view);
+    if (!blended_.empty()) {
+        // The net, glass, fades.
+        glUseProgram(res_->lit.id);
+        DrawMeshes(blended_);
+        glDisable(GL_CULL_FACE);
+        glDepthMask(GL_FALSE);
+    }
+    GlProgram& un = res_->unlit;
+    glUseProgram(un.id);
+    glUniformMatrix4fv(un.U("uViewProj"), 1, GL_FALSE, glm::value_ptr(view.viewProj));
+    glUniform1f(un.U("uAlphaCut"), 0.0f);
+    batch_.Begin();
+    DrawStrips(view);
+    DrawSprites(view);
+    DrawParticles(view);
+    DrawWorldTexts(view);
+    batch_.Flush();
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::ClearCamera(const Camera& cam) {
+    glDepthMask(GL_TRUE);
     switch (cam.clearFlags) {
-        case CameraClearFlags::Skybox:
+        case CameraClearFlags::Skybox:  // the sky pass covers every pixel nothing else does
+        case CameraClearFlags::Depth:
             glClear(GL_DEPTH_BUFFER_BIT);
             break;
         case CameraClearFlags::SolidColor:
             glClearColor(cam.backgroundColor.r, cam.backgroundColor.g, cam.backgroundColor.b, cam.backgroundColor.a);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
-        case CameraClearFlags::Depth:
-            glClear(GL_DEPTH_BUFFER_BIT);
-            break;
         case CameraClearFlags::Nothing:
             break;
     }
+}
 
-    const glm::mat4 view = cam.ViewMatrix();
-    const glm::mat4 proj = cam.ProjectionMatrix(static_cast<float>(vw) / static_cast<float>(vh));
-    const glm::mat4 viewProj = proj * view;
-    const Vec3 camPos = cam.transform().position();
-    const Quat camRot = cam.transform().rotation();
-    const Vec3 camRight = camRot * VEC3_RIGHT, camUp = camRot * VEC3_UP, camFwd = camRot * VEC3_FORWARD;
+// The screen needs clearing by the frame only when its first camera leaves pixels or
+// depth from the last frame behind: one that covers the screen with a sky or a colour
+// does the clearing itself.
+bool GlRenderer::ScreenNeedsClear() const {
+    for (const Camera* cam : cameras_) {
+        if (!cam->targetTexture.empty()) continue;
+        const bool fullScreen = cam->rect.x <= 0.0f && cam->rect.y <= 0.0f && cam->rect.z >= 1.0f && cam->rect.w >= 1.0f;
+        const bool paints = cam->clearFlags == CameraClearFlags::Skybox || cam->clearFlags == CameraClearFlags::SolidColor;
+        return !(fullScreen && paints);
+    }
+    return true;
+}
 
-    Light* light = light_;
-    Vec3 lightDir = light ? light->direction() : glm::normalize(Vec3(0.3f, -1.0f, 0.4f));
-    Vec3 lightColor = light ? ToVec3(light->color) * light->intensity : Vec3(0.0f);
-
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-
-    // Meshes: opaque ones front to back by material, blended ones later, back to front.
+// The meshes this camera sees: opaque ones front to back, so the depth test spares the
+// pixels behind them, blended ones back to front over them.
+void GlRenderer::CollectMeshes(const View& view) {
     items_.clear();
     blended_.clear();
     shadowCasters_.clear();
     for (MeshRenderer* mr : meshRenderers_) {
-        if (!mr->mesh || mr->materials.empty() || !Visible(*mr, cam)) continue;
+        if (!mr->mesh || mr->materials.empty() || !Visible(*mr, view.cam)) continue;
         const GlMesh* gm = res_->MeshFor(*mr->mesh);
-        glm::mat4 model = mr->transform().localToWorldMatrix();
-        Vec3 centre = Vec3(model * Vec4((mr->mesh->boundsMin + mr->mesh->boundsMax) * 0.5f, 1.0f));
-        float dist = glm::dot(centre - camPos, camFwd);
+        const glm::mat4 model = mr->transform().localToWorldMatrix();
+        const Vec3 centre = Vec3(model * Vec4((mr->mesh->boundsMin + mr->mesh->boundsMax) * 0.5f, 1.0f));
+        const Vec3 ext = Vec3(model * Vec4(mr->mesh->boundsMax - mr->mesh->boundsMin, 0.0f));
+        const float dist = NearestDistance(centre, ext, view.camPos);
+        const float along = glm::dot(centre - view.camPos, view.camFwd);
         const auto& subs = mr->mesh->subMeshes;
         for (size_t i = 0; i < mr->materials.size(); ++i) {
             DrawItem it;
@@ -230,227 +292,171 @@ void GlRenderer::DrawCamera(Camera& cam, int targetW, int targetH) {
                 it.indexStart = 0;
                 it.indexCount = static_cast<uint32_t>(mr->mesh->indices.size());
             }
-            it.distance = dist;
             it.texture = res_->Texture(it.material->mainTextureView()).id;
             it.order = mr->sortingOrder * 1000 + it.material->renderQueueOffset;
             it.blended = it.material->blend == BlendMode::Transparent || it.material->blend == BlendMode::Additive ||
                          it.material->color().a < 0.999f;
+            it.distance = it.blended ? along : dist;
+            it.size = std::max({std::abs(ext.x), std::abs(ext.y), std::abs(ext.z)});
             (it.blended ? blended_ : items_).push_back(it);
         }
-        if (mr->castShadows && light && light->shadows) {
+        if (mr->castShadows && view.shadows) {
             // Blob shadows for small things (the ball, players); the stands cast none.
-            Vec3 ext = Vec3(model * Vec4(mr->mesh->boundsMax - mr->mesh->boundsMin, 0.0f));
             float size = std::max(std::abs(ext.x), std::abs(ext.z));
             if (size > 0.0f && size < 2.5f) shadowCasters_.push_back({centre, size});
         }
     }
-    std::sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.order != b.order) return a.order < b.order;
-        if (a.texture != b.texture) return a.texture < b.texture;
-        return a.distance < b.distance;
-    });
+    std::sort(items_.begin(), items_.end(), DrawItem::OpaqueFirst);
     std::stable_sort(blended_.begin(), blended_.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.order != b.order) return a.order < b.order;
         return a.distance > b.distance;
     });
+}
 
+void GlRenderer::SetLitUniforms(const View& view) {
     GlProgram& lit = res_->lit;
     glUseProgram(lit.id);
-    glUniformMatrix4fv(lit.U("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform3fv(lit.U("uLightDir"), 1, glm::value_ptr(lightDir));
-    glUniform3fv(lit.U("uLightColor"), 1, glm::value_ptr(lightColor));
-    Vec3 ambient = ToVec3(settings->ambientLight);
+    glUniformMatrix4fv(lit.U("uViewProj"), 1, GL_FALSE, glm::value_ptr(view.viewProj));
+    glUniform3fv(lit.U("uLightDir"), 1, glm::value_ptr(view.lightDir));
+    glUniform3fv(lit.U("uLightColor"), 1, glm::value_ptr(view.lightColor));
+    const Vec3 ambient = ToVec3(view.settings.ambientLight);
     glUniform3fv(lit.U("uAmbientSky"), 1, glm::value_ptr(ambient * 1.15f));
     glUniform3fv(lit.U("uAmbientGround"), 1, glm::value_ptr(ambient * 0.6f));
-    glUniform3fv(lit.U("uCamPos"), 1, glm::value_ptr(camPos));
-    glUniform3fv(lit.U("uFogColor"), 1, glm::value_ptr(ToVec3(settings->fogColor)));
-    Vec2 fog = settings->fog ? Vec2(settings->fogStartDistance, settings->fogEndDistance) : Vec2(0.0f);
+    glUniform3fv(lit.U("uCamPos"), 1, glm::value_ptr(view.camPos));
+    glUniform3fv(lit.U("uFogColor"), 1, glm::value_ptr(ToVec3(view.settings.fogColor)));
+    const Vec2 fog = view.settings.fog ? Vec2(view.settings.fogStartDistance, view.settings.fogEndDistance) : Vec2(0.0f);
     glUniform2fv(lit.U("uFog"), 1, glm::value_ptr(fog));
     glActiveTexture(GL_TEXTURE0);
+}
 
-    auto drawMeshes = [&](std::vector<DrawItem>& list) {
-        for (const DrawItem& it : list) {
-            const Material& m = *it.material;
-            if (m.doubleSided || it.blended) {
-                glDisable(GL_CULL_FACE);
-            } else {
-                glEnable(GL_CULL_FACE);
-                glCullFace(GL_BACK);
-                glFrontFace(GL_CW);  // our meshes wind clockwise seen from the front
-            }
-            SetBlend(it.blended && m.blend != BlendMode::Additive ? BlendMode::Transparent : m.blend);
-            glDepthMask(it.blended ? GL_FALSE : GL_TRUE);
-            glBindTexture(GL_TEXTURE_2D, it.texture);
-            Color c = m.color();
-            glUniform4f(lit.U("uColor"), c.r, c.g, c.b, c.a);
-            Color e = m.HasProperty(Material::EMISSION) ? m.GetColor(Material::EMISSION) : Color::Clear();
-            glUniform3f(lit.U("uEmission"), e.r, e.g, e.b);
-            glUniform1f(lit.U("uLit"), m.shader == "Unlit" ? 0.0f : 1.0f);
-            glUniform1f(lit.U("uAlphaCut"), m.blend == BlendMode::Cutout ? 0.5f : (it.blended ? 0.0f : -1.0f));
-            glUniform4f(lit.U("uUvST"), m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
-            glUniformMatrix4fv(lit.U("uModel"), 1, GL_FALSE, glm::value_ptr(it.model));
-            glm::mat3 nm = glm::inverseTranspose(glm::mat3(it.model));
-            glUniformMatrix3fv(lit.U("uNormalMat"), 1, GL_FALSE, glm::value_ptr(nm));
-            glBindVertexArray(it.mesh->vao);
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(it.indexCount), GL_UNSIGNED_INT,
-                           reinterpret_cast<void*>(static_cast<uintptr_t>(it.indexStart) * sizeof(uint32_t)));
-            ++stats_.drawCalls;
-            stats_.triangles += static_cast<int>(it.indexCount / 3);
+void GlRenderer::DrawMeshes(const std::vector<DrawItem>& list) {
+    GlProgram& lit = res_->lit;
+    for (const DrawItem& it : list) {
+        const Material& m = *it.material;
+        if (m.doubleSided || it.blended) {
+            glDisable(GL_CULL_FACE);
+        } else {
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_BACK);
+            glFrontFace(GL_CW);  // our meshes wind clockwise seen from the front
         }
-    };
-    drawMeshes(items_);
-    glDisable(GL_CULL_FACE);
-    if (cam.clearFlags == CameraClearFlags::Skybox) {
-        // After the opaque meshes, at the far plane: only the pixels nothing covers pay for it.
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glDepthMask(GL_FALSE);
-        glDisable(GL_BLEND);
-        GlProgram& p = res_->sky;
-        glUseProgram(p.id);
-        glm::mat4 inv = glm::inverse(viewProj);
-        glUniformMatrix4fv(p.U("uInvViewProj"), 1, GL_FALSE, glm::value_ptr(inv));
-        glUniform3fv(p.U("uTop"), 1, glm::value_ptr(ToVec3(settings->skyTopColor)));
-        glUniform3fv(p.U("uHorizon"), 1, glm::value_ptr(ToVec3(settings->skyHorizonColor)));
-        glUniform3fv(p.U("uGround"), 1, glm::value_ptr(ToVec3(settings->skyGroundColor)));
-        glUniform3fv(p.U("uSunDir"), 1, glm::value_ptr(lightDir));
-        glUniform3fv(p.U("uSunColor"), 1, glm::value_ptr(lightColor));
-        glBindVertexArray(res_->skyVao);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
+        SetBlend(it.blended && m.blend != BlendMode::Additive ? BlendMode::Transparent : m.blend);
+        glDepthMask(it.blended ? GL_FALSE : GL_TRUE);
+        glBindTexture(GL_TEXTURE_2D, it.texture);
+        Color c = m.color();
+        glUniform4f(lit.U("uColor"), c.r, c.g, c.b, c.a);
+        Color e = m.HasProperty(Material::EMISSION) ? m.GetColor(Material::EMISSION) : Color::Clear();
+        glUniform3f(lit.U("uEmission"), e.r, e.g, e.b);
+        glUniform1f(lit.U("uLit"), m.shader == "Unlit" ? 0.0f : 1.0f);
+        glUniform1f(lit.U("uAlphaCut"), m.blend == BlendMode::Cutout ? 0.5f : (it.blended ? 0.0f : -1.0f));
+        glUniform4f(lit.U("uUvST"), m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
+        glUniformMatrix4fv(lit.U("uModel"), 1, GL_FALSE, glm::value_ptr(it.model));
+        glm::mat3 nm = glm::inverseTranspose(glm::mat3(it.model));
+        glUniformMatrix3fv(lit.U("uNormalMat"), 1, GL_FALSE, glm::value_ptr(nm));
+        glBindVertexArray(it.mesh->vao);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(it.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<uintptr_t>(it.indexStart) * sizeof(uint32_t)));
         ++stats_.drawCalls;
+        stats_.triangles += static_cast<int>(it.indexCount / 3);
     }
+}
 
-    // From here on everything is blended and written in world space each frame.
+// After the opaque meshes, at the far plane: only the pixels nothing covers pay for it.
+void GlRenderer::DrawSky(const View& view) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    GlProgram& p = res_->sky;
+    glUseProgram(p.id);
+    glm::mat4 inv = glm::inverse(view.viewProj);
+    glUniformMatrix4fv(p.U("uInvViewProj"), 1, GL_FALSE, glm::value_ptr(inv));
+    glUniform3fv(p.U("uTop"), 1, glm::value_ptr(ToVec3(view.settings.skyTopColor)));
+    glUniform3fv(p.U("uHorizon"), 1, glm::value_ptr(ToVec3(view.settings.skyHorizonColor)));
+    glUniform3fv(p.U("uGround"), 1, glm::value_ptr(ToVec3(view.settings.skyGroundColor)));
+    glUniform3fv(p.U("uSunDir"), 1, glm::value_ptr(view.lightDir));
+    glUniform3fv(p.U("uSunColor"), 1, glm::value_ptr(view.lightColor));
+    glBindVertexArray(res_->skyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
+}
+
+// Shadow blobs on the ground, under things that fly low enough to throw one.
+void GlRenderer::DrawShadows(const View& view) {
+    if (shadowCasters_.empty()) return;
     GlProgram& un = res_->unlit;
     glUseProgram(un.id);
-    glUniformMatrix4fv(un.U("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniformMatrix4fv(un.U("uViewProj"), 1, GL_FALSE, glm::value_ptr(view.viewProj));
     glUniform1f(un.U("uAlphaCut"), 0.0f);
-    glDepthMask(GL_FALSE);
-
-    // Shadow blobs on the ground, under things that fly low enough to throw one.
-    if (!shadowCasters_.empty()) {
-        SetBlend(BlendMode::Transparent);
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(-1.0f, -4.0f);
-        glBindTexture(GL_TEXTURE_2D, res_->Texture("proc/blob").id);
-        for (const auto& [centre, size] : shadowCasters_) {
-            float height = std::max(centre.y, 0.0f);
-            float fade = std::clamp(1.0f - height / 8.0f, 0.0f, 1.0f);
-            if (fade <= 0.0f) continue;
-            float r = size * (1.1f + height * 0.1f);
-            // Straight down, nudged along the light so it reads as cast by the sun.
-            Vec3 c(centre.x, 0.005f, centre.z);
-            if (std::abs(lightDir.y) > 0.2f) {
-                c.x -= lightDir.x / lightDir.y * height * 0.5f;
-                c.z -= lightDir.z / lightDir.y * height * 0.5f;
-            }
-            const Vec3 p[4] = {c + Vec3(-r, 0, -r), c + Vec3(-r, 0, r), c + Vec3(r, 0, r), c + Vec3(r, 0, -r)};
-            const Vec2 uv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-            res_->PushQuad(p, uv, Color(0.0f, 0.0f, 0.0f, fade));
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -4.0f);
+    batch_.Begin();
+    batch_.Use(res_->Texture("proc/blob").id);
+    const Vec3 lightDir = view.lightDir;
+    for (const auto& [centre, size] : shadowCasters_) {
+        float height = std::max(centre.y, 0.0f);
+        float fade = std::clamp(1.0f - height / 8.0f, 0.0f, 1.0f);
+        if (fade <= 0.0f) continue;
+        float r = size * (1.1f + height * 0.1f);
+        // Straight down, nudged along the light so it reads as cast by the sun.
+        Vec3 c(centre.x, 0.005f, centre.z);
+        if (std::abs(lightDir.y) > 0.2f) {
+            c.x -= lightDir.x / lightDir.y * height * 0.5f;
+            c.z -= lightDir.z / lightDir.y * height * 0.5f;
         }
-        stats_.triangles += res_->Flush();
-        ++stats_.drawCalls;
-        glDisable(GL_POLYGON_OFFSET_FILL);
+        const Vec3 p[4] = {c + Vec3(-r, 0, -r), c + Vec3(-r, 0, r), c + Vec3(r, 0, r), c + Vec3(r, 0, -r)};
+        const Vec2 uv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        batch_.Quad(p, uv, Color(0.0f, 0.0f, 0.0f, fade));
     }
+    batch_.Flush();
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
 
-    // Blended meshes (the net, glass, fades).
-    if (!blended_.empty()) {
-        glUseProgram(lit.id);
-        drawMeshes(blended_);
-        glDisable(GL_CULL_FACE);
-        glDepthMask(GL_FALSE);
-        glUseProgram(un.id);
-    }
-
-    // Camera-facing and streaming geometry, in one pass per texture and blend.
-    GLuint boundTex = 0;
-    int boundBlend = -1;
-    auto use = [&](GLuint tex, bool additive) {
-        int blend = additive ? 1 : 0;
-        if (tex == boundTex && blend == boundBlend) return;
-        if (!res_->dyn.empty()) {
-            stats_.triangles += res_->Flush();
-            ++stats_.drawCalls;
-        }
-        boundTex = tex;
-        boundBlend = blend;
-        glBindTexture(GL_TEXTURE_2D, tex);
-        SetBlend(additive ? BlendMode::Additive : BlendMode::Transparent);
-    };
-    auto flush = [&] {
-        if (res_->dyn.empty()) return;
-        stats_.triangles += res_->Flush();
-        ++stats_.drawCalls;
-    };
-
-    // A strip through points facing the camera; width and colour per point.
-    auto strip = [&](auto&& pointAt, int count, auto&& widthAt, auto&& colorAt) {
-        if (count < 2) return;
-        Vec3 prevL{0.0f}, prevR{0.0f};
-        Color prevC;
-        for (int i = 0; i < count; ++i) {
-            Vec3 p = pointAt(i);
-            Vec3 a = pointAt(std::max(i - 1, 0)), b = pointAt(std::min(i + 1, count - 1));
-            Vec3 tangent = b - a;
-            if (glm::dot(tangent, tangent) < 1e-12f) tangent = camRight;
-            Vec3 side = glm::cross(tangent, p - camPos);
-            float len = glm::length(side);
-            side = len > 1e-6f ? side / len : camUp;
-            float t = count > 1 ? static_cast<float>(i) / static_cast<float>(count - 1) : 0.0f;
-            Vec3 l = p - side * (widthAt(t) * 0.5f), r = p + side * (widthAt(t) * 0.5f);
-            Color c = colorAt(t);
-            if (i > 0) {
-                const Vec3 q[4] = {prevL, l, r, prevR};
-                const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-                const Color cs[4] = {prevC, c, c, prevC};
-                res_->PushQuad(q, uv, cs);
-            }
-            prevL = l;
-            prevR = r;
-            prevC = c;
-        }
-    };
-
+// Lines and trails: ribbons that face the camera.
+void GlRenderer::DrawStrips(const View& view) {
     for (LineRenderer* lr : lines_) {
-        if (!Visible(*lr, cam) || lr->positionCount() < 2) continue;
-        use(res_->Texture(lr->texture).id, lr->additive);
-        int n = lr->positionCount() + (lr->loop ? 1 : 0);
-        strip([&](int i) { return lr->WorldPosition(i % lr->positionCount()); }, n,
-              [&](float t) { return lr->WidthAt(t); }, [&](float t) { return lr->ColorAt(t); });
+        if (!Visible(*lr, view.cam) || lr->positionCount() < 2) continue;
+        batch_.Use(res_->Texture(lr->texture).id, lr->additive ? BlendMode::Additive : BlendMode::Transparent);
+        stripPoints_.clear();
+        for (int i = 0; i < lr->positionCount(); ++i) stripPoints_.push_back(lr->WorldPosition(i));
+        if (lr->loop) stripPoints_.push_back(stripPoints_.front());
+        batch_.Strip(stripPoints_, view.camPos, view.camUp, [&](float t) { return lr->WidthAt(t); },
+                     [&](float t) { return lr->ColorAt(t); });
     }
     for (TrailRenderer* tr : trails_) {
-        if (!Visible(*tr, cam) || tr->points().empty()) continue;
-        use(res_->White().id, tr->additive);
-        const auto& pts = tr->points();
-        const Vec3 head = tr->transform().position();
-        int n = static_cast<int>(pts.size()) + 1;
-        // t runs from the oldest point (0) to the object (1).
-        strip([&](int i) { return i < static_cast<int>(pts.size()) ? pts[i].position : head; }, n,
-              [&](float t) { return Lerp(tr->endWidth, tr->startWidth, t); },
-              [&](float t) { return Color::Lerp(tr->endColor, tr->startColor, t); });
+        if (!Visible(*tr, view.cam) || tr->points().empty()) continue;
+        batch_.Use(res_->White().id, tr->additive ? BlendMode::Additive : BlendMode::Transparent);
+        // From the oldest point (t = 0) to the object (t = 1).
+        stripPoints_.clear();
+        for (const auto& pt : tr->points()) stripPoints_.push_back(pt.position);
+        stripPoints_.push_back(tr->transform().position());
+        batch_.Strip(stripPoints_, view.camPos, view.camUp, [&](float t) { return Lerp(tr->endWidth, tr->startWidth, t); },
+                     [&](float t) { return Color::Lerp(tr->endColor, tr->startColor, t); });
     }
-    flush();
+}
 
-    // Sprites and particles, back to front.
+// Sprites, back to front.
+void GlRenderer::DrawSprites(const View& view) {
     sprites_.clear();
     for (SpriteRenderer* sr : spriteRenderers_)
-        if (Visible(*sr, cam)) sprites_.push_back({glm::dot(sr->transform().position() - camPos, camFwd), sr});
+        if (Visible(*sr, view.cam))
+            sprites_.push_back({glm::dot(sr->transform().position() - view.camPos, view.camFwd), sr});
     std::sort(sprites_.begin(), sprites_.end(), [](const auto& a, const auto& b) {
         if (a.second->sortingOrder != b.second->sortingOrder) return a.second->sortingOrder < b.second->sortingOrder;
         return a.first > b.first;
     });
     for (const auto& [dist, sr] : sprites_) {
-        if (dist < cam.nearClipPlane * 0.5f) continue;
+        if (dist < view.cam.nearClipPlane * 0.5f) continue;
         const Transform& t = sr->transform();
         Vec3 scale = t.lossyScale();
         float w = sr->size.x * scale.x, h = sr->size.y * scale.y;
         float x0 = -sr->pivot.x * w, x1 = x0 + w, y0 = -sr->pivot.y * h, y1 = y0 + h;
         Vec3 right, up, origin = t.position();
         if (sr->billboard) {
-            right = camRight;
-            up = camUp;
+            right = view.camRight;
+            up = view.camUp;
             if (sr->billboardUpright) {
-                right = glm::normalize(Vec3(camRight.x, 0.0f, camRight.z) + Vec3(1e-6f, 0.0f, 0.0f));
+                right = glm::normalize(Vec3(view.camRight.x, 0.0f, view.camRight.z) + Vec3(1e-6f, 0.0f, 0.0f));
                 up = VEC3_UP;
             }
         } else {
@@ -461,84 +467,85 @@ void GlRenderer::DrawCamera(Camera& cam, int targetW, int targetH) {
                            origin + right * x1 + up * y0};
         float u0 = sr->flipX ? 1.0f : 0.0f, u1 = 1.0f - u0, v0 = sr->flipY ? 1.0f : 0.0f, v1 = 1.0f - v0;
         const Vec2 uv[4] = {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}};
-        use(res_->Texture(sr->sprite).id, sr->additive);
-        res_->PushQuad(p, uv, sr->color);
+        batch_.Use(res_->Texture(sr->sprite).id, sr->additive ? BlendMode::Additive : BlendMode::Transparent);
+        batch_.Quad(p, uv, sr->color);
     }
+}
+
+void GlRenderer::DrawParticles(const View& view) {
     for (ParticleSystem* ps : particles_) {
-        if (!Visible(*ps, cam) || ps->particleCount() == 0) continue;
-        use(res_->Texture(ps->texture.empty() ? std::string_view("proc/dot") : std::string_view(ps->texture)).id,
-            ps->additive);
-        float scale = ps->transform().lossyScale().x;
+        if (!Visible(*ps, view.cam) || ps->particleCount() == 0) continue;
+        const std::string_view tex = ps->texture.empty() ? std::string_view("proc/dot") : std::string_view(ps->texture);
+        batch_.Use(res_->Texture(tex).id, ps->additive ? BlendMode::Additive : BlendMode::Transparent);
+        const float scale = ps->transform().lossyScale().x;
         for (const ParticleSystem::Particle& pt : ps->particles()) {
             Vec3 c = ps->WorldPosition(pt);
             float half = pt.size * 0.5f * (ps->simulationSpace == ParticleSimulationSpace::Local ? scale : 1.0f);
             float rad = pt.rotation * DEG2RAD;
-            Vec3 r = (camRight * std::cos(rad) + camUp * std::sin(rad)) * half;
-            Vec3 u = (camUp * std::cos(rad) - camRight * std::sin(rad)) * half;
+            Vec3 r = (view.camRight * std::cos(rad) + view.camUp * std::sin(rad)) * half;
+            Vec3 u = (view.camUp * std::cos(rad) - view.camRight * std::sin(rad)) * half;
             const Vec3 p[4] = {c - r - u, c - r + u, c + r + u, c + r - u};
             const Vec2 uv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-            res_->PushQuad(p, uv, pt.color);
+            batch_.Quad(p, uv, pt.color);
         }
     }
-    flush();
+}
 
-    // 3D texts: each line a textured quad facing the camera (or lying in the object's plane).
-    for (TextMesh* tm : textMeshes_) {
-        if (!Visible(*tm, cam) || tm->text.empty()) continue;
-        const Transform& t = tm->transform();
-        Vec3 scale = t.lossyScale();
-        Vec3 right = tm->billboard ? camRight : t.rotation() * VEC3_RIGHT;
-        Vec3 up = tm->billboard ? camUp : t.rotation() * VEC3_UP;
-        float lineH = tm->lineHeight() * scale.y * tm->lineSpacing;
-        int lines = tm->lineCount();
-        float blockH = lineH * static_cast<float>(lines);
-        // Anchor: which point of the block sits on the object.
-        int ax = static_cast<int>(tm->anchor) % 3, ay = static_cast<int>(tm->anchor) / 3;
-        float top = ay == 0 ? 0.0f : (ay == 1 ? blockH * 0.5f : blockH);
-        // The block is as wide as its widest line; `alignment` places each line inside it.
-        auto lineAt = [&](std::string_view& rest) {
-            size_t nl = rest.find('\n');
-            std::string_view line = rest.substr(0, nl);
-            rest = nl == std::string_view::npos ? std::string_view() : rest.substr(nl + 1);
-            return line;
-        };
-        auto widthOf = [&](const TextImage& img) {
-            return lineH * static_cast<float>(img.width) / static_cast<float>(std::max(img.height, 1));
-        };
-        float blockW = 0.0f;
-        std::string_view rest(tm->text);
-        for (int li = 0; li < lines; ++li) blockW = std::max(blockW, widthOf(text_->Line(lineAt(rest), WORLD_TEXT_PIXELS, tm->bold)));
-        const float left = ax == 0 ? 0.0f : (ax == 1 ? -blockW * 0.5f : -blockW);
-        rest = tm->text;
-        for (int li = 0; li < lines; ++li) {
-            const TextImage& img = text_->Line(lineAt(rest), WORLD_TEXT_PIXELS, tm->bold);
-            if (!img.texture) continue;
-            float h = lineH, w = widthOf(img);
-            float x0 = tm->alignment == TextAlignment::Left     ? left
-                       : tm->alignment == TextAlignment::Center ? left + (blockW - w) * 0.5f
-                                                                : left + blockW - w;
-            float y1 = top - lineH * static_cast<float>(li), y0 = y1 - h;
-            Vec3 o = t.position();
-            const Vec3 p[4] = {o + right * x0 + up * y0, o + right * x0 + up * y1, o + right * (x0 + w) + up * y1,
-                               o + right * (x0 + w) + up * y0};
-            const Vec2 uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
-            if (tm->outlineColor.a > 0.0f) {
-                use(img.texture, false);
-                float d = h * 0.04f;
-                for (Vec3 off : {right * d, -right * d, up * d, -up * d}) {
-                    const Vec3 q[4] = {p[0] + off, p[1] + off, p[2] + off, p[3] + off};
-                    res_->PushQuad(q, uv, tm->outlineColor);
-                }
+void GlRenderer::DrawWorldTexts(const View& view) {
+    for (TextMesh* tm : textMeshes_)
+        if (Visible(*tm, view.cam) && !tm->text.empty()) DrawWorldText(*tm, view);
+}
+
+// Each line of a 3D text is a textured quad facing the camera (or lying in the object's plane).
+void GlRenderer::DrawWorldText(const TextMesh& tm, const View& view) {
+    const Transform& t = tm.transform();
+    const Vec3 scale = t.lossyScale();
+    const Vec3 right = tm.billboard ? view.camRight : t.rotation() * VEC3_RIGHT;
+    const Vec3 up = tm.billboard ? view.camUp : t.rotation() * VEC3_UP;
+    const float lineH = tm.lineHeight() * scale.y * tm.lineSpacing;
+    const int lines = tm.lineCount();
+    const float blockH = lineH * static_cast<float>(lines);
+    // Anchor: which point of the block sits on the object.
+    const int ax = static_cast<int>(tm.anchor) % 3, ay = static_cast<int>(tm.anchor) / 3;
+    const float top = ay == 0 ? 0.0f : (ay == 1 ? blockH * 0.5f : blockH);
+    auto lineAt = [](std::string_view& rest) {
+        size_t nl = rest.find('\n');
+        std::string_view line = rest.substr(0, nl);
+        rest = nl == std::string_view::npos ? std::string_view() : rest.substr(nl + 1);
+        return line;
+    };
+    auto widthOf = [&](const TextImage& img) {
+        return lineH * static_cast<float>(img.width) / static_cast<float>(std::max(img.height, 1));
+    };
+    // The block is as wide as its widest line; `alignment` places each line inside it.
+    float blockW = 0.0f;
+    std::string_view rest(tm.text);
+    for (int li = 0; li < lines; ++li)
+        blockW = std::max(blockW, widthOf(text_->Line(lineAt(rest), WORLD_TEXT_PIXELS, tm.bold)));
+    const float left = ax == 0 ? 0.0f : (ax == 1 ? -blockW * 0.5f : -blockW);
+    rest = tm.text;
+    for (int li = 0; li < lines; ++li) {
+        const TextImage& img = text_->Line(lineAt(rest), WORLD_TEXT_PIXELS, tm.bold);
+        if (!img.texture) continue;
+        const float h = lineH, w = widthOf(img);
+        const float x0 = tm.alignment == TextAlignment::Left     ? left
+                         : tm.alignment == TextAlignment::Center ? left + (blockW - w) * 0.5f
+                                                                 : left + blockW - w;
+        const float y1 = top - lineH * static_cast<float>(li), y0 = y1 - h;
+        const Vec3 o = t.position();
+        const Vec3 p[4] = {o + right * x0 + up * y0, o + right * x0 + up * y1, o + right * (x0 + w) + up * y1,
+                           o + right * (x0 + w) + up * y0};
+        const Vec2 uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+        batch_.Use(img.texture);
+        if (tm.outlineColor.a > 0.0f) {
+            const float d = h * 0.04f;
+            for (Vec3 off : {right * d, -right * d, up * d, -up * d}) {
+                const Vec3 q[4] = {p[0] + off, p[1] + off, p[2] + off, p[3] + off};
+                batch_.Quad(q, uv, tm.outlineColor);
             }
-            use(img.texture, false);
-            res_->PushQuad(p, uv, tm->color);
         }
+        batch_.Quad(p, uv, tm.color);
     }
-    flush();
-
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glDisable(GL_SCISSOR_TEST);
 }
 
 void GlRenderer::DrawUi() {
@@ -553,30 +560,17 @@ void GlRenderer::DrawUi() {
     clip_ = Rect(0.0f, 0.0f, static_cast<float>(width_), static_cast<float>(height_));
     glDisable(GL_SCISSOR_TEST);
     for (Canvas* c : canvases_) DrawUiNode(c->gameObject());
-    UiFlush();
+    batch_.Flush();
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-}
-
-void GlRenderer::UiUse(GLuint tex) {
-    if (tex == uiTex_) return;
-    UiFlush();
-    uiTex_ = tex;
-    glBindTexture(GL_TEXTURE_2D, tex);
-}
-
-void GlRenderer::UiFlush() {
-    if (res_->dyn.empty()) return;
-    stats_.triangles += res_->Flush();
-    ++stats_.drawCalls;
 }
 
 void GlRenderer::UiQuad(const Rect& r, const Rect& uvRect, const Color c[4]) {
     const Vec3 p[4] = {{r.xMin(), r.yMin(), 0}, {r.xMin(), r.yMax(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMax(), r.yMin(), 0}};
     const Vec2 uv[4] = {{uvRect.xMin(), uvRect.yMin()}, {uvRect.xMin(), uvRect.yMax()},
                         {uvRect.xMax(), uvRect.yMax()}, {uvRect.xMax(), uvRect.yMin()}};
-    res_->PushQuad(p, uv, c);
+    batch_.Quad(p, uv, c);
 }
 
 void GlRenderer::DrawUiNode(const GameObject& object) {
@@ -586,11 +580,11 @@ void GlRenderer::DrawUiNode(const GameObject& object) {
     const UILayout layout = RectTransform::LayoutOf(object);
     const Rect screen = layout.ScreenRect();
 
-    if (const Image* img = object.GetComponent<Image>(); img && img->enabled()) DrawImage(*img, screen);
+    if (const Image* img = object.GetComponent<Image>(); img && img->enabled()) DrawImage(*img, layout, screen);
     if (const Text* txt = object.GetComponent<Text>(); txt && txt->enabled()) DrawText(*txt, layout, screen);
 
     if (const RectMask2D* mask = object.GetComponent<RectMask2D>(); mask && mask->enabled()) {
-        UiFlush();
+        batch_.Flush();
         clip_ = clip_.Intersect(screen);
         clipped = true;
         glEnable(GL_SCISSOR_TEST);
@@ -599,7 +593,7 @@ void GlRenderer::DrawUiNode(const GameObject& object) {
     }
     for (Transform* child : object.transform().children()) DrawUiNode(child->gameObject());
     if (clipped) {
-        UiFlush();
+        batch_.Flush();
         clip_ = savedClip;
         bool full = clip_.x <= 0.0f && clip_.y <= 0.0f && clip_.width >= width_ && clip_.height >= height_;
         if (full) {
@@ -611,11 +605,40 @@ void GlRenderer::DrawUiNode(const GameObject& object) {
     }
 }
 
-void GlRenderer::DrawImage(const Image& img, const Rect& screen) {
+// Nine pieces: the corners keep their size, the edges stretch one way, the middle both.
+// Borders wider than the rectangle shrink evenly so the corners meet instead of crossing.
+void GlRenderer::DrawSliced(const Image& img, float texW, float texH, Vec2 scale, const Rect& r, const Color& c) {
+    const float ppu = img.pixelsPerUnit > 0.0f ? img.pixelsPerUnit : 1.0f;
+    float bl = img.border.x * scale.x / ppu, bb = img.border.y * scale.y / ppu;
+    float br = img.border.z * scale.x / ppu, bt = img.border.w * scale.y / ppu;
+    if (bl + br > r.width && bl + br > 0.0f) {
+        float k = r.width / (bl + br);
+        bl *= k;
+        br *= k;
+    }
+    if (bb + bt > r.height && bb + bt > 0.0f) {
+        float k = r.height / (bb + bt);
+        bb *= k;
+        bt *= k;
+    }
+    const float xs[4] = {r.xMin(), r.xMin() + bl, r.xMax() - br, r.xMax()};
+    const float ys[4] = {r.yMin(), r.yMin() + bb, r.yMax() - bt, r.yMax()};
+    const float us[4] = {0.0f, img.border.x / texW, 1.0f - img.border.z / texW, 1.0f};
+    const float vs[4] = {0.0f, img.border.y / texH, 1.0f - img.border.w / texH, 1.0f};
+    const Color cs[4] = {c, c, c, c};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+            UiQuad(Rect(xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]),
+                   Rect(us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]), cs);
+        }
+}
+
+void GlRenderer::DrawImage(const Image& img, const UILayout& layout, const Rect& screen) {
     Color c = img.EffectiveColor();
     if (c.a <= 0.0f || screen.width <= 0.0f || screen.height <= 0.0f) return;
     const GlTexture& tex = res_->Texture(img.sprite);
-    UiUse(tex.id);
+    batch_.Use(tex.id);
     Rect r = screen;
     if (img.preserveAspect && !img.sprite.empty() && tex.height > 0) {
         float aspect = static_cast<float>(tex.width) / static_cast<float>(tex.height);
@@ -626,6 +649,10 @@ void GlRenderer::DrawImage(const Image& img, const Rect& screen) {
             float h = r.width / aspect;
             r = Rect(r.x, r.y + (r.height - h) * 0.5f, r.width, h);
         }
+    }
+    if (img.type == Image::Type::Sliced && !img.sprite.empty() && tex.width > 0 && tex.height > 0) {
+        DrawSliced(img, static_cast<float>(tex.width), static_cast<float>(tex.height), layout.scale, r, c);
+        return;
     }
     const Color cs[4] = {c, c, c, c};
     const float fill = img.fillAmount();
@@ -702,7 +729,7 @@ void GlRenderer::DrawImage(const Image& img, const Rect& screen) {
     DynVertex prev = vertexAt(fan_.front());
     for (size_t i = 1; i < fan_.size(); ++i) {
         DynVertex next = vertexAt(fan_[i]);
-        res_->PushTriangle(hub, prev, next);
+        batch_.Triangle(hub, prev, next);
         prev = next;
     }
 }
@@ -736,7 +763,25 @@ void GlRenderer::DrawText(const Text& txt, const UILayout& layout, const Rect& s
         };
         Color bottom = at(r.yMin()), topC = at(r.yMax());
         const Color cs[4] = {bottom, topC, topC, bottom};
-        UiUse(img.texture);
+        batch_.Use(img.texture);
+        // Shadow first, then the outline as copies pushed round the glyphs, then the text.
+        if (txt.shadowColor.a > 0.0f) {
+            Color sc = txt.shadowColor;
+            sc.a *= alpha;
+            const Color ss[4] = {sc, sc, sc, sc};
+            Vec2 d = txt.shadowOffset * layout.scale;
+            UiQuad(Rect(r.x + std::round(d.x), r.y + std::round(d.y), r.width, r.height), Rect(0, 1, 1, -1), ss);
+        }
+        if (txt.outlineColor.a > 0.0f && txt.outlineWidth > 0.0f) {
+            Color oc = txt.outlineColor;
+            oc.a *= alpha;
+            const Color os[4] = {oc, oc, oc, oc};
+            const float w = std::max(1.0f, txt.outlineWidth * layout.scale.y);
+            static const Vec2 dirs[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7071f, 0.7071f}, {-0.7071f, 0.7071f},
+                                         {0.7071f, -0.7071f}, {-0.7071f, -0.7071f}};
+            for (Vec2 d : dirs)
+                UiQuad(Rect(r.x + d.x * w, r.y + d.y * w, r.width, r.height), Rect(0, 1, 1, -1), os);
+        }
         UiQuad(r, Rect(0, 1, 1, -1), cs);  // text rows are stored top first
     }
 }
@@ -756,7 +801,7 @@ void GlRenderer::BeginScreenPass() {
     glUniformMatrix4fv(un.U("uViewProj"), 1, GL_FALSE, glm::value_ptr(ortho));
     glUniform1f(un.U("uAlphaCut"), 0.0f);
     glActiveTexture(GL_TEXTURE0);
-    uiTex_ = 0;
+    batch_.Begin();
 }
 
 void GlRenderer::DrawOverlay() {
@@ -770,17 +815,17 @@ void GlRenderer::DrawOverlay() {
     float pad = 6.0f;
     Rect back(0.0f, height_ - lineH * overlay_.size() - 2 * pad, w + 2 * pad, lineH * overlay_.size() + 2 * pad);
     const Color shade[4] = {Color(0, 0, 0, 0.55f), Color(0, 0, 0, 0.55f), Color(0, 0, 0, 0.55f), Color(0, 0, 0, 0.55f)};
-    UiUse(res_->White().id);
+    batch_.Use(res_->White().id);
     UiQuad(back, Rect(0, 0, 1, 1), shade);
     const Color white[4] = {Color::White(), Color::White(), Color::White(), Color::White()};
     for (size_t i = 0; i < overlay_.size(); ++i) {
         const TextImage& img = text_->Line(overlay_[i], px, false);
         if (!img.texture) continue;
         float y = height_ - pad - lineH * static_cast<float>(i + 1);
-        UiUse(img.texture);
+        batch_.Use(img.texture);
         UiQuad(Rect(pad, y, static_cast<float>(img.width), static_cast<float>(img.height)), Rect(0, 1, 1, -1), white);
     }
-    UiFlush();
+    batch_.Flush();
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
 }

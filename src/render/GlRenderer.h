@@ -16,6 +16,7 @@
 #include "engine/Engine.h"
 #include "engine/Color.h"
 #include "engine/Rect.h"
+#include "render/BatchWriter.h"
 
 namespace velmora {
 
@@ -35,12 +36,6 @@ class TrailRenderer;
 class Text;
 struct RenderTexture;
 struct UILayout;
-
-struct RenderStats {
-    int drawCalls = 0;
-    int triangles = 0;
-    double cpuMilliseconds = 0.0;  // last Render() call
-};
 
 class GlRenderer : public IRenderBackend {
 public:
@@ -65,15 +60,28 @@ public:
 
 private:
     struct DrawItem;
+    struct View;
     void Collect(const Scene& scene);
+    bool ScreenNeedsClear() const;
+    // One camera's frame, pass by pass.
     void DrawCamera(Camera& camera, int targetW, int targetH);
+    void ClearCamera(const Camera& camera);
+    void CollectMeshes(const View& view);
+    void SetLitUniforms(const View& view);
+    void DrawMeshes(const std::vector<DrawItem>& list);
+    void DrawSky(const View& view);
+    void DrawShadows(const View& view);
+    void DrawStrips(const View& view);
+    void DrawSprites(const View& view);
+    void DrawParticles(const View& view);
+    void DrawWorldTexts(const View& view);
+    void DrawWorldText(const TextMesh& text, const View& view);
     void DrawUi();
     void DrawUiNode(const GameObject& object);
-    void DrawImage(const Image& image, const Rect& screen);
+    void DrawImage(const Image& image, const UILayout& layout, const Rect& screen);
+    void DrawSliced(const Image& image, float texW, float texH, Vec2 scale, const Rect& r, const Color& c);
     void DrawText(const Text& text, const UILayout& layout, const Rect& screen);
-    void UiUse(GLuint texture);
     void UiQuad(const Rect& r, const Rect& uv, const Color c[4]);
-    void UiFlush();
     void BeginScreenPass();
     void DrawOverlay();
 
@@ -83,6 +91,7 @@ private:
     bool ok_ = false;
     std::vector<std::string> overlay_;
     RenderStats stats_;
+    BatchWriter batch_;
     uint64_t frame_ = 0;
 
     // Reused every frame, so a steady frame does not allocate.
@@ -101,7 +110,7 @@ private:
     std::vector<std::pair<float, SpriteRenderer*>> sprites_;
     std::vector<Canvas*> canvases_;
     std::vector<float> fan_;
-    GLuint uiTex_ = 0;
+    std::vector<Vec3> stripPoints_;
     Rect clip_;
 };
 

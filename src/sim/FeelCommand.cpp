@@ -17,7 +17,7 @@
 
 #include "engine/Resources.h"
 #include "game/common/Level.h"
-#include "game/match/FeelProbe.h"
+#include "game/scenes/FeelProbe.h"
 #include "game/match/ScriptedMatch.h"
 #include "game/progression/LevelManager.h"
 #include "sim/SimArgs.h"

@@ -12,8 +12,8 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "game/common/Level.h"
-#include "game/kick/KickSimulation.h"
-#include "game/match/LevelConfig.h"
+#include "game/progression/LevelConfig.h"
+#include "game/scenes/KickSimulation.h"
 #include "sim/SimArgs.h"
 #include "sim/SimCommand.h"
 

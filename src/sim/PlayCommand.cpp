@@ -13,8 +13,8 @@
 #include "engine/PrefsStore.h"
 #include "engine/Random.h"
 #include "game/common/Level.h"
+#include "game/common/LevelRequest.h"
 #include "game/common/TolvaneLogger.h"
-#include "game/match/LevelController.h"
 #include "game/match/ScriptedMatch.h"
 #include "game/progression/LevelManager.h"
 #include "sim/SimArgs.h"
@@ -79,9 +79,6 @@ int Play(const std::vector<std::string>& raw) {
     if (auto a = args.Get("--assets")) opts.assetsDir = *a;
 
     Random::Seed(static_cast<uint64_t>(seed));
-    LevelController::level = level.level;
-    LevelController::multiplayer = false;
-    LevelController::runTutorial = false;
     std::optional<MatchReport> report;
     {
         std::optional<ScopedPrefs> prefs;
@@ -90,7 +87,7 @@ int Play(const std::vector<std::string>& raw) {
         if (!LevelManager::Ensure(engine.scene()).GetLevelConfig(level))
             return UsageError("no level " + *levelText + " in the level files");
         ScriptedMatch match(engine);
-        if (!engine.LoadSceneNow(sceneName)) {
+        if (!engine.LoadSceneNow(sceneName, LevelRequest{level})) {
             std::fprintf(stderr, "velmora-sim: scene '%s' did not load\n", sceneName.c_str());
             return 1;
         }

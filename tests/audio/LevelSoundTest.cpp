@@ -6,7 +6,7 @@
 #include "engine/SilentAudioBackend.h"
 #include "game/audio/AudioManagerLevels.h"
 #include "game/audio/AudioSettings.h"
-#include "game/match/LevelController.h"
+#include "game/common/LevelRequest.h"
 #include "game/match/ScriptedMatch.h"
 
 namespace velmora {
@@ -17,9 +17,7 @@ TEST(LevelSound, AKickOnLevelOneOneIsHeard) {
     SilentAudioBackend backend;
     Engine engine;
     engine.SetAudioBackend(&backend);
-    LevelController::level = 0;
-    LevelController::multiplayer = false;
-    ASSERT_TRUE(engine.LoadSceneNow("LevelWorld1"));
+    ASSERT_TRUE(engine.LoadSceneNow("LevelWorld1", LevelRequest{Level(0, 0)}));
     ASSERT_NE(AudioManagerLevels::instance(), nullptr) << "the level scene has its audio manager";
 
     ScriptedMatch match(engine);
@@ -34,7 +32,6 @@ TEST(LevelSound, AKickOnLevelOneOneIsHeard) {
             EXPECT_EQ(p.source, "ChannelC");
         }
     }
-    LevelController::level = -1;
 }
 
 }  // namespace

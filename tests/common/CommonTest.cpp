@@ -1,16 +1,19 @@
-// The shared helpers: level identifiers, single instances and the coin flips.
+// The shared helpers: level identifiers, boost kinds, single instances and the coin flips.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "game/common/BoostType.h"
 #include "game/common/Level.h"
 #include "game/common/MyRandom.h"
+#include "game/common/MysteryBoxItem.h"
 #include "game/common/Singleton.h"
 #include "game/common/TolvaneLogger.h"
 
@@ -85,6 +88,37 @@ public:
     int created = 0;
     void OnSingletonCreate() override { ++created; }
 };
+
+// Box items and boost kinds are stored and recorded by number: the numbers must stay as
+// they are and each boost item must grant the boost of its own number.
+TEST(BoostKinds, StoredNumbersAndTheBoxItemsThatGrantThem) {
+    struct Row {
+        MysteryBoxItem item;
+        int stored;
+        std::optional<BoostType> boost;
+        const char* name;
+    } rows[] = {
+        {MysteryBoxItem::Energy, 0, std::nullopt, ""},
+        {MysteryBoxItem::WindBoost, 1, BoostType::KBoostStopWind, "KBoostStopWind"},
+        {MysteryBoxItem::PowerBoost, 2, BoostType::KBoostPowerShot, "KBoostPowerShot"},
+        {MysteryBoxItem::ControlBoost, 3, BoostType::KBoostFreeze, "KBoostFreeze"},
+        {MysteryBoxItem::MultiBallBoost, 4, BoostType::KBoostMultiball, "KBoostMultiball"},
+        {MysteryBoxItem::GiantBallBoost, 5, BoostType::KBoostGiantball, "KBoostGiantball"},
+        {MysteryBoxItem::Coins, 6, std::nullopt, ""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.stored);
+        EXPECT_EQ(static_cast<int>(r.item), r.stored);
+        EXPECT_EQ(BoostOfItem(r.item), r.boost);
+        if (!r.boost) continue;
+        EXPECT_EQ(static_cast<int>(*r.boost), r.stored);
+        EXPECT_EQ(ItemOfBoost(*r.boost), r.item);
+        EXPECT_EQ(BoostTypeName(*r.boost), r.name);
+        EXPECT_EQ(BoostTypeFromName(r.name), r.boost);
+    }
+    EXPECT_EQ(BoostTypeName(BoostType::KBoostCount), "");
+    EXPECT_EQ(BoostTypeFromName("KBoostCount"), std::nullopt);
+}
 
 TEST(SingletonRules, NonPersistentLatestWinsAndClearsOnDestroy) {
     Engine engine;

@@ -94,5 +94,41 @@ TEST(Transforms, ParentingKeepsTheWorldPlaceUnlessAskedNotTo) {
     EXPECT_EQ(p->transform().Find("c"), &c->transform());
 }
 
+// Where a copy stands: with no parent where the original stands in the world; under a
+// parent at the original's local placement, so a copy beside its original overlaps it.
+TEST(DeepCopy, ACopyStandsWhereItsParentingSays) {
+    Engine engine;
+    Scene& scene = engine.scene();
+    GameObject* spot = scene.CreateObject("spot");
+    spot->transform().localPosition = Vec3(4, 0, 20);
+    spot->transform().localRotation = Euler(0, 30, 0);
+    GameObject* other = scene.CreateObject("other");
+    other->transform().localPosition = Vec3(-2, 1, 5);
+    GameObject* ball = scene.CreateObject("ball", &spot->transform());
+    ball->transform().localPosition = Vec3(0, 0.11f, 0.5f);
+    GameObject* ballChild = scene.CreateObject("shadow", &ball->transform());
+    ballChild->transform().localPosition = Vec3(0, -0.1f, 0);
+    const Vec3 ballWorld = ball->transform().position();
+
+    struct Row {
+        const char* what;
+        Transform* parent;
+        Vec3 expected;
+    } rows[] = {
+        {"no parent", nullptr, ballWorld},
+        {"beside the original", &spot->transform(), ballWorld},
+        {"under another parent", &other->transform(), other->transform().TransformPoint(Vec3(0, 0.11f, 0.5f))},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        GameObject* copy = scene.Instantiate(*ball, r.parent);
+        EXPECT_LT(glm::length(copy->transform().position() - r.expected), 1e-4f);
+        EXPECT_EQ(copy->transform().parent(), r.parent);
+        Transform* shadow = copy->transform().Find("shadow");
+        ASSERT_NE(shadow, nullptr);
+        EXPECT_LT(glm::length(shadow->localPosition - Vec3(0, -0.1f, 0)), 1e-6f) << "children keep their local placement";
+    }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -223,5 +223,66 @@ TEST_F(Lifecycle, PersistentObjectsSurviveASceneLoad) {
     EXPECT_EQ(&hk->scene(), &engine.scene());
 }
 
+// Lookups by type go through an index the scene keeps as components come and go; it must
+// answer exactly what a scan of every component would, at every step.
+TEST_F(Lifecycle, LookupsByTypeFollowComponentsAsTheyComeAndGo) {
+    struct Base : Behaviour<Base> {};
+    struct Derived : Base {};
+    EXPECT_EQ(scene.FindObjectOfType<Base>(), nullptr);  // builds the index while empty
+
+    GameObject* a = scene.CreateObject("a");
+    Base* base = a->AddComponent<Base>();
+    GameObject* b = scene.CreateObject("b");
+    auto* derived = b->AddComponent<Derived>();
+    EXPECT_EQ(scene.FindObjectOfType<Base>(), base) << "first in creation order";
+    EXPECT_EQ(scene.FindObjectsOfType<Base>(), (std::vector<Base*>{base, derived}));
+    EXPECT_EQ(scene.FindObjectOfType<Derived>(), derived);
+
+    a->SetActive(false);
+    EXPECT_EQ(scene.FindObjectOfType<Base>(), derived) << "inactive objects are skipped";
+    EXPECT_EQ(scene.FindObjectOfType<Base>(true), base);
+    a->SetActive(true);
+
+    scene.Destroy(a);
+    engine.Frame(0.01f);
+    EXPECT_EQ(scene.FindObjectsOfType<Base>(true), (std::vector<Base*>{derived}));
+    scene.Destroy(derived);
+    engine.Frame(0.01f);
+    EXPECT_EQ(scene.FindObjectOfType<Base>(true), nullptr);
+    EXPECT_NE(scene.Find("b"), nullptr) << "only the component went";
+
+    // A persistent component is found in the next scene, and only there.
+    SceneRegistry::Register("LookupTestScene", [](Scene& s) { s.CreateObject("plain")->AddComponent<Recorder>(); });
+    GameObject* keep = scene.CreateObject("keep");
+    auto* kept = keep->AddComponent<Derived>();
+    engine.DontDestroyOnLoad(keep);
+    engine.LoadScene("LookupTestScene");
+    engine.Frame(0.01f);
+    EXPECT_EQ(engine.scene().FindObjectOfType<Base>(), kept);
+    EXPECT_NE(engine.scene().FindObjectOfType<Recorder>(), nullptr);
+}
+
+// What a loader hands to the next scene reaches its builder, both for a load at the end
+// of the frame and for one at once, and only for the scene it was given to.
+TEST_F(Lifecycle, ASceneLoadHandsItsSetupToTheBuilder) {
+    struct Request {
+        int level = 0;
+    };
+    std::vector<int> seen;  // the level each build saw, -1 for none
+    SceneRegistry::Register("SetupTestScene", [&](Scene& s) {
+        const Request* r = s.setup<Request>();
+        seen.push_back(r ? r->level : -1);
+    });
+    engine.LoadScene("SetupTestScene", Request{7});
+    EXPECT_TRUE(seen.empty()) << "a deferred load builds at the end of the frame";
+    engine.Frame(0.01f);
+    ASSERT_TRUE(engine.LoadSceneNow("SetupTestScene", Request{3}));
+    ASSERT_TRUE(engine.LoadSceneNow("SetupTestScene"));
+    ASSERT_TRUE(engine.LoadSceneNow("SetupTestScene", 5));  // a value of another type is no Request
+    EXPECT_EQ(seen, (std::vector<int>{7, 3, -1, -1}));
+    ASSERT_NE(engine.scene().setup<int>(), nullptr);
+    EXPECT_EQ(*engine.scene().setup<int>(), 5);
+}
+
 }  // namespace
 }  // namespace velmora

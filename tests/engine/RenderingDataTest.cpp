@@ -97,7 +97,6 @@ TEST(Meshes, BuiltInsAreClosedWoundOutwardAndSizedAsDocumented) {
         {"Quad", Vec3(-0.5f, -0.5f, 0), Vec3(0.5f, 0.5f, 0)},
         {"Disc", Vec3(-0.5f, 0, -0.5f), Vec3(0.5f, 0, 0.5f)},
         {"Cone", Vec3(-0.5f, 0, -0.5f), Vec3(0.5f, 1, 0.5f)},
-        {"GoalNet", Vec3(-3.66f, 0, -2), Vec3(3.66f, 2.44f, 0)},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -135,28 +134,35 @@ TEST(Meshes, BuiltInsAreClosedWoundOutwardAndSizedAsDocumented) {
     EXPECT_NE(Meshes::Get("Sphere"), Meshes::Get("Plane"));
 }
 
-TEST(Meshes, FigureStandsOnTheGroundWithOneSubmeshPerColour) {
-    const Mesh* m = Meshes::Get("Figure");
-    ASSERT_NE(m, nullptr);
-    ASSERT_EQ(m->subMeshes.size(), static_cast<size_t>(FIGURE_PART_COUNT));
-    uint32_t next = 0;
-    for (const SubMesh& sub : m->subMeshes) {
-        EXPECT_EQ(sub.indexStart, next) << "parts follow each other";
-        EXPECT_GT(sub.indexCount, 0u);
-        next += sub.indexCount;
-    }
-    EXPECT_EQ(next, m->indices.size()) << "every triangle belongs to a part";
-    EXPECT_NEAR(m->boundsMin.y, 0.0f, 1e-3f) << "feet on the ground";
-    EXPECT_GT(m->boundsMax.y, 1.7f);
-    EXPECT_LT(m->boundsMax.y, 1.9f);
-    EXPECT_LT(m->boundsMax.x - m->boundsMin.x, 0.8f);
-    int badWinding = 0;
-    for (size_t t = 0; t < m->indices.size(); t += 3) {
-        uint32_t a = m->indices[t], b = m->indices[t + 1], c = m->indices[t + 2];
-        Vec3 face = glm::cross(m->vertices[b] - m->vertices[a], m->vertices[c] - m->vertices[a]);
-        if (glm::dot(face, m->normals[a] + m->normals[b] + m->normals[c]) <= 0.0f) ++badWinding;
-    }
-    EXPECT_EQ(badWinding, 0) << "placed parts keep facing out";
+// The engine names its own layers; a game names the rest once, and clashes are refused.
+TEST(Layers, EngineNamesAndGameRegistrations) {
+    EXPECT_EQ(Layers::NameToLayer("Default"), Layers::Default);
+    EXPECT_EQ(Layers::NameToLayer("Ignore Raycast"), Layers::IgnoreRaycast);
+    EXPECT_EQ(Layers::LayerToName(Layers::UI), "UI");
+    EXPECT_EQ(Layers::NameToLayer("TestGoalLayer"), -1);
+    EXPECT_EQ(Layers::LayerToName(30), "");
+
+    EXPECT_TRUE(Layers::Register(30, "TestGoalLayer"));
+    EXPECT_TRUE(Layers::Register(30, "TestGoalLayer")) << "naming a layer again the same way is harmless";
+    EXPECT_EQ(Layers::NameToLayer("TestGoalLayer"), 30);
+    EXPECT_EQ(Layers::LayerToName(30), "TestGoalLayer");
+
+    LogCapture log;
+    struct Refused {
+        int layer;
+        const char* name;
+    } refused[] = {
+        {Layers::UI, "TestUi"},          // the engine's own
+        {Layers::COUNT, "TestTooHigh"},  // no such layer
+        {31, "TestGoalLayer"},           // the name is taken
+        {30, "TestOtherName"},           // the layer is taken
+        {31, ""},
+    };
+    for (const Refused& r : refused) EXPECT_FALSE(Layers::Register(r.layer, r.name)) << r.layer << " " << r.name;
+    EXPECT_EQ(Layers::LayerToName(30), "TestGoalLayer");
+    EXPECT_EQ(Layers::LayerToName(31), "");
+    EXPECT_EQ(Layers::LayerToName(Layers::UI), "UI");
+    EXPECT_TRUE(log.Contains("Layers: can't name layer 32"));
 }
 
 TEST(Meshes, UnknownNameLogsAndGameMeshesReplaceInPlace) {

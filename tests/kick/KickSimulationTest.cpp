@@ -7,7 +7,7 @@
 #include <cmath>
 #include <optional>
 
-#include "game/kick/KickSimulation.h"
+#include "game/scenes/KickSimulation.h"
 #include "game/scenes/Pitch.h"
 
 namespace velmora {

@@ -128,7 +128,7 @@ struct TouchScene {
             renderer = touch->AddComponent<Renderer>();
         }
         engine.RunFrames(1);
-        shot->touchState = TouchState::DetectSwipes;
+        shot->SetTouchState(TouchState::DetectSwipes);
         sub = ShootoutController::OnStartKick.Subscribe([this](float dx, float h) { kicks.push_back({dx, h}); });
     }
     void Swipe(const std::vector<Vec2>& path, int finger = 0) {
@@ -188,11 +188,11 @@ TEST(TouchSwipes, NoSwipeWhilePausedDisabledOrOutOfSwipeMode) {
         t.engine.RunFrames(1);
         t.engine.input().FeedTouchMove(0, p[5]);
         t.engine.RunFrames(1);
-        t.shot->touchState = TouchState::IgnoreAllTouches;
+        t.shot->SetTouchState(TouchState::IgnoreAllTouches);
         t.engine.RunFrames(1);
         EXPECT_FALSE(t.tc->swiping);
         EXPECT_EQ(t.renderer->ends, 1);
-        t.shot->touchState = TouchState::DetectSwipes;
+        t.shot->SetTouchState(TouchState::DetectSwipes);
         t.engine.input().FeedTouchUp(0, p.back());
         t.engine.RunFrames(1);
         EXPECT_TRUE(t.kicks.empty());
@@ -250,7 +250,7 @@ TEST(TouchSwipes, AFingerThatLandsOnAButtonNeverSwipesAndHidesTheFramesOtherTouc
 TEST(TouchTaps, TapsCountOnTouchDownAndOnlyWhenTapsAreWanted) {
     TouchScene t;
     int taps = 0;
-    t.shot->touchState = TouchState::DetectTouches;
+    t.shot->SetTouchState(TouchState::DetectTouches);
     // Taps start the next turn, which switches the controller back to swipes.
     t.engine.input().FeedTouchDown(0, {500, 500});
     t.engine.RunFrames(1);
@@ -259,7 +259,7 @@ TEST(TouchTaps, TapsCountOnTouchDownAndOnlyWhenTapsAreWanted) {
     t.engine.input().FeedTouchUp(0, {500, 500});
     t.engine.RunFrames(1);
 
-    t.shot->touchState = TouchState::IgnoreAllTouches;
+    t.shot->SetTouchState(TouchState::IgnoreAllTouches);
     Subscription s = ShootoutController::OnStartTurn.Subscribe([&] { ++taps; });
     t.engine.input().FeedTouchDown(0, {500, 500});
     t.engine.RunFrames(1);
@@ -303,7 +303,7 @@ TEST(MouseInput, TheEditorsMouseSwipesAndTapsOnRelease) {
 
     int turnStarts = 0;
     Subscription s = ShootoutController::OnStartTurn.Subscribe([&] { ++turnStarts; });
-    t.shot->touchState = TouchState::DetectTouches;
+    t.shot->SetTouchState(TouchState::DetectTouches);
     in.FeedMousePosition({500, 500});
     in.FeedMouseButton(0, true);
     t.engine.RunFrames(1);

@@ -208,7 +208,7 @@ TEST_F(WindTest, OnlyTheBallInFlightIsPushed) {
 TEST_F(WindTest, StopWindSilencesItAndRestartShowsTheOldValue) {
     Build(Level(Side::OnlyFromLeft));
     BoostEngine* boosts = rules->boostEngine();
-    boosts->activeBoost = BoostEngine::KBoostStopWind;
+    boosts->StartBoost(BoostType::KBoostStopWind, 3);
     wind->StopWind(true);
     EXPECT_EQ(meter->shownWind(), 0.0f);
     EXPECT_TRUE(burstShown());
@@ -223,7 +223,7 @@ TEST_F(WindTest, StopWindSilencesItAndRestartShowsTheOldValue) {
     TurnStart();
     EXPECT_EQ(wind->wind.x, -5.0f) << "no turn-start change while the wind is stopped";
 
-    boosts->activeBoost = 0;
+    boosts->StartBoost(BoostType::KBoostStopWind, 0);
     wind->wind.x = -3.0f;
     wind->RestartWind();
     EXPECT_TRUE(meterShown());

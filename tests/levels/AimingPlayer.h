@@ -11,7 +11,6 @@
 
 #include "engine/Collider.h"
 #include "engine/Engine.h"
-#include "game/kick/KickSimulation.h"
 #include "game/match/GameEngineScript.h"
 #include "game/match/ScriptedMatch.h"
 #include "game/match/ShootoutController.h"
@@ -20,6 +19,7 @@
 #include "game/pitch/DuckMove.h"
 #include "game/pitch/DuckTarget.h"
 #include "game/pitch/TargetController.h"
+#include "game/scenes/KickSimulation.h"
 
 namespace velmora::test {
 

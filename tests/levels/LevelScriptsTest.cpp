@@ -13,16 +13,16 @@
 #include "engine/Engine.h"
 #include "engine/PrefsStore.h"
 #include "engine/Random.h"
+#include "game/common/BoostType.h"
 #include "game/common/Level.h"
+#include "game/common/LevelRequest.h"
 #include "game/match/GameEngineScript.h"
-#include "game/match/LevelController.h"
 #include "game/match/ScriptedMatch.h"
 #include "game/pitch/DuckController.h"
 #include "game/pitch/GoalieController.h"
 #include "game/pitch/GoalieScript.h"
 #include "game/pitch/HumanWallScript.h"
 #include "game/pitch/PinController.h"
-#include "game/progression/BoostType.h"
 #include "game/progression/GameData.h"
 
 namespace velmora {
@@ -54,18 +54,15 @@ struct LevelRun {
         if (prepare) prepare();
         const Level level = Level::Parse(levelText);
         Random::Seed(seed);
-        LevelController::level = level.level;
-        LevelController::multiplayer = false;
-        LevelController::runTutorial = false;
         engine = std::make_unique<Engine>();
         match = std::make_unique<ScriptedMatch>(*engine);
-        EXPECT_TRUE(engine->LoadSceneNow("LevelWorld" + std::to_string(level.world + 1)));
+        const LevelRequest request{level};
+        EXPECT_TRUE(engine->LoadSceneNow(request.SceneName(), request));
         EXPECT_TRUE(match->Begin());
     }
     ~LevelRun() {
         match.reset();
         engine.reset();
-        LevelController::level = -1;
     }
     MatchReport Play(const std::string& scriptName) {
         match->Play(LoadScript(scriptName));

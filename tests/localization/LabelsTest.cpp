@@ -6,13 +6,13 @@
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "engine/Texture.h"
+#include "game/common/TolvanePrefs.h"
 #include "game/localization/FlagPictures.h"
 #include "game/localization/FlagsLoader.h"
 #include "game/localization/LanguageController.h"
 #include "game/localization/RichTextLocalizer.h"
 #include "game/localization/TextKeys.h"
 #include "game/localization/TextLocalizer.h"
-#include "game/progression/TolvanePrefs.h"
 
 namespace velmora {
 namespace {

@@ -2,9 +2,9 @@
 #include "LocalizationFixture.h"
 
 #include "engine/Log.h"
+#include "game/common/TolvanePrefs.h"
 #include "game/localization/CultureData.h"
 #include "game/localization/LanguageController.h"
-#include "game/progression/TolvanePrefs.h"
 
 namespace velmora {
 namespace {

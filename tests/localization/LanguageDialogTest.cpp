@@ -5,9 +5,9 @@
 #include "engine/Toggle.h"
 #include "engine/ToggleGroup.h"
 #include "game/audio/AudioManagerMenu.h"
+#include "game/common/TolvanePrefs.h"
 #include "game/localization/LanguageController.h"
 #include "game/localization/LanguageDialog.h"
-#include "game/progression/TolvanePrefs.h"
 
 namespace velmora {
 namespace {

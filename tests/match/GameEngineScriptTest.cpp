@@ -4,7 +4,7 @@
 
 #include "MatchFixtures.h"
 #include "engine/PrefsStore.h"
-#include "game/progression/BoostType.h"
+#include "game/common/BoostType.h"
 #include "game/progression/EnergyManager.h"
 #include "game/progression/GameData.h"
 #include "game/progression/GameDataCustomize.h"
@@ -243,7 +243,6 @@ TEST(PinShooting, RunningOutOfBallsEndsTheMatchWithPinsStanding) {
 }
 
 TEST(TwoPlayers, StartingPlayerDecidesWhoKicksOnEvenTurns) {
-    test::MultiplayerFlag mp(true);
     struct Case {
         int startingPlayer;
         std::vector<int> kickers;  // playerId per turn
@@ -251,7 +250,7 @@ TEST(TwoPlayers, StartingPlayerDecidesWhoKicksOnEvenTurns) {
     const Case cases[] = {{0, {1, 2, 1, 2, 1, 2}}, {1, {2, 1, 2, 1, 2, 1}}};
     for (const Case& c : cases) {
         Engine engine;
-        GameEngineScript* g = MakeRules(engine, Goals(6));
+        GameEngineScript* g = MakeRules(engine, Goals(6), true);
         ASSERT_TRUE(g->isMultiplayer());
         g->SetStartingPlayer(c.startingPlayer);
         std::vector<int> seen;
@@ -268,7 +267,6 @@ TEST(TwoPlayers, StartingPlayerDecidesWhoKicksOnEvenTurns) {
 }
 
 TEST(TwoPlayers, BallsAreHalfTheLevelsUnlessSetAndADrawIsAWin) {
-    test::MultiplayerFlag mp(true);
     struct Case {
         int balls, ballsMultiplayer, expected;
     };
@@ -276,7 +274,7 @@ TEST(TwoPlayers, BallsAreHalfTheLevelsUnlessSetAndADrawIsAWin) {
         Engine engine;
         LevelConfig cfg = Goals(c.balls);
         cfg.ballsMultiplayer = c.ballsMultiplayer;
-        GameEngineScript* g = MakeRules(engine, cfg);
+        GameEngineScript* g = MakeRules(engine, cfg, true);
         EXPECT_EQ(g->GetPlayer(0).ballsLeft, c.expected);
         EXPECT_EQ(g->GetPlayer(1).ballsMax, c.expected);
         EXPECT_EQ(g->GetPlayer(1).playerId, 2);
@@ -285,7 +283,7 @@ TEST(TwoPlayers, BallsAreHalfTheLevelsUnlessSetAndADrawIsAWin) {
     }
 
     Engine engine;
-    GameEngineScript* g = MakeRules(engine, Goals(2));
+    GameEngineScript* g = MakeRules(engine, Goals(2), true);
     g->SetStartingPlayer(1);
     // opponent scores, local scores, opponent misses, local misses: 1 - 1
     g->StartTurn();

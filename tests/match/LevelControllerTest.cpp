@@ -11,8 +11,6 @@
 namespace velmora {
 namespace {
 
-using test::MultiplayerFlag;
-
 GameObject* MakeNamed(Scene& scene, const char* name) { return scene.CreateObject(name); }
 
 // A template authored with its own placement, kept when the record gives none.
@@ -41,7 +39,7 @@ struct LoadedLevel {
     LevelController* loader = nullptr;
     GameEngineScript* rules = nullptr;
 
-    explicit LoadedLevel(const LevelConfig& cfg) {
+    explicit LoadedLevel(const LevelConfig& cfg, bool twoPlayers = false) {
         Scene& scene = engine.scene();
         Scene::BuildScope scope(scene);
         spot = scene.CreateObject("ShootPosition");
@@ -51,6 +49,7 @@ struct LoadedLevel {
         GameObject* central = scene.CreateObject("GameEngine");
         loader = central->AddComponent<LevelController>();
         loader->record = cfg;
+        loader->multiplayer = twoPlayers;
         loader->shootPosObject = spot;
         loader->wall = wall;
         loader->cameraPose = poseAnchor;
@@ -119,8 +118,7 @@ TEST(LevelLoading, MissingTemplatesAreLoggedAndSkippedAndTheRestKeepTheirOrderAn
 }
 
 TEST(LevelLoading, EachPlayerOfATwoPlayerMatchKeepsTheirOwnExtraObjects) {
-    MultiplayerFlag two(true);
-    LoadedLevel l(WithExtras());
+    LoadedLevel l(WithExtras(), /*twoPlayers=*/true);
     auto& pl1 = l.loader->extraObjectsPl1;
     auto& pl2 = l.loader->extraObjectsPl2;
     ASSERT_EQ(l.Names(pl2), l.Names(pl1));

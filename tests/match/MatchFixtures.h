@@ -10,13 +10,8 @@
 
 namespace velmora::test {
 
-// Sets the multiplayer flag for one test and puts it back afterwards.
-struct MultiplayerFlag {
-    explicit MultiplayerFlag(bool on) { LevelController::multiplayer = on; }
-    ~MultiplayerFlag() { LevelController::multiplayer = false; }
-};
-
-inline GameEngineScript* MakeRules(Engine& engine, const LevelConfig& cfg) {
+// `twoPlayers`: against the stored opponent, as a multiplayer level request makes it.
+inline GameEngineScript* MakeRules(Engine& engine, const LevelConfig& cfg, bool twoPlayers = false) {
     Scene& scene = engine.scene();
     GameEngineScript* rules = nullptr;
     {
@@ -25,6 +20,7 @@ inline GameEngineScript* MakeRules(Engine& engine, const LevelConfig& cfg) {
         rules = central->AddComponent<GameEngineScript>();
         rules->levelConfig = cfg;
     }
+    if (twoPlayers) rules->SetupPlayers(true);
     return rules;
 }
 

@@ -22,9 +22,11 @@ struct MatchScene {
     ShootoutController* shot = nullptr;
     UIManager* ui = nullptr;
 
-    explicit MatchScene(const LevelConfig& cfg) {
+    // `twoPlayers`: a multiplayer level request, against the stored opponent.
+    explicit MatchScene(const LevelConfig& cfg, bool twoPlayers = false) {
         MatchObjectsDef def;
         def.record = cfg;
+        def.request.multiplayer = twoPlayers;
         {
             Scene::BuildScope scope(engine.scene());
             BuildPitch(engine.scene());

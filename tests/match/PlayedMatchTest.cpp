@@ -3,18 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "game/common/LevelRequest.h"
 #include "game/kick/BallController.h"
 #include "game/match/CameraManager.h"
-#include "game/match/LevelController.h"
+#include "game/match/GameEngineScript.h"
 #include "game/match/MatchAnimations.h"
 #include "game/match/PlayerController.h"
 #include "game/match/PlayerScript.h"
 #include "game/match/ScriptedMatch.h"
 #include "game/match/ShootoutController.h"
+#include "game/pitch/Footballer.h"
+#include "engine/PrefsStore.h"
+#include "game/progression/GConfig.h"
+#include "game/progression/GameDataCustomize.h"
+#include "game/scenes/Stadium.h"
 
 namespace velmora {
 namespace {
@@ -23,12 +30,9 @@ struct Level11 {
     Engine engine;
     ScriptedMatch match{engine};
     explicit Level11(int level = 0) {
-        LevelController::level = level;
-        LevelController::multiplayer = false;
-        EXPECT_TRUE(engine.LoadSceneNow("LevelWorld1"));
+        EXPECT_TRUE(engine.LoadSceneNow("LevelWorld1", LevelRequest{Level(0, level)}));
         EXPECT_TRUE(match.Begin());
     }
-    ~Level11() { LevelController::level = -1; }
     Vec3 BallPosition() const { return PlayerController::instance()->GetBall()->transform().position(); }
 };
 
@@ -38,6 +42,56 @@ MatchAction Swipe(float dx, float h) {
     a.dx = dx;
     a.h = h;
     return a;
+}
+
+// The level scene builds the match its request asks for; without one it plays the
+// world's first level alone.
+TEST(LevelRequests, TheLevelSceneBuildsTheRequestedMatch) {
+    struct Row {
+        const char* what;
+        std::optional<LevelRequest> request;
+        Level expected;
+        int players;
+    } rows[] = {
+        {"no request", std::nullopt, Level(0, 0), 1},
+        {"a single-player level", LevelRequest{Level(0, 6)}, Level(0, 6), 1},
+        {"a two-player match", LevelRequest{Level(0, 3), true}, Level(0, 3), 2},
+        {"a request of another world", LevelRequest{Level(1, 2)}, Level(0, 2), 1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        Engine engine;
+        ASSERT_TRUE(r.request ? engine.LoadSceneNow("LevelWorld1", *r.request) : engine.LoadSceneNow("LevelWorld1"));
+        GameEngineScript* rules = GameEngineScript::instance();
+        ASSERT_NE(rules, nullptr);
+        EXPECT_EQ(rules->levelConfig.GetLevel(), r.expected);
+        EXPECT_EQ(rules->playerCount(), r.players);
+    }
+}
+
+// The kicker wears the shirt the player equipped; a stored shirt the catalogue does not
+// know (an old or damaged save) is worn as the first shirt.
+TEST(LevelRequests, TheKickerWearsTheEquippedShirt) {
+    struct Row {
+        int equipped;
+        int worn;
+    } rows[] = {{7, 7}, {0, 0}, {999, 0}, {-3, 0}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.equipped);
+        PrefsStore store;
+        ScopedPrefs prefs(store);
+        GameDataCustomize::SetEquippedShirt(r.equipped);
+        Engine engine;
+        ASSERT_TRUE(engine.LoadSceneNow("LevelWorld1", LevelRequest{Level(0, 0)}));
+        BuildStadium(engine.scene(), 0);  // the window dresses the scene; headless runs don't
+        const std::string expected = GConfig::Get().GetShirtTexturePath(r.worn);
+        ASSERT_FALSE(expected.empty());
+        GameObject* look = engine.scene().Find("PlayerLook");
+        ASSERT_NE(look, nullptr);
+        auto* figure = look->GetComponentInChildren<Footballer>(true);
+        ASSERT_NE(figure, nullptr);
+        EXPECT_EQ(figure->shirtTexture(), expected);
+    }
 }
 
 TEST(PlayedMatch, TenStraightSwipesIntoAnEmptyGoalPayOneTwoThenThrees) {

@@ -12,6 +12,7 @@
 #include "game/match/InputModeController.h"
 #include "game/match/PlayerScript.h"
 #include "game/match/ShootPositionController.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace velmora {
 namespace {
@@ -104,7 +105,7 @@ TEST(TurnCycle, KickImpulseFollowsTheSwipeAndTheSpotsYaw) {
 TEST(TurnCycle, PowerShotKicksHarderAndFlatter) {
     MatchScene m(Spot(20.0f));
     ASSERT_TRUE(m.Start());
-    m.boosts()->activeBoost = BoostEngine::KBoostPowerShot;
+    m.boosts()->StartBoost(BoostType::KBoostPowerShot, 2);
     float height = 0.0f;
     Subscription s = ShootoutController::OnStartKick.Subscribe([&](float, float h) { height = h; });
     m.shot->SwipeEnd(0.0f, 0.25f, 0.0f, m.shot->kickPower());
@@ -139,7 +140,7 @@ TEST(TurnCycle, ATapDuringAPoseStartsTheNextTurnAtOnce) {
 TEST(TurnCycle, WithTheMultiballATapInFlightSplitsTheBallAndDoesNotStartATurn) {
     MatchScene m(Spot(20.0f));
     ASSERT_TRUE(m.Start());
-    m.boosts()->activeBoost = BoostEngine::KBoostMultiball;
+    m.boosts()->StartBoost(BoostType::KBoostMultiball, 2);
     m.ball()->EnableMultiball(true, false);
     Counter turnStarts(ShootoutController::OnStartTurn);
     m.shot->SwipeEnd(0.0f, 0.2f, 0.0f, m.shot->kickPower());
@@ -230,11 +231,71 @@ TEST(TurnCycle, ATargetOutBeforeTheKickEndsTheTurnWithAPoseAndAfterItChangesNoth
     EXPECT_EQ(m.rules->player().ballsLeft, 7);
 }
 
+// A coach hears the turn cycle in order and can close itself at a turn start, in which
+// case that turn does not start: no swipes, no turn timer.
+TEST(Coaching, ACoachFollowsTheTurnsAndClosingAtATurnStartHoldsThatTurn) {
+    MatchScene m(Spot(20.0f));
+    std::vector<std::string> heard;
+    bool closeNow = false;
+    Subscription starts = ShootoutController::OnCoachStartTurn().Subscribe([&](bool& over) {
+        heard.push_back("start");
+        over = closeNow;
+    });
+    Subscription swipes = ShootoutController::OnCoachSwipe().Subscribe([&] { heard.push_back("swipe"); });
+    Subscription taps = ShootoutController::OnCoachTap().Subscribe([&] { heard.push_back("tap"); });
+    Subscription ends = ShootoutController::OnCoachEndTurn().Subscribe([&] { heard.push_back("end"); });
+
+    ASSERT_TRUE(m.Start());
+    ASSERT_TRUE(m.KickAndWait());
+    EXPECT_EQ(heard, (std::vector<std::string>{"start", "swipe", "end", "start"}));
+
+    closeNow = true;
+    m.ui->runPoseFaceNext = true;
+    m.shot->SwipeEnd(0.0f, 0.2f, 0.0f, m.shot->kickPower());
+    ASSERT_TRUE(m.engine.RunUntil([&] { return m.shot->GetTouchState() == TouchState::DetectTouches; }, 10.0f));
+    m.shot->Touched(Vec2(500.0f, 500.0f));  // skips the pose: the next turn starts at once
+    EXPECT_EQ(heard, (std::vector<std::string>{"start", "swipe", "end", "start", "swipe", "end", "tap", "start"}));
+    m.engine.RunFrames(static_cast<int>(2.0f / FRAME));
+    EXPECT_EQ(m.shot->GetTouchState(), TouchState::IgnoreAllTouches) << "the held turn takes no swipe";
+    EXPECT_FALSE(m.rules->timer().isTimerOn);
+}
+
+// The scene's tutorial follows the turns only once it is armed, and not after it finished.
+TEST(Coaching, TheTutorialCountsTurnEndsOnlyWhileItRuns) {
+    MatchScene m(Spot(20.0f));
+    TutorialController* tut = nullptr;
+    {
+        Scene::BuildScope scope(m.engine.scene());
+        GameObject* host = m.engine.scene().CreateObject("Tutorial");
+        host->tag = "tutorial";
+        tut = host->AddComponent<TutorialController>();
+        tut->SetEnabled(false);  // a level scene's tutorial waits to be run
+    }
+    ASSERT_TRUE(m.Start());
+    ASSERT_TRUE(m.KickAndWait());
+    EXPECT_EQ(tut->stepCounter, 0);
+    EXPECT_EQ(TutorialController::Running(), nullptr);
+
+    TutorialController::RunTutorial(TutorialController::Phase::BoostIntro, BoostType::KBoostFreeze);
+    EXPECT_EQ(tut->phaseToRun, TutorialController::Phase::BoostIntro);
+    EXPECT_EQ(tut->boostType, BoostType::KBoostFreeze);
+    m.engine.RunFrames(1);
+    EXPECT_EQ(TutorialController::Running(), tut);
+    ASSERT_TRUE(m.KickAndWait());
+    ASSERT_TRUE(m.KickAndWait());
+    EXPECT_EQ(tut->stepCounter, 2);
+
+    TutorialController::TutorialFinished();
+    EXPECT_EQ(TutorialController::Running(), nullptr);
+    EXPECT_FALSE(tut->gameObject().activeSelf());
+    ASSERT_TRUE(m.KickAndWait());
+    EXPECT_EQ(tut->stepCounter, 2);
+}
+
 TEST(TwoPlayerTurns, TheOpponentsTurnsBlockSwipesAndKickTheirOwnBall) {
-    test::MultiplayerFlag two(true);
     LevelConfig cfg = Spot(20.0f);
     cfg.balls = 4;  // two each
-    MatchScene m(cfg);
+    MatchScene m(cfg, /*twoPlayers=*/true);
     PlayerController* pc = PlayerController::instance();
     ASSERT_TRUE(pc->ball2 && pc->playerModel2) << "the opponent gets a kicker and ball of their own";
     ASSERT_TRUE(m.Start());
@@ -307,6 +368,20 @@ TEST(Endless, SpotsWalkTheGridAndTheRoundEndsWithAPose) {
         }
     }
     EXPECT_EQ(grid->round(), 1);
+}
+
+// The opponent kicks with copies of the kicker and the ball, which stand on the same spot
+// as the local player's, whatever the spot's offset and turn.
+TEST(TwoPlayers, TheOpponentsKickerAndBallStandOnTheSameSpot) {
+    LevelConfig cfg = Spot(24.0f, 12.0f);
+    cfg.shootPosition.x = 3.0f;
+    MatchScene m(cfg, /*twoPlayers=*/true);
+    PlayerController* players = PlayerController::instance();
+    ASSERT_TRUE(players->ball2 && players->playerModel2);
+    auto near = [](const Vec3& a, const Vec3& b) { return glm::length(a - b) < 1e-3f; };
+    EXPECT_TRUE(near(players->ball2->transform().position(), players->ball->transform().position()));
+    EXPECT_TRUE(near(players->playerModel2->transform().position(), players->playerModel->transform().position()));
+    EXPECT_NEAR(players->ball->transform().position().z, 24.0f, 1.0f);
 }
 
 }  // namespace

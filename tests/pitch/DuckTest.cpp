@@ -6,6 +6,7 @@
 #include "engine/Collider.h"
 #include "engine/Collision.h"
 #include "engine/ParticleSystem.h"
+#include "game/common/BoostType.h"
 #include "game/online/SomeMediator.h"
 #include "game/pitch/Collectible.h"
 #include "game/pitch/CollectibleGift.h"
@@ -13,7 +14,6 @@
 #include "game/pitch/DuckMove.h"
 #include "game/pitch/DuckTarget.h"
 #include "game/pitch/PointEffect.h"
-#include "game/progression/BoostType.h"
 #include "game/progression/GameData.h"
 #include "game/scenes/PitchObjects.h"
 
@@ -152,7 +152,7 @@ TEST(CourierDuck, TheFreezeBoostStopsItInTheAir) {
     DuckScene s(true);
     s.NextTurn();
     s.Run(0.3f);
-    BoostEngine::OnUseBoost.Invoke(BoostEngine::KBoostFreeze);
+    BoostEngine::OnUseBoost.Invoke(BoostType::KBoostFreeze);
     EXPECT_TRUE(s.duck->frozen);
     const Vec3 at = s.duck->transform().position();
     s.Run(1.0f);

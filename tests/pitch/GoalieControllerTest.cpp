@@ -5,6 +5,7 @@
 #include "PitchFixture.h"
 #include "engine/Animator.h"
 #include "engine/MeshRenderer.h"
+#include "game/pitch/Footballer.h"
 #include "game/pitch/GoalieController.h"
 #include "game/pitch/GoalieModifier.h"
 #include "game/pitch/GoalieRootMotionController.h"
@@ -73,11 +74,11 @@ TEST(GoalieSaveStart, TheSaveStartsAfterTheReactionDelay) {
 TEST(GoalieSaveStart, AFrozenKeeperDecidesButStaysPutAndIsResetAsUsual) {
     KeeperScene k(0);
     const Vec3 start = k.goalie->transform().position();
-    k.UseBoost(BoostEngine::KBoostFreeze);
+    k.UseBoost(BoostType::KBoostFreeze);
     k.NextTurn();
     ASSERT_TRUE(k.goalie->isFrozen());
     EXPECT_FALSE(k.animator().enabled());
-    const Color tint = k.goalie->outlook->meshRenderer->materials[0].color();
+    const Color tint = k.goalie->outlook->figure->tint();
     EXPECT_FLOAT_EQ(tint.r, 0.56f);
     EXPECT_NE(k.scene().Find(PitchTemplates::FREEZE_ELECTRIC), nullptr);
 
@@ -91,11 +92,11 @@ TEST(GoalieSaveStart, AFrozenKeeperDecidesButStaysPutAndIsResetAsUsual) {
     k.EndTurn();
     EXPECT_EQ(k.goalie->horizMovement, GoalieScript::HorizontalMovement::Middle);
     // The boost has run out by the next turn start: the keeper thaws.
-    k.UseBoost(0);
+    k.StopBoosts();
     k.StartTurn();
     EXPECT_FALSE(k.goalie->isFrozen());
     EXPECT_TRUE(k.animator().enabled());
-    EXPECT_EQ(k.goalie->outlook->meshRenderer->materials[0].color(), Color::White());
+    EXPECT_EQ(k.goalie->outlook->figure->tint(), Color::White());
 }
 
 TEST(GoalieSaveStart, TheEndOfTheTurnPutsTheKeeperBack) {
@@ -147,7 +148,7 @@ TEST(GoalieLook, ShirtOfTheLevelOrAPlainOneWhenMissing) {
     ASSERT_NE(look, nullptr);
     look->shirtTextureFiles = {"a.png", "missing.png", "c.png"};
     look->SetLevel(1);
-    EXPECT_EQ(look->meshRenderer->materials[1].mainTexture(), "");
+    EXPECT_EQ(look->figure->shirtTexture(), "");
 }
 
 }  // namespace

@@ -59,7 +59,9 @@ struct PitchScene {
         EndTurn();
         StartTurn();
     }
-    void UseBoost(int kind) { boosts->activeBoost = kind; }
+    // The boost runs its full count from now, as if used before this turn's kick.
+    void UseBoost(BoostType kind) { boosts->StartBoost(kind, boosts->GetMaxBoostTurns(kind)); }
+    void StopBoosts() { boosts->remainingBoostTurnsPl1 = {}; }
 
     // A ball of real size, tagged as the game tags it.
     GameObject* Ball(const Vec3& at, const Vec3& velocity = Vec3(0.0f), bool gravity = true) {

@@ -169,7 +169,7 @@ TEST(Target, FreezeHoldsAMovingTargetFromOneTurnStartToTheNext) {
     s.StartTurn();
     s.Run(0.5f);
     const Vec3 held = moving->target->transform().position();
-    s.UseBoost(BoostEngine::KBoostFreeze);
+    s.UseBoost(BoostType::KBoostFreeze);
     s.NextTurn();
     // Same place as last turn; the freeze look comes a moment later.
     EXPECT_EQ(moving->target->transform().position(), held);
@@ -185,7 +185,7 @@ TEST(Target, FreezeHoldsAMovingTargetFromOneTurnStartToTheNext) {
     s.Hit(moving, s.Ball(Vec3(0.0f, 9.0f, 9.0f), Vec3(0.0f), false));
     EXPECT_EQ(s.player().score, 8);
 
-    s.UseBoost(0);
+    s.StopBoosts();
     s.NextTurn();
     EXPECT_FALSE(moving->frozen);
     EXPECT_EQ(moving->targetRenderer->material().color(), Color::White());

@@ -6,6 +6,7 @@
 #include "engine/Collider.h"
 #include "engine/MeshRenderer.h"
 #include "game/kick/CollisionManager.h"
+#include "game/pitch/Footballer.h"
 #include "game/pitch/HumanWallScript.h"
 #include "game/pitch/WallCreator.h"
 #include "game/scenes/PitchObjects.h"
@@ -76,15 +77,15 @@ TEST(Wall, TheJumpLiftsEveryDefenderAndLandsThem) {
 TEST(Wall, FrozenDefendersIgnoreTheJumpForTheWholeTurn) {
     WallScene w(3);
     w.StartTurn();
-    w.UseBoost(BoostEngine::KBoostFreeze);
+    w.UseBoost(BoostType::KBoostFreeze);
     w.NextTurn();
     for (HumanWallScript* d : w.defenders()) {
         EXPECT_TRUE(d->frozen);
         EXPECT_FALSE(d->animator->enabled());
-        EXPECT_FLOAT_EQ(d->mrenderer->material().color().r, 0.56f);
+        EXPECT_FLOAT_EQ(d->figure->tint().r, 0.56f);
     }
     // The boost ending inside the turn changes nothing until the next turn start.
-    w.UseBoost(0);
+    w.StopBoosts();
     w.Kick(0.0f, 0.3f);
     for (int i = 0; i < 90; ++i) {
         w.Frame();
@@ -93,7 +94,7 @@ TEST(Wall, FrozenDefendersIgnoreTheJumpForTheWholeTurn) {
     w.NextTurn();
     for (HumanWallScript* d : w.defenders()) {
         EXPECT_FALSE(d->frozen);
-        EXPECT_EQ(d->mrenderer->material().color(), Color::White());
+        EXPECT_EQ(d->figure->tint(), Color::White());
     }
     w.Kick(0.0f, 0.3f);
     w.Run(0.7f);

@@ -5,15 +5,15 @@
 #include <chrono>
 #include <vector>
 
+#include "ProgressionFixture.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "game/common/TolvanePrefs.h"
 #include "game/match/MatchPlayerData.h"
 #include "game/progression/EnergyManager.h"
 #include "game/progression/GameData.h"
 #include "game/progression/GameDataCustomize.h"
 #include "game/progression/PlayerPrefUtils.h"
-#include "game/progression/TolvanePrefs.h"
-#include "ProgressionFixture.h"
 
 namespace velmora {
 namespace {

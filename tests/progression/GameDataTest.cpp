@@ -2,15 +2,15 @@
 // the rules callers rely on, and the registration for cloud sync.
 #include <gtest/gtest.h>
 
+#include "ProgressionFixture.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "game/common/TolvanePrefs.h"
 #include "game/online/GameDataSync.h"
 #include "game/progression/GameData.h"
 #include "game/progression/GameDataCustomize.h"
 #include "game/progression/GameInitializer.h"
 #include "game/progression/PlayerPrefUtils.h"
-#include "game/progression/TolvanePrefs.h"
-#include "ProgressionFixture.h"
 
 namespace velmora {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "game/match/LevelConfig.h"
+#include "game/progression/LevelConfig.h"
 #include "game/progression/LevelManager.h"
 
 namespace velmora {

@@ -7,10 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Log.h"
-#include "game/progression/PlayerPrefUtils.h"
-#include "game/progression/TolvanePrefs.h"
 #include "ProgressionFixture.h"
+#include "engine/Log.h"
+#include "game/common/TolvanePrefs.h"
+#include "game/progression/PlayerPrefUtils.h"
 
 namespace velmora {
 namespace {

@@ -5,20 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "ProgressionFixture.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "game/common/TolvanePrefs.h"
 #include "game/online/IGameCenter.h"
 #include "game/online/IMessageCreator.h"
 #include "game/online/SyncService.h"
-#include "game/match/LevelController.h"
 #include "game/progression/GameData.h"
 #include "game/progression/LevelManager.h"
 #include "game/progression/MessageStore.h"
 #include "game/progression/ResourceManager.h"
 #include "game/progression/StatsCollector.h"
-#include "game/progression/TolvanePrefs.h"
 #include "game/services/IAnalytics.h"
-#include "ProgressionFixture.h"
 
 namespace velmora {
 namespace {
@@ -288,10 +287,7 @@ TEST_F(ProgressionRules, TheMenusShowStarsMissingTheGridMarkerAndTheLevelScene) 
     for (const Row& r : rows) EXPECT_EQ(LevelManager::GetProgressCell(r.progress), r.cell) << r.progress;
 
     EXPECT_EQ(LevelManager::GetLevelScene(Level(2, 5)), "LevelWorld3");
-    EXPECT_EQ(LevelController::level, 5);
     EXPECT_EQ(LevelManager::GetLevelScene(Level::Endless()), "LevelWorld2");
-    EXPECT_EQ(LevelController::level, 100);
-    LevelController::level = -1;
 }
 
 TEST_F(ProgressionRules, SyncRegistersEveryConfiguredLevel) {

@@ -186,5 +186,28 @@ TEST_F(Screenshots, BadFlagsAreRefusedWithAReason) {
     }
 }
 
+// Without --seed every launch draws differently, and the log names the seed so that
+// --seed plays the same draws again.
+TEST_F(Screenshots, EachLaunchLogsItsSeedAndOnlyAGivenSeedRepeats) {
+    auto seedOf = [&](const std::string& args, const std::string& name) {
+        fs::path log = dir_ / (name + ".log");
+        std::string cmd = Quote(std::string(VELMORA_BIN_DIR) + "/velmora") + " --level 1-11 --size 90x160 --data-dir " +
+                          Quote((dir_ / "data").string()) + " --screenshot " +
+                          Quote((dir_ / (name + ".png")).string()) + " --frames 1 " + args + " > " +
+                          Quote(log.string()) + " 2>&1";
+        EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+        std::ifstream in(log);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string mark = "random seed ";
+        size_t at = text.find(mark);
+        if (at == std::string::npos) return std::string("none: ") + text;
+        return text.substr(at + mark.size(), text.find(' ', at + mark.size()) - at - mark.size());
+    };
+    const std::string first = seedOf("", "a"), second = seedOf("", "b");
+    EXPECT_EQ(first.find("none"), std::string::npos) << first;
+    EXPECT_NE(first, second);
+    EXPECT_EQ(seedOf("--seed " + first, "c"), first);
+}
+
 }  // namespace
 }  // namespace velmora

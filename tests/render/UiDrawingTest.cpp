@@ -2,8 +2,7 @@
 // Xvfb in scripts/test): filled images, texts, fades.
 #include <gtest/gtest.h>
 
-#include <GL/glew.h>
-#include <SDL.h>
+#include <algorithm>
 
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
@@ -11,57 +10,27 @@
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "engine/Texture.h"
 #include "render/GlRenderer.h"
+#include "render/GlContext.h"
 
 namespace velmora {
 namespace {
 
 constexpr int W = 240, H = 240;
 
-class UiDrawing : public ::testing::Test {
+class UiDrawing : public GlContext<W, H> {
 protected:
     void SetUp() override {
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-        window_ = SDL_CreateWindow("ui test", 0, 0, W, H, SDL_WINDOW_OPENGL);
-        ASSERT_NE(window_, nullptr) << SDL_GetError();
-        context_ = SDL_GL_CreateContext(window_);
-        ASSERT_NE(context_, nullptr) << SDL_GetError();
-        glewExperimental = GL_TRUE;
-        ASSERT_EQ(glewInit(), static_cast<GLenum>(GLEW_OK));
-        glGetError();
-        renderer_ = std::make_unique<GlRenderer>();
-        ASSERT_TRUE(renderer_->ok());
-        renderer_->SetViewport(W, H);
-        engine_ = std::make_unique<Engine>();
-        engine_->input().SetScreenSize(Vec2(W, H));
-        engine_->SetRenderBackend(renderer_.get());
+        GlContext::SetUp();
         canvas_ = engine_->scene().CreateObject("Canvas");
         canvas_->AddComponent<Canvas>();
-    }
-    void TearDown() override {
-        engine_.reset();
-        renderer_.reset();
-        if (context_) SDL_GL_DeleteContext(context_);
-        if (window_) SDL_DestroyWindow(window_);
-        SDL_Quit();
     }
 
     GameObject* Node(const char* name, Vec2 centre, Vec2 size) {
         GameObject* o = engine_->scene().CreateObject(name, &canvas_->transform());
         o->AddComponent<RectTransform>()->SetAnchored(Vec2(0.0f), centre, size);
         return o;
-    }
-    // One frame, read back; (x, y) from the bottom-left like the screen.
-    void Draw() {
-        engine_->Frame(Engine::HEADLESS_FRAME_TIME);
-        pixels_ = renderer_->ReadPixels();
-    }
-    Color At(int x, int y) const {
-        const uint8_t* p = &pixels_[(static_cast<size_t>(H - 1 - y) * W + x) * 4];
-        return Color::FromBytes(p[0], p[1], p[2]);
     }
     // Share of pixels in the rectangle brighter than grey.
     float Lit(int x0, int y0, int x1, int y1) const {
@@ -71,12 +40,7 @@ protected:
         return static_cast<float>(lit) / static_cast<float>(n);
     }
 
-    SDL_Window* window_ = nullptr;
-    SDL_GLContext context_ = nullptr;
-    std::unique_ptr<GlRenderer> renderer_;
-    std::unique_ptr<Engine> engine_;
     GameObject* canvas_ = nullptr;
-    std::vector<uint8_t> pixels_;
 };
 
 TEST_F(UiDrawing, RadialFillsSweepFromTheirOriginInTheirDirection) {
@@ -136,6 +100,52 @@ TEST_F(UiDrawing, ANewTextLineLeavesTheLineBeforeItAlone) {
     Draw();
     EXPECT_NEAR(Lit(5, 160, 235, 200), before, before * 0.1f) << "the wide line changed when a new one appeared";
     EXPECT_GT(Lit(5, 40, 235, 80), 0.0f) << "the new line shows";
+}
+
+// A sliced picture keeps its corners at their size however big the image is: a rounded
+// panel stays round at the corners and full along the edges.
+TEST_F(UiDrawing, ASlicedPanelKeepsItsCornersAndFillsItsEdges) {
+    TextureRegistry::Register("test/rounded", [] {
+        Texture t(32, 32, Color::White());
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                float dx = std::max({12.0f - x, x - 19.0f, 0.0f}), dy = std::max({12.0f - y, y - 19.0f, 0.0f});
+                if (dx * dx + dy * dy > 144.0f) t.SetPixel(x, y, Color::Clear());
+            }
+        return t;
+    });
+    Image* img = Node("Panel", Vec2(120, 120), Vec2(200, 100))->AddComponent<Image>();
+    img->sprite = "test/rounded";
+    img->type = Image::Type::Sliced;
+    img->border = Vec4(12.0f);
+    Draw();
+    EXPECT_LT(At(21, 71).r, 0.2f) << "the bottom-left corner is cut round";
+    EXPECT_GT(At(120, 72).r, 0.9f) << "the bottom edge is filled";
+    EXPECT_GT(At(21, 120).r, 0.9f) << "the left edge is filled";
+    EXPECT_GT(At(32, 82).r, 0.9f) << "inside the corner's curve";
+    img->type = Image::Type::Simple;
+    Draw();
+    EXPECT_LT(At(25, 75).r, 0.2f) << "stretched whole, the corner grows with the image";
+}
+
+// An outlined label is ringed in its outline colour; its shadow falls below it.
+TEST_F(UiDrawing, OutlineAndShadowSurroundTheText) {
+    Text* t = Node("Label", Vec2(120, 120), Vec2(230, 80))->AddComponent<Text>();
+    t->text = "I";
+    t->fontSize = 60;
+    t->alignment = TextAnchor::MiddleCenter;
+    t->color = Color(0, 0, 0, 1);
+    Draw();
+    const float plain = Lit(0, 0, W, H);
+    t->outlineColor = Color::White();
+    t->outlineWidth = 3.0f;
+    Draw();
+    EXPECT_GT(Lit(0, 0, W, H), plain + 0.001f) << "the outline lights a ring round the black glyph";
+    t->outlineColor = Color::Clear();
+    t->shadowColor = Color::White();
+    t->shadowOffset = Vec2(0.0f, -40.0f);
+    Draw();
+    EXPECT_GT(Lit(0, 0, W, 110), Lit(0, 130, W, H)) << "the shadow falls below";
 }
 
 }  // namespace

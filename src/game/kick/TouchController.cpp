@@ -7,8 +7,6 @@
 #include "engine/EventSystem.h"
 #include "game/common/TolvaneLogger.h"
 #include "game/kick/ISwipeRenderer.h"
-#include "game/match/GameEngineScript.h"
-#include "game/match/ShootoutController.h"
 
 namespace velmora {
 
@@ -18,12 +16,13 @@ float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
 TouchController::TouchController() { swipeSamples.reserve(256); }
 
-// The renderer is found again on the copy's own object before its first frame.
+// The renderer is found again on the copy's own object before its first frame; the
+// copy's listeners subscribe to it afresh.
 TouchController::TouchController(const TouchController& other)
     : Behaviour<TouchController>(other),
       swipeStart(other.swipeStart),
       swipeEnd(other.swipeEnd),
-      shootoutController(other.shootoutController) {
+      touchState(other.touchState) {
     swipeSamples.reserve(256);
 }
 
@@ -33,12 +32,8 @@ bool TouchController::OverInterfaceControl(Vec2, int fingerId) {
     return fingerId < 0 ? es->IsPointerOverGameObject() : es->IsPointerOverGameObject(fingerId);
 }
 
-void TouchController::RemapReferences(const ReferenceMap& map) { map.Remap(shootoutController); }
-
 void TouchController::Start() {
     swipeRenderer = gameObject().GetComponent<ISwipeRenderer>();
-    if (!shootoutController)
-        if (GameEngineScript* g = GameEngineScript::instance()) shootoutController = g->GetShootoutController();
     touchEnabled = true;
 }
 
@@ -56,9 +51,7 @@ bool TouchController::IsTapping() {
 
 void TouchController::Update() {
     if (!touchEnabled) return;
-    ShootoutController* sc = shootoutController.Get();
-    if (!sc) return;
-    TouchState state = sc->GetTouchState();
+    const TouchState state = touchState;
     if (state != TouchState::DetectSwipes) {
         // Leaving swipe mode mid-swipe drops the swipe without a kick.
         if (swiping) DropSwipe();
@@ -99,7 +92,6 @@ void TouchController::DropSwipe() {
 
 void TouchController::DetectTouchSwipes() {
     const Input& in = engine().input();
-    ShootoutController* sc = shootoutController.Get();
     float dt = time().deltaTime();
     for (const Touch& t : in.touches()) {
         switch (t.phase) {
@@ -111,7 +103,7 @@ void TouchController::DetectTouchSwipes() {
                 break;
             case TouchPhase::Moved:
                 if (!swiping) break;
-                if (!swipeSamples.empty() && sc) sc->SwipeMove(t.position - swipeSamples.back());
+                if (!swipeSamples.empty()) onSwipeMove_.Raise(t.position - swipeSamples.back());
                 swipetime += dt;
                 swipeSamples.push_back(t.position);
                 break;
@@ -130,14 +122,13 @@ void TouchController::DetectTouchSwipes() {
 
 void TouchController::DetectMouseSwipes() {
     const Input& in = engine().input();
-    ShootoutController* sc = shootoutController.Get();
     Vec2 pointer = in.mousePosition();
     if (in.GetMouseButton(0)) {
         if (!swiping) {
             if (OverInterfaceControl(pointer, -1)) return;
             BeginSwipe(pointer);
-        } else if (!swipeSamples.empty() && sc) {
-            sc->SwipeMove(pointer - swipeSamples.back());
+        } else if (!swipeSamples.empty()) {
+            onSwipeMove_.Raise(pointer - swipeSamples.back());
         }
         swipeEnd = pointer;
         swipetime += time().deltaTime();
@@ -150,17 +141,15 @@ void TouchController::DetectMouseSwipes() {
 
 void TouchController::DetectTaps() {
     const Input& in = engine().input();
-    ShootoutController* sc = shootoutController.Get();
-    if (!sc) return;
     if (editorMode) {
         // In the editor a tap is the button's release, on a device the finger's touch-down.
-        if (in.GetMouseButtonUp(0) && !OverInterfaceControl(in.mousePosition(), -1)) sc->Touched(in.mousePosition());
+        if (in.GetMouseButtonUp(0) && !OverInterfaceControl(in.mousePosition(), -1)) onTap_.Raise(in.mousePosition());
         return;
     }
     for (const Touch& t : in.touches()) {
         if (t.phase != TouchPhase::Began) continue;
         if (OverInterfaceControl(t.position, t.fingerId)) return;
-        sc->Touched(t.position);
+        onTap_.Raise(t.position);
     }
 }
 
@@ -169,7 +158,7 @@ void TouchController::DoSwipe() {
     float rawcurve = 0.0f;
     float curve = CalculateSwipeCurve(rawcurve);
     float directionX = CalculateAngle(rawcurve);
-    if (ShootoutController* sc = shootoutController.Get()) sc->SwipeEnd(directionX, height, curve, sc->kickPower());
+    onSwipe_.Raise(directionX, height, curve);
     swipeSamples.clear();
 }
 

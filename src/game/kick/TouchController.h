@@ -1,19 +1,26 @@
-// TouchController: turns the finger (or the editor's mouse) into the shot controller's
-// two inputs: a swipe, measured into (directionX, height, curve) and kicked with the
-// controller's fixed power, and a tap. Only the swipe's geometry shapes the kick:
-// its rise gives the height, its bow the curl, its overall angle (corrected by the bow)
-// the direction. Speed and duration play no part.
+// TouchController: turns the finger (or the editor's mouse) into the turn's two inputs:
+// a swipe, measured into (directionX, height, curve), and a tap. Only the swipe's
+// geometry shapes the kick: its rise gives the height, its bow the curl, its overall
+// angle (corrected by the bow) the direction. Speed and duration play no part.
+// The shot controller above says which input counts (touchState) and listens to
+// OnSwipe, OnSwipeMove and OnTap.
 #pragma once
 
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/EngineMath.h"
+#include "engine/Signal.h"
 
 namespace velmora {
 
 class ISwipeRenderer;
-class ShootoutController;
+
+enum class TouchState {
+    IgnoreAllTouches = 0,  // no input
+    DetectSwipes = 1,      // a swipe kicks
+    DetectTouches = 2,     // a tap skips the wait for the next turn, or acts on the ball in flight
+};
 
 class TouchController : public Behaviour<TouchController> {
 public:
@@ -33,7 +40,15 @@ public:
     bool swiping = false;
     float swipetime = 0.0f;
     std::vector<Vec2> swipeSamples;
-    Handle<ShootoutController> shootoutController;
+    // Which input the turn takes now; the shot controller keeps it up to date.
+    TouchState touchState = TouchState::IgnoreAllTouches;
+
+    // A finished swipe long enough to kick: directionX, height, curve.
+    Sink<float, float, float> OnSwipe() { return onSwipe_; }
+    // The finger moved by this many pixels during a swipe.
+    Sink<Vec2> OnSwipeMove() { return onSwipeMove_; }
+    // A tap away from any interface control, in screen pixels.
+    Sink<Vec2> OnTap() { return onTap_; }
 
     // True in a frame in which a tap happened away from any interface control.
     static bool IsTapping();
@@ -55,9 +70,12 @@ public:
     TouchController(const TouchController& other);
     void Start() override;
     void Update() override;
-    void RemapReferences(const ReferenceMap& map) override;
 
 private:
+    Signal<float, float, float> onSwipe_;
+    Signal<Vec2> onSwipeMove_;
+    Signal<Vec2> onTap_;
+
     void DetectTouchSwipes();
     void DetectMouseSwipes();
     void DetectTaps();

@@ -1,9 +1,9 @@
 #include "game/localization/LanguageController.h"
 
 #include "game/common/TolvaneLogger.h"
+#include "game/common/TolvanePrefs.h"
 #include "game/localization/CultureData.h"
 #include "game/localization/MyLocalization.h"
-#include "game/progression/TolvanePrefs.h"
 
 namespace velmora {
 namespace {

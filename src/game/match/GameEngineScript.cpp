@@ -3,14 +3,16 @@
 #include "game/boosts/BoostEngine.h"
 #include "game/match/LevelController.h"
 #include "game/match/MatchPlayerData.h"
+#include "game/match/PlayerController.h"
 #include "game/match/ShootoutController.h"
 #include "game/multiplayer/MatchRecorder.h"
 
 namespace velmora {
 
 void GameEngineScript::OnSingletonCreate() {
-    if (LevelController* lc = levelController()) levelConfig = lc->GetCurrent();
-    SetupPlayers(LevelController::multiplayer);
+    LevelController* lc = levelController();
+    if (lc) levelConfig = lc->GetCurrent();
+    SetupPlayers(lc && lc->multiplayer);
 }
 
 void GameEngineScript::SetupPlayers(bool multiplayer) {
@@ -40,6 +42,16 @@ void GameEngineScript::SetupPlayers(bool multiplayer) {
 
 void GameEngineScript::Start() {
     _boostEngine = GetComponent<BoostEngine>();
+    if (BoostEngine* be = boostEngine()) {
+        be->excludedBoosts = levelConfig.excludedBoosts;
+        // The boost engine sits below the match: the match hands it its moments.
+        Listen(OnHatTrickUpdated, [this](int count) {
+            if (BoostEngine* b = boostEngine()) b->HandleOnHatTrick(count);
+        });
+        Listen(PlayerController::OnSwitchPlayer, [this] {
+            if (BoostEngine* b = boostEngine()) b->HandleOnSwitchPlayer();
+        });
+    }
     turnTimer = TurnTimer(levelConfig.turnTimeSec);
     player().previousBest = MatchPlayerData::LevelHighScore(levelConfig.GetLevel());
     if (!isMultiplayer()) {
@@ -68,7 +80,7 @@ const GameEngineScript::Player& GameEngineScript::player() const {
 
 void GameEngineScript::SetStartingPlayer(int index) {
     startingPlayerIndex = index;
-    if (BoostEngine* be = boostEngine()) be->activePlayer = player().playerId;
+    if (BoostEngine* be = boostEngine()) be->SetActivePlayer(player().playerId);
     OnStartingPlayerSet.Invoke();
 }
 
@@ -80,7 +92,7 @@ BoostEngine* GameEngineScript::boostEngine() const {
 ShootoutController* GameEngineScript::GetShootoutController() const { return GetComponent<ShootoutController>(); }
 
 bool GameEngineScript::isHatTricksEnabled() const {
-    for (int kind = BoostEngine::KBoostStopWind; kind <= BoostEngine::KBoostGiantball; ++kind)
+    for (int kind = 1; kind <= BoostEngine::BOOST_KINDS; ++kind)
         if (MatchPlayerData::GetBoosts(kind) != -1) return true;
     return false;
 }
@@ -223,7 +235,7 @@ void GameEngineScript::EndTurn() {
     _turn += 1;
     if (BoostEngine* be = boostEngine()) {
         be->Reset();
-        be->activePlayer = player().playerId;
+        be->SetActivePlayer(player().playerId);
     }
 }
 

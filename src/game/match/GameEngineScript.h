@@ -9,11 +9,11 @@
 
 #include "engine/EngineMath.h"
 #include "engine/Event.h"
+#include "game/common/MysteryBoxItem.h"
 #include "game/common/Singleton.h"
-#include "game/match/LevelConfig.h"
 #include "game/match/StarCalc.h"
 #include "game/match/TurnTimer.h"
-#include "game/pitch/MysteryBoxItem.h"
+#include "game/progression/LevelConfig.h"
 
 namespace velmora {
 

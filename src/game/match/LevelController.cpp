@@ -3,21 +3,27 @@
 #include "engine/Scene.h"
 #include "game/common/TolvaneLogger.h"
 #include "game/match/MatchPlayerData.h"
-#include "game/pitch/PitchLevelSetup.h"
-#include "game/tutorial/TutorialController.h"
 
 namespace velmora {
 
+namespace {
+LevelController::PitchSetup& Pitch() {
+    static LevelController::PitchSetup setup;
+    return setup;
+}
+}  // namespace
+
+bool LevelController::RegisterPitchSetup(const PitchSetup& setup) {
+    Pitch() = setup;
+    return true;
+}
+
 LevelConfig LevelController::GetCurrent() {
-    if (level != -1) currentLevel = level;
     if (record) return *record;
     return MatchPlayerData::LevelRecord(Level(currentWorld, currentLevel));
 }
 
-void LevelController::Awake() {
-    LoadLevel();
-    if (runTutorial) TutorialController::RunTutorial(TutorialController::Phase::StartGame, BoostType::KBoostStopWind);
-}
+void LevelController::Awake() { LoadLevel(); }
 
 void LevelController::LoadLevel() {
     LevelConfig cfg = GetCurrent();
@@ -29,7 +35,8 @@ void LevelController::LoadLevel() {
         spot->transform().SetRotation(Euler(0.0f, cfg.shootRotationY, 0.0f));
     }
 
-    PitchLevelSetup::CreateTargets(scene(), target, cfg, multiplayer);
+    const PitchSetup& pitch = Pitch();
+    if (pitch.createTargets) pitch.createTargets(scene(), target, cfg, multiplayer);
 
     if (GameObject* w = wall.Get()) {
         w->SetActive(cfg.defenderCount > 0);
@@ -41,7 +48,8 @@ void LevelController::LoadLevel() {
 
     if (cfg.enableGoalie) {
         if (engine().resources().HasTemplate("GoalieContainer")) {
-            PitchLevelSetup::SetUpGoalie(scene().Instantiate("GoalieContainer"), cfg);
+            GameObject* goalie = scene().Instantiate("GoalieContainer");
+            if (pitch.setUpGoalie) pitch.setUpGoalie(goalie, cfg);
         } else {
             TolvaneLogger::Warning("Error instantiating level prefab GoalieContainer");
         }
@@ -70,7 +78,7 @@ void LevelController::LoadLevel() {
         if (obj) extraObjectsPl1.push_back(obj);
     }
 
-    PitchLevelSetup::SetUpSegments(scene(), cfg);
+    if (pitch.setUpSegments) pitch.setUpSegments(scene(), cfg);
     if (multiplayer) CloneExtraObjects();
 
     if (GameObject* cam = cameraPose.Get()) cam->transform().SetRotation(Euler(cfg.cameraPoseRotation));

@@ -5,22 +5,30 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
-#include "game/match/LevelConfig.h"
+#include "game/progression/LevelConfig.h"
 
 namespace velmora {
 
 class LevelController : public Behaviour<LevelController> {
 public:
-    // Describe the next match; they keep their values across scene loads.
-    static inline int level = -1;  // -1: play the scene's own currentLevel
-    static inline bool runTutorial = false;
-    static inline bool multiplayer = false;
+    // The pitch objects a record places (targets, the keeper's skill, goal segments) belong
+    // to the pitch, which sits above the match and registers how to set them up.
+    struct PitchSetup {
+        void (*createTargets)(Scene&, std::string_view targetTemplate, const LevelConfig&, bool multiplayer) = nullptr;
+        void (*setUpGoalie)(GameObject* container, const LevelConfig&) = nullptr;
+        void (*setUpSegments)(Scene&, const LevelConfig&) = nullptr;
+    };
+    static bool RegisterPitchSetup(const PitchSetup& setup);
 
+    // The match this scene was built for (from the scene's level request).
     int currentLevel = 0;
     int currentWorld = 0;
+    bool multiplayer = false;
+    bool runTutorial = false;
     Handle<GameObject> shootPosObject;
     Handle<GameObject> wall;
     Handle<GameObject> cameraPose;

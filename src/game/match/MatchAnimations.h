@@ -22,9 +22,14 @@ struct MatchAnimations {
     static Vec3 KickPlantPosition() { return Vec3(0.42f, 0.0f, 0.3f); }
     static constexpr float FOLLOW_THROUGH = 0.2f;
 
-    // The kicking view, in the shooting spot's space: behind and above the ball, facing the goal.
-    static Vec3 KickViewPosition() { return Vec3(0.0f, 1.8f, 4.5f); }
-    static Vec3 KickViewAngles() { return Vec3(8.0f, 180.0f, 0.0f); }
+    // The kicking view, in the shooting spot's space: low behind the ball and a little to
+    // its right, turned so the goal sits right of centre and the kicker, at the left edge,
+    // hides none of the goal mouth or the wall.
+    static Vec3 KickViewPosition() { return Vec3(-0.6f, 1.5f, 4.5f); }
+    static Vec3 KickViewAngles() { return Vec3(3.5f, 174.5f, 0.0f); }
+    // The view's angles: at least this wide across (portrait), at least this tall (landscape).
+    static constexpr float KICK_VIEW_WIDTH_DEGREES = 27.0f;
+    static constexpr float KICK_VIEW_HEIGHT_DEGREES = 34.0f;
     // Where the fly-in starts: high over the stand behind the spot, looking down the pitch.
     static Vec3 IntroStartPosition() { return Vec3(7.0f, 9.0f, 16.0f); }
     static Vec3 IntroStartAngles() { return Vec3(24.0f, 205.0f, 0.0f); }

@@ -1,9 +1,9 @@
 #include "game/match/MatchPlayerData.h"
 
 #include "engine/Engine.h"
+#include "game/common/BoostType.h"
 #include "game/common/DateTime.h"
 #include "game/common/TolvaneLogger.h"
-#include "game/progression/BoostType.h"
 #include "game/progression/EnergyManager.h"
 #include "game/progression/GConfig.h"
 #include "game/progression/GameData.h"

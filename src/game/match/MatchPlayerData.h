@@ -7,7 +7,7 @@
 
 #include "game/common/Level.h"
 #include "game/match/GameEngineScript.h"
-#include "game/match/LevelConfig.h"
+#include "game/progression/LevelConfig.h"
 
 namespace velmora::MatchPlayerData {
 

@@ -1,6 +1,7 @@
 #include "game/match/PlayerController.h"
 
 #include "engine/Scene.h"
+#include "game/boosts/BoostEngine.h"
 #include "game/kick/BallController.h"
 #include "game/match/GameEngineScript.h"
 #include "game/match/MatchAudio.h"
@@ -25,6 +26,16 @@ PlayerScript* PlayerController::currentPlayer() const { return activePlayer.Get(
 void PlayerController::Start() {
     activePlayer = playerModel;
     activeBall = ball;
+    // The boosts' looks on the ball belong to the ball of the player kicking now.
+    Listen(BoostEngine::OnEnableFire, [this](bool on) {
+        if (BallController* b = activeBall.Get()) b->EnableFire(on);
+    });
+    Listen(BoostEngine::OnEnableMultiball, [this](bool on, bool colour) {
+        if (BallController* b = activeBall.Get()) b->EnableMultiball(on, colour);
+    });
+    Listen(BoostEngine::OnEnableGrowBall, [this](bool on) {
+        if (BallController* b = activeBall.Get()) b->EnableGrowBall(on);
+    });
     if (!multiplayer()) return;
     // The opponent kicks with a copy of the kicker and ball, dressed in their own look
     // once customization exists.

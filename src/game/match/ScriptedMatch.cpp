@@ -154,7 +154,14 @@ KickReport& ScriptedMatch::Current() {
     return kicks_.back();
 }
 
-ShootoutController* ScriptedMatch::shot() const { return engine_.scene().FindObjectOfType<ShootoutController>(); }
+ShootoutController* ScriptedMatch::shot() const {
+    ShootoutController* s = shot_.Get();
+    if (!s || !s->gameObject().activeInHierarchy()) {
+        s = engine_.scene().FindObjectOfType<ShootoutController>();
+        shot_ = s;
+    }
+    return s;
+}
 
 bool ScriptedMatch::over() const {
     ShootoutController* s = shot();

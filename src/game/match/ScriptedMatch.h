@@ -10,6 +10,7 @@
 
 #include "engine/EngineMath.h"
 #include "engine/Event.h"
+#include "engine/Object.h"
 
 namespace velmora {
 
@@ -73,6 +74,8 @@ private:
     KickReport& Current();
 
     Engine& engine_;
+    // Found once per scene: the script asks for it several times a frame.
+    mutable Handle<ShootoutController> shot_;
     std::vector<KickReport> kicks_;
     bool kickOpen_ = false;
     Subscription kickSub_, scoreSub_, hitSub_, endSub_;

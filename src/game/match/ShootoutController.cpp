@@ -15,7 +15,6 @@
 #include "game/match/ShootPositionController.h"
 #include "game/match/UIManager.h"
 #include "game/multiplayer/MatchRecorder.h"
-#include "game/tutorial/TutorialController.h"
 
 namespace velmora {
 
@@ -51,12 +50,31 @@ void ShootoutController::Start() {
     }
     if (!inputModeController) inputModeController = GetComponent<InputModeController>();
     kickForce = CalculatePower();
-    if (!LevelController::runTutorial)
+    // The coached first match opens with the coach, not the start dialog.
+    const LevelController* level = GetComponent<LevelController>();
+    if (!(level && level->runTutorial)) {
+        ClaimIntroducedBoost();
         if (UIManager* ui = UIManager::instance()) ui->StartGameIntro();
-    touchState = TouchState::IgnoreAllTouches;
+    }
+    if (!touch) touch = scene().FindObjectOfType<TouchController>();
+    if (TouchController* t = touch.Get()) {
+        Listen(t->OnSwipe(), this, &ShootoutController::HandleOnSwipe);
+        Listen(t->OnSwipeMove(), this, &ShootoutController::SwipeMove);
+        Listen(t->OnTap(), this, &ShootoutController::Touched);
+    }
+    SetTouchState(TouchState::IgnoreAllTouches);
     Listen(TurnTimer::OnTimeOut, this, &ShootoutController::HandleTimeout);
     Listen(GameEngineScript::OnTargetOut, this, &ShootoutController::HandleOnTargetOut);
     Listen(GameEngineScript::OnContinueGame, this, &ShootoutController::HandleContinueShooting);
+}
+
+void ShootoutController::ClaimIntroducedBoost() {
+    // A single-player match on the level that introduces a boost the player has not got
+    // yet unlocks it with its starting stock before the first turn.
+    GameEngineScript* g = rules();
+    if (!g || g->isMultiplayer()) return;
+    BoostType type = BoostType::KBoostStopWind;
+    if (BoostEngine::IsBoostToUnlock(g->GetLevelConfig().GetLevel(), type)) BoostEngine::ClaimUnlock(type);
 }
 
 float ShootoutController::CalculatePower() const {
@@ -104,9 +122,9 @@ void ShootoutController::StartTurn(bool reset) {
     GameEngineScript* g = rules();
     // A tutorial that is over at this turn start closes, and the match's own turn does not start.
     bool turnStarted = false;
-    if (TutorialController* tut = TutorialController::instance; tut && tut->StartTurn()) {
-        TutorialController::TutorialFinished();
-    } else if (g) {
+    bool coachingOver = false;
+    onCoachStartTurn_.Raise(coachingOver);
+    if (!coachingOver && g) {
         g->StartTurn();
         turnStarted = true;
     }
@@ -117,7 +135,7 @@ void ShootoutController::StartTurn(bool reset) {
         if (g && g->isEndless()) UpdateShootPosition();
     }
     if (CameraManager* cam = cameraManager.Get()) cam->SwitchToMainCamera();
-    touchState = TouchState::IgnoreAllTouches;
+    SetTouchState(TouchState::IgnoreAllTouches);
     if (PlayerController* pc = shooter.Get()) {
         pc->SetIdle();
         pc->ResetPositionLate();
@@ -126,7 +144,7 @@ void ShootoutController::StartTurn(bool reset) {
     g->timer().Reset();
     StartRoutine(StartTimerAfter());
     if (UIManager* ui = UIManager::instance()) ui->StartTurn();
-    touchState = TouchState::DetectSwipes;
+    SetTouchState(TouchState::DetectSwipes);
     cancelTimerStart = false;
 }
 
@@ -134,6 +152,15 @@ Routine ShootoutController::StartTimerAfter() {
     co_await WaitForSeconds{TIMER_START_DELAY};
     if (!cancelTimerStart)
         if (GameEngineScript* g = rules()) g->timer().Start();
+}
+
+void ShootoutController::SetTouchState(TouchState state) {
+    touchState_ = state;
+    if (TouchController* t = touch.Get()) t->touchState = state;
+}
+
+void ShootoutController::HandleOnSwipe(float directionX, float height, float curve) {
+    SwipeEnd(directionX, height, curve, kickPower());
 }
 
 void ShootoutController::SwipeEnd(float directionX, float height, float curve, float kickpower) {
@@ -145,8 +172,8 @@ void ShootoutController::SwipeEnd(float directionX, float height, float curve, f
 void ShootoutController::MakeSwipeShot(float directionX, float height, float curve, float kickpower) {
     if (MatchRecorder* rec = MatchRecorder::instance(); rec && rec->IsActive())
         rec->RecordKick(directionX, height, curve, kickpower);
-    if (TutorialController* tut = TutorialController::instance) tut->StartSwipe();
-    touchState = TouchState::IgnoreAllTouches;
+    onCoachSwipe_.Raise();
+    SetTouchState(TouchState::IgnoreAllTouches);
     if (PlayerController* pc = shooter.Get()) pc->SetShooting();
     cancelTimerStart = true;
     GameEngineScript* g = rules();
@@ -155,7 +182,7 @@ void ShootoutController::MakeSwipeShot(float directionX, float height, float cur
     float power = kickpower * POWER_SCALE;
     height *= HEIGHT_SCALE;
     BoostEngine* boosts = g ? g->boostEngine() : nullptr;
-    if (boosts && boosts->IsUsingBoost(BoostEngine::KBoostPowerShot)) {
+    if (boosts && boosts->IsUsingBoost(BoostType::KBoostPowerShot)) {
         power *= POWER_SHOT_POWER;
         height *= POWER_SHOT_HEIGHT;
     }
@@ -168,7 +195,7 @@ Routine ShootoutController::DoKickRoutine(float power, float directionX, float h
     co_await WaitForSeconds{RUN_UP_SECONDS};
     GameEngineScript* g = rules();
     if (BoostEngine* boosts = g ? g->boostEngine() : nullptr; boosts && boosts->AllowSecondTouch())
-        touchState = TouchState::DetectTouches;
+        SetTouchState(TouchState::DetectTouches);
     ShootBall(power, directionX, height, spin);
 }
 
@@ -201,7 +228,7 @@ void ShootoutController::ShootBall(float power, float directionX, float height, 
 }
 
 void ShootoutController::Touched(Vec2 pos) {
-    if (TutorialController* tut = TutorialController::instance) tut->StartTap();
+    onCoachTap_.Raise();
     GameEngineScript* g = rules();
     BoostEngine* boosts = g ? g->boostEngine() : nullptr;
     bool multiball = boosts && boosts->AllowSecondTouch();
@@ -222,7 +249,7 @@ Routine ShootoutController::DoEndTurn(float delay) {
     // A duck hit in flight asks for more time before the turn ends.
     if (additionalWaitEndTurnDelay > 0.0f) co_await WaitForSeconds{additionalWaitEndTurnDelay};
 
-    touchState = TouchState::IgnoreAllTouches;
+    SetTouchState(TouchState::IgnoreAllTouches);
     GameEngineScript* g = rules();
     if (!g) co_return;
     bool myshot = g->player().isMe();
@@ -239,7 +266,7 @@ Routine ShootoutController::DoEndTurn(float delay) {
     UIManager* ui = UIManager::instance();
     bool posePhase = g->timer().timeOut() || over || (ui && ui->runPoseFaceNext);
     if (ui) ui->EndTurn(posePhase, myshot);
-    if (TutorialController* tut = TutorialController::instance) tut->EndTurn();
+    onCoachEndTurn_.Raise();
 
     PlayerController* pc = shooter.Get();
     CameraManager* cam = cameraManager.Get();
@@ -275,7 +302,7 @@ Routine ShootoutController::DoEndTurn(float delay) {
         pc->SetPosingIdle();
     }
     StartRoutine(DoStartTurn(nextDelay, true));
-    touchState = TouchState::DetectTouches;
+    SetTouchState(TouchState::DetectTouches);
     if (pc)
         if (BallController* ball = pc->GetBall()) ball->EnableSpin(false);
     isShooting = false;
@@ -292,7 +319,7 @@ void ShootoutController::RunPopupAnimations() {
 
 void ShootoutController::HandleTimeout() {
     TolvaneLogger::Log("ShootoutController - TIMEOUT ");
-    touchState = TouchState::IgnoreAllTouches;
+    SetTouchState(TouchState::IgnoreAllTouches);
     StartRoutine(DoEndTurn(0.0f));
 }
 
@@ -301,7 +328,7 @@ void ShootoutController::HandleOnTargetOut() {
     // Once the kick is on its way the flight decides the turn.
     if (isShooting || kickPending_) return;
     if (UIManager* ui = UIManager::instance()) ui->runPoseFaceNext = true;
-    touchState = TouchState::IgnoreAllTouches;
+    SetTouchState(TouchState::IgnoreAllTouches);
     StartRoutine(DoEndTurn(0.0f));
 }
 
@@ -313,7 +340,7 @@ void ShootoutController::HandleContinueShooting() {
     }
     StartRoutine(DoContinueShooting());
     StartRoutine(DoStartTurn(CONTINUE_TURN_DELAY, true));
-    touchState = TouchState::DetectTouches;
+    SetTouchState(TouchState::DetectTouches);
 }
 
 Routine ShootoutController::DoContinueShooting() {

@@ -9,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/EngineMath.h"
 #include "engine/Event.h"
+#include "game/kick/TouchController.h"
 
 namespace velmora {
 
@@ -17,12 +18,6 @@ class GameEngineScript;
 class InputModeController;
 class PlayerController;
 class ShootPositionController;
-
-enum class TouchState {
-    IgnoreAllTouches = 0,  // no input
-    DetectSwipes = 1,      // a swipe kicks
-    DetectTouches = 2,     // a tap skips the wait for the next turn, or acts on the ball in flight
-};
 
 class ShootoutController : public Behaviour<ShootoutController> {
 public:
@@ -41,8 +36,9 @@ public:
     Handle<CameraManager> cameraManager;
     Handle<ShootPositionController> shootposController;
     Handle<InputModeController> inputModeController;
+    // The finger's input; found in the scene when not set.
+    Handle<TouchController> touch;
 
-    TouchState touchState = TouchState::IgnoreAllTouches;
     bool routineStartCancelled = false;
     bool isShooting = false;
     bool cancelTimerStart = false;
@@ -60,6 +56,14 @@ public:
     static inline Event<> OnEndTurn;         // right after the rules engine's EndTurn
     static inline Event<float, float> OnStartKick;  // directionX, scaled height; 0.4 s before the kick
 
+    // A coach (the tutorial, which sits above the match) follows the turn cycle. At every
+    // turn start it may close its coaching instead, by setting the flag: that turn then
+    // does not start. It also hears each swipe kick, each tap and each turn end.
+    static Sink<bool&> OnCoachStartTurn() { return onCoachStartTurn_; }
+    static Sink<> OnCoachSwipe() { return onCoachSwipe_; }
+    static Sink<> OnCoachTap() { return onCoachTap_; }
+    static Sink<> OnCoachEndTurn() { return onCoachEndTurn_; }
+
     // The start dialog's play control.
     void OnStartGame();
     void StartGame();
@@ -70,7 +74,9 @@ public:
     void Touched(Vec2 pos);
 
     bool IsShooting() const { return isShooting; }
-    TouchState GetTouchState() const { return touchState; }
+    TouchState GetTouchState() const { return touchState_; }
+    // Which input the turn takes now; the touch input follows at once.
+    void SetTouchState(TouchState state);
     float kickPower() const { return kickForce; }
     void SetAdditionalWaitEndTurnDelay(float seconds) { additionalWaitEndTurnDelay = seconds; }
     // -1 once the match is over, else the current player's aiLevel (0 local, 1 opponent).
@@ -96,10 +102,19 @@ public:
     void Start() override;
 
 private:
+    static inline Signal<bool&> onCoachStartTurn_;
+    static inline Signal<> onCoachSwipe_;
+    static inline Signal<> onCoachTap_;
+    static inline Signal<> onCoachEndTurn_;
+
+    void ClaimIntroducedBoost();
     void MakeSwipeShot(float directionX, float height, float curve, float kickpower);
     Routine DoContinueShooting();
     GameEngineScript* rules() const;
 
+    void HandleOnSwipe(float directionX, float height, float curve);
+
+    TouchState touchState_ = TouchState::IgnoreAllTouches;
     bool matchOver_ = false;
     // A swipe was accepted and the run-up is under way.
     bool kickPending_ = false;

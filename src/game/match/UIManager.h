@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game/common/Singleton.h"
-#include "game/progression/TolvanePrefs.h"
+#include "game/common/TolvanePrefs.h"
 
 namespace velmora {
 

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/EngineMath.h"
 #include "game/common/Level.h"
 #include "game/common/Singleton.h"
+#include "game/common/BoostType.h"
 
 namespace velmora {
 
@@ -44,6 +46,24 @@ public:
     bool ShouldReadRecording() const { return false; }
     Vec3 GetTargetPosition() const { return Vec3(0.0f); }
     void RecordTargetPosition(const Vec3& position) { (void)position; }
+
+    // Boosts by the turn they started in: the local player's, recorded while recording;
+    // the replayed opponent's, read from their recording.
+    struct BoostRecord {
+        BoostType type = BoostType::KBoostStopWind;
+        int turn = 0;
+    };
+    std::vector<BoostRecord> recordedBoosts;
+    std::vector<BoostRecord> readingBoosts;
+    void RecordBoost(BoostType type) {
+        if (IsActive()) recordedBoosts.push_back({type, turn});
+    }
+    // The first boost of the opponent's recording that started in the current turn.
+    std::optional<BoostType> GetNextBoost() const {
+        for (const BoostRecord& b : readingBoosts)
+            if (b.turn == turn) return b.type;
+        return std::nullopt;
+    }
 
     int kicksRecorded = 0;
     bool committed = false;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/progression/TolvanePrefs.h"
+#include "game/common/TolvanePrefs.h"
 
 namespace velmora {
 

@@ -7,7 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/EngineMath.h"
-#include "game/pitch/MysteryBoxItem.h"
+#include "game/common/MysteryBoxItem.h"
 
 namespace velmora {
 

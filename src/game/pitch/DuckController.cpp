@@ -86,7 +86,7 @@ void DuckController::ResetDuck() {
     } else if (ballsShot == appearTurn) {
         DuckIn();
     }
-    EnableFreeze(PitchRules::IsUsingBoost(BoostEngine::KBoostFreeze));
+    EnableFreeze(PitchRules::IsUsingBoost(BoostType::KBoostFreeze));
 }
 
 bool DuckController::isFlyingIn() const {
@@ -205,8 +205,8 @@ void DuckController::EnableFreeze(bool enable) {
     }
 }
 
-void DuckController::HandleOnOnUseBoost(int boost) {
-    if (boost == BoostEngine::KBoostFreeze) EnableFreeze(true);
+void DuckController::HandleOnOnUseBoost(BoostType boost) {
+    if (boost == BoostType::KBoostFreeze) EnableFreeze(true);
 }
 
 void DuckController::RemapReferences(const ReferenceMap& map) {

@@ -6,6 +6,7 @@
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/EngineMath.h"
+#include "game/common/BoostType.h"
 
 namespace velmora {
 
@@ -59,7 +60,7 @@ public:
     void RunPointEffects(int points);
     void DropBoxSoundPlay();
     void EnableFreeze(bool enable);
-    void HandleOnOnUseBoost(int boost);
+    void HandleOnOnUseBoost(BoostType boost);
 
     bool isFlyingIn() const;
 

@@ -36,7 +36,7 @@ void GoalieController::HandleOnStartTurn() {
         PitchAudio::SndGoalieAppear();
         MakeAppear();
     }
-    if (bodyActive()) Freeze(PitchRules::IsUsingBoost(BoostEngine::KBoostFreeze));
+    if (bodyActive()) Freeze(PitchRules::IsUsingBoost(BoostType::KBoostFreeze));
 }
 
 void GoalieController::HandleOnStartKick(float directionX, float directionY) {

@@ -4,14 +4,14 @@
 #include <system_error>
 
 #include "engine/Engine.h"
-#include "engine/MeshRenderer.h"
 #include "engine/Resources.h"
 #include "game/common/TolvaneLogger.h"
+#include "game/pitch/Footballer.h"
 
 namespace velmora {
 
 void GoalieModifier::Awake() {
-    if (!meshRenderer) meshRenderer = GetComponentInChildren<MeshRenderer>(true);
+    if (!figure) figure = GetComponentInChildren<Footballer>(true);
 }
 
 void GoalieModifier::SetLevel(int level) {
@@ -20,23 +20,22 @@ void GoalieModifier::SetLevel(int level) {
     std::error_code ec;
     const auto file = engine().resources().Resolve(path);
     const bool found = known && file && std::filesystem::is_regular_file(*file, ec);
-    MeshRenderer* r = meshRenderer.Get();
-    if (r && r->materials.size() < 2) r->materials.resize(2);
+    Footballer* f = figure.Get();
     if (!found) {
         // The keeper plays on in a plain shirt.
         TolvaneLogger::Warning("Goalie texture not found " + path);
-        if (r) r->materials[1].SetMainTexture("");
+        if (f) f->SetShirtTexture("");
         return;
     }
-    if (r) r->materials[1].SetMainTexture(path);
+    if (f) f->SetShirtTexture(path);
 }
 
 void GoalieModifier::SetSkinColorTint(const Color& color) {
-    if (MeshRenderer* r = meshRenderer.Get()) r->material().SetColor(color);
+    if (Footballer* f = figure.Get()) f->SetTint(color);
 }
 
 void GoalieModifier::RemapReferences(const ReferenceMap& map) {
-    map.Remap(meshRenderer);
+    map.Remap(figure);
 }
 
 }  // namespace velmora

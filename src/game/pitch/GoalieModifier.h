@@ -1,5 +1,5 @@
-// GoalieModifier: the keeper's look — the shirt of its skill level on the body's second
-// material, and the skin tint (icy while frozen) on the first.
+// GoalieModifier: the keeper's look — the shirt of its skill level on the figure, and the
+// tint (icy while frozen) over all of it.
 #pragma once
 
 #include <string>
@@ -11,7 +11,7 @@
 
 namespace velmora {
 
-class MeshRenderer;
+class Footballer;
 
 class GoalieModifier : public Behaviour<GoalieModifier> {
 public:
@@ -19,7 +19,7 @@ public:
 
     // Indexed by skill level (weak, medium, top).
     std::vector<std::string> shirtTextureFiles{"goalie_weak.png", "goalie_medium.png", "goalie_top.png"};
-    Handle<MeshRenderer> meshRenderer;
+    Handle<Footballer> figure;
 
     void SetLevel(int level);
     void SetSkinColorTint(const Color& color);

@@ -1,9 +1,8 @@
 #include "game/pitch/HumanWallScript.h"
 
-#include "engine/Animator.h"
 #include <cmath>
 
-#include "engine/MeshRenderer.h"
+#include "engine/Animator.h"
 #include "engine/PhysicsWorld.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
@@ -11,6 +10,7 @@
 #include "game/boosts/BoostEngine.h"
 #include "game/kick/CollisionManager.h"
 #include "game/match/ShootoutController.h"
+#include "game/pitch/Footballer.h"
 #include "game/pitch/PitchAudio.h"
 #include "game/pitch/PitchRules.h"
 
@@ -18,7 +18,7 @@ namespace velmora {
 
 void HumanWallScript::Start() {
     if (!animator) animator = GetComponentInChildren<Animator>(true);
-    if (!mrenderer) mrenderer = GetComponentInChildren<MeshRenderer>(true);
+    if (!figure) figure = GetComponentInChildren<Footballer>(true);
     StartRoutine(RandomizeAnimation());
     if (CollisionManager* cm = CollisionManager::instance()) cm->RegisterObject(&gameObject());
     Listen(ShootoutController::OnStartTurn, this, &HumanWallScript::HandleOnStartTurn);
@@ -64,7 +64,7 @@ void HumanWallScript::Update() {
     if (Animator* a = animator.Get()) a->SetFloat("lift", lift_);
 }
 
-void HumanWallScript::HandleOnStartTurn() { EnableFreeze(PitchRules::IsUsingBoost(BoostEngine::KBoostFreeze)); }
+void HumanWallScript::HandleOnStartTurn() { EnableFreeze(PitchRules::IsUsingBoost(BoostType::KBoostFreeze)); }
 
 void HumanWallScript::EnableFreeze(bool enable) {
     if (enable == frozen) return;
@@ -79,14 +79,14 @@ void HumanWallScript::EnableFreeze(bool enable) {
 }
 
 void HumanWallScript::SetSkinColorTint(const Color& color) {
-    if (MeshRenderer* r = mrenderer.Get()) r->material().SetColor(color);
+    if (Footballer* f = figure.Get()) f->SetTint(color);
 }
 
 void HumanWallScript::OnCollisionEnter(const Collision&) { PitchAudio::SndHitWall(); }
 
 void HumanWallScript::RemapReferences(const ReferenceMap& map) {
     map.Remap(animator);
-    map.Remap(mrenderer);
+    map.Remap(figure);
 }
 
 }  // namespace velmora

@@ -15,7 +15,7 @@
 namespace velmora {
 
 class Animator;
-class MeshRenderer;
+class Footballer;
 
 class HumanWallScript : public Behaviour<HumanWallScript> {
 public:
@@ -41,7 +41,7 @@ public:
 
     Handle<Animator> animator;
     bool frozen = false;
-    Handle<MeshRenderer> mrenderer;
+    Handle<Footballer> figure;
 
     // The jump request from the wall; the argument is not used.
     void JumpTrigger(bool);

@@ -4,6 +4,7 @@
 
 #include "engine/Scene.h"
 #include "game/common/TolvaneLogger.h"
+#include "game/match/LevelController.h"
 #include "game/pitch/GoalieController.h"
 #include "game/pitch/SegmentsManager.h"
 #include "game/pitch/TargetController.h"
@@ -40,5 +41,8 @@ void SetUpSegments(Scene& scene, const LevelConfig& cfg) {
     if (GameObject* row = scene.FindWithTag("segments"))
         if (SegmentsManager* m = row->GetComponent<SegmentsManager>()) m->delay = true;
 }
+
+// Every program links the whole game, so the level loader always finds these.
+[[maybe_unused]] const bool registered = LevelController::RegisterPitchSetup({&CreateTargets, &SetUpGoalie, &SetUpSegments});
 
 }  // namespace velmora::PitchLevelSetup

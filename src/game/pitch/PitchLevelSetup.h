@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "game/match/LevelConfig.h"
+#include "game/progression/LevelConfig.h"
 
 namespace velmora {
 

@@ -1,8 +1,8 @@
 #include "game/pitch/PitchPlayerData.h"
 
+#include "game/common/TolvanePrefs.h"
 #include "game/progression/GConfig.h"
 #include "game/progression/GameData.h"
-#include "game/progression/TolvanePrefs.h"
 
 namespace velmora::PitchPlayerData {
 

@@ -7,7 +7,7 @@ namespace velmora::PitchRules {
 
 GameEngineScript* Rules() { return GameEngineScript::instance(); }
 
-bool IsUsingBoost(int boostType) {
+bool IsUsingBoost(BoostType boostType) {
     GameEngineScript* rules = Rules();
     BoostEngine* boosts = rules ? rules->boostEngine() : nullptr;
     return boosts && boosts->IsUsingBoost(boostType);

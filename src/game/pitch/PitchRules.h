@@ -2,6 +2,8 @@
 // the boost running now. Headless scenes without a match read as "no boost".
 #pragma once
 
+#include "game/common/BoostType.h"
+
 namespace velmora {
 
 class GameEngineScript;
@@ -9,7 +11,7 @@ class GameEngineScript;
 namespace PitchRules {
 
 GameEngineScript* Rules();
-bool IsUsingBoost(int boostType);
+bool IsUsingBoost(BoostType boostType);
 
 }  // namespace PitchRules
 }  // namespace velmora

@@ -79,7 +79,7 @@ void TargetController::Start() {
 void TargetController::ResetTarget() {
     if (Rigidbody* body = targetRigidbody.Get()) body->SetAngularVelocity(Vec3(0.0f));
     targetTransform().SetRotation(targetOriginalRotation);
-    if (isMovingTarget() && PitchRules::IsUsingBoost(BoostEngine::KBoostFreeze)) {
+    if (isMovingTarget() && PitchRules::IsUsingBoost(BoostType::KBoostFreeze)) {
         // A frozen target keeps last turn's place; the freeze look comes a moment later.
         StartRoutine(DoFreeze());
     } else {
@@ -163,7 +163,7 @@ void TargetController::ShowCollisionEffects() {
 }
 
 void TargetController::PlayParticles() {
-    const bool fire = PitchRules::IsUsingBoost(BoostEngine::KBoostPowerShot);
+    const bool fire = PitchRules::IsUsingBoost(BoostType::KBoostPowerShot);
     if (ParticleSystem* p = (fire ? hitFireParticles : hitParticles).Get()) {
         // The target may have moved far from where the effects were built.
         p->transform().SetPosition(targetTransform().position());

@@ -6,7 +6,7 @@
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/EngineMath.h"
-#include "game/match/LevelConfig.h"
+#include "game/progression/LevelConfig.h"
 
 namespace velmora {
 

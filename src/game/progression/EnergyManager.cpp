@@ -5,9 +5,9 @@
 
 #include "engine/Scene.h"
 #include "game/common/TolvaneLogger.h"
+#include "game/common/TolvanePrefs.h"
 #include "game/progression/GameData.h"
 #include "game/progression/GameDataCustomize.h"
-#include "game/progression/TolvanePrefs.h"
 
 namespace velmora {
 

@@ -321,9 +321,11 @@ const GConfigData& GConfig::Get() {
     if (GConfig* live = instance()) return *live;
     static GConfigData fallback;
     static bool tried = false;
+    // Asked before any engine exists (a test, a tool), the file can't be found yet: answer
+    // with the code defaults this time but read the file once an engine is there.
     if (!tried) {
-        tried = true;
         if (Engine* engine = Engine::Current()) {
+            tried = true;
             const Resources& res = engine->resources();
             if (auto text = res.LoadText(FILE)) {
                 if (auto read = ReadGConfig(*text, (res.assetsDir() / FILE).string())) fallback = std::move(*read);

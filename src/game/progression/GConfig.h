@@ -11,9 +11,9 @@
 
 #include "engine/Resources.h"
 #include "engine/Texture.h"
+#include "game/common/BoostType.h"
 #include "game/common/Level.h"
 #include "game/common/Singleton.h"
-#include "game/progression/BoostType.h"
 #include "game/progression/ShirtConfig.h"
 
 namespace velmora {

@@ -1,11 +1,11 @@
 #include "game/progression/GameData.h"
 
 #include "game/common/TolvaneLogger.h"
+#include "game/common/TolvanePrefs.h"
 #include "game/online/GameDataSync.h"
 #include "game/progression/GameDataCustomize.h"
 #include "game/progression/PlayerPrefUtils.h"
 #include "game/progression/StatsCollector.h"
-#include "game/progression/TolvanePrefs.h"
 
 namespace velmora {
 namespace {

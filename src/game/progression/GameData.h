@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/Event.h"
+#include "game/common/BoostType.h"
 #include "game/common/DateTime.h"
-#include "game/progression/BoostType.h"
 
 namespace velmora {
 

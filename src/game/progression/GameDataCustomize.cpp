@@ -1,7 +1,7 @@
 #include "game/progression/GameDataCustomize.h"
 
+#include "game/common/TolvanePrefs.h"
 #include "game/online/GameDataSync.h"
-#include "game/progression/TolvanePrefs.h"
 
 namespace velmora {
 namespace {

@@ -4,8 +4,9 @@
 
 #include "engine/Engine.h"
 #include "engine/Scene.h"
+#include "game/common/LevelRequest.h"
 #include "game/common/TolvaneLogger.h"
-#include "game/match/LevelController.h"
+#include "game/common/TolvanePrefs.h"
 #include "game/online/IGameCenter.h"
 #include "game/online/IMessageCreator.h"
 #include "game/online/SyncService.h"
@@ -14,7 +15,6 @@
 #include "game/progression/MessageStore.h"
 #include "game/progression/ResourceManager.h"
 #include "game/progression/StatsCollector.h"
-#include "game/progression/TolvanePrefs.h"
 #include "game/services/IAnalytics.h"
 
 namespace velmora {
@@ -140,10 +140,7 @@ LevelManager::GridCell LevelManager::GetProgressCell(int progress) {
     return GridCell{p % GRID_COLUMNS, p / GRID_COLUMNS};
 }
 
-std::string LevelManager::GetLevelScene(Level level) {
-    LevelController::level = level.level;
-    return "LevelWorld" + std::to_string(level.world + 1);
-}
+std::string LevelManager::GetLevelScene(Level level) { return LevelRequest::SceneName(level); }
 
 bool LevelManager::IsWorldLocked(int world) { return GameData::IsWorldLocked(world); }
 bool LevelManager::IsMultiplayerLocked() { return !IsLevelUnlocked(MULTIPLAYER_LEVEL); }

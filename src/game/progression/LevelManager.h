@@ -12,7 +12,7 @@
 #include "engine/Event.h"
 #include "game/common/Level.h"
 #include "game/common/Singleton.h"
-#include "game/match/LevelConfig.h"
+#include "game/progression/LevelConfig.h"
 #include "game/progression/World.h"
 
 namespace velmora {

@@ -4,7 +4,7 @@
 
 #include "engine/Scene.h"
 #include "game/common/TolvaneLogger.h"
-#include "game/progression/TolvanePrefs.h"
+#include "game/common/TolvanePrefs.h"
 
 namespace velmora {
 

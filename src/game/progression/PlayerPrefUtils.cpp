@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/common/TolvaneLogger.h"
-#include "game/progression/TolvanePrefs.h"
+#include "game/common/TolvanePrefs.h"
 
 namespace velmora {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/progression/StatsCollector.h"
 
+#include "game/common/TolvanePrefs.h"
 #include "game/online/GameDataSync.h"
 #include "game/online/IGameCenter.h"
-#include "game/progression/TolvanePrefs.h"
 
 namespace velmora {
 

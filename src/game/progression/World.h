@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/common/Level.h"
-#include "game/match/LevelConfig.h"
+#include "game/progression/LevelConfig.h"
 
 namespace velmora {
 

@@ -1,23 +1,34 @@
 // The world scenes "LevelWorld1" to "LevelWorld3": the pitch, then what plays on it.
+// The level comes with the scene's LevelRequest; a scene loaded without one plays its
+// world's first level.
 #include "engine/Engine.h"
 #include "game/audio/AudioManagerLevels.h"
+#include "game/common/TolvaneLogger.h"
 #include "game/scenes/MatchObjects.h"
 #include "game/scenes/Pitch.h"
 #include "game/scenes/PitchObjects.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace velmora {
 namespace {
 
 void BuildLevelWorld(Scene& scene, int world) {
+    MatchObjectsDef match;
+    if (const LevelRequest* request = scene.setup<LevelRequest>()) match.request = *request;
+    if (match.request.level.world != world) {
+        TolvaneLogger::Warning("Level " + match.request.level.ToString() + " asked of the scene " + scene.name() +
+                               "; playing it in world " + std::to_string(world + 1));
+        match.request.level.world = world;
+    }
     // Every sound of the level goes through this one manager; it comes first so the
     // objects below find it when they wake.
     scene.CreateObject("AudioManager")->AddComponent<AudioManagerLevels>();
     BuildPitch(scene);
     BuildPitchObjects(scene);
-    MatchObjectsDef match;
-    match.world = world;
     BuildMatchObjects(scene, match);
     BuildWind(scene);
+    if (match.request.runTutorial)
+        TutorialController::RunTutorial(TutorialController::Phase::StartGame, BoostType::KBoostStopWind);
 }
 
 void BuildLevelWorld1(Scene& scene) { BuildLevelWorld(scene, 0); }

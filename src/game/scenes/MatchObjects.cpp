@@ -14,6 +14,7 @@
 #include "game/match/GameEngineScript.h"
 #include "game/match/GoalDetector.h"
 #include "game/match/InputModeController.h"
+#include "game/match/KickViewAim.h"
 #include "game/match/LevelController.h"
 #include "game/match/MatchAnimations.h"
 #include "game/match/PlayerController.h"
@@ -54,10 +55,13 @@ GameObject* BuildMatchObjects(Scene& scene, const MatchObjectsDef& def) {
     if (!spotCtl) spotCtl = spot->AddComponent<ShootPositionController>();
     BallController* ball = FindOrMakeBall(scene, spot);
 
-    // The kicker stands a step behind and to the side of the ball, facing the goal.
+    // The kicker and the kicking view turn together about the ball to face the goal.
+    GameObject* view = scene.CreateObject("KickView", &spot->transform());
+    view->AddComponent<KickViewAim>();
+    // The kicker stands a step behind and to the left of the ball, facing the goal.
     GameObject* players = scene.CreateObject("Players");
-    GameObject* kicker = scene.CreateObject("Player", &spot->transform());
-    kicker->transform().localPosition = Vec3(0.6f, 0.0f, 1.2f);
+    GameObject* kicker = scene.CreateObject("Player", &view->transform());
+    kicker->transform().localPosition = Vec3(0.52f, 0.0f, 1.0f);
     kicker->AddComponent<Animator>()->SetController(MatchAnimations::KICKER);
     auto* kickerScript = kicker->AddComponent<PlayerScript>();
     auto* pc = players->AddComponent<PlayerController>();
@@ -65,9 +69,11 @@ GameObject* BuildMatchObjects(Scene& scene, const MatchObjectsDef& def) {
     pc->ball = ball;
 
     // Cameras: the kicking view behind the spot, the pose view in front of the kicker.
-    GameObject* mainCam = scene.CreateObject("MainCamera", &spot->transform());
+    GameObject* mainCam = scene.CreateObject("MainCamera", &view->transform());
     mainCam->tag = "MainCamera";
     auto* mainCamera = mainCam->AddComponent<Camera>();
+    mainCamera->fieldOfView = MatchAnimations::KICK_VIEW_HEIGHT_DEGREES;
+    mainCamera->minHorizontalFieldOfView = MatchAnimations::KICK_VIEW_WIDTH_DEGREES;
     mainCam->transform().localPosition = MatchAnimations::IntroStartPosition();
     mainCam->transform().localRotation = Euler(MatchAnimations::IntroStartAngles());
     // The intro flies it in to the kicking view.
@@ -83,8 +89,10 @@ GameObject* BuildMatchObjects(Scene& scene, const MatchObjectsDef& def) {
 
     GameObject* central = scene.CreateObject("GameEngine");
     auto* loader = central->AddComponent<LevelController>();
-    loader->currentWorld = def.world;
-    loader->currentLevel = def.level;
+    loader->currentWorld = def.request.level.world;
+    loader->currentLevel = def.request.level.level;
+    loader->multiplayer = def.request.multiplayer;
+    loader->runTutorial = def.request.runTutorial;
     loader->record = def.record;
     loader->shootPosObject = spot;
     loader->cameraPose = poseAnchor;
@@ -124,7 +132,7 @@ GameObject* BuildMatchObjects(Scene& scene, const MatchObjectsDef& def) {
     // The swipe is drawn just in front of the kicking view.
     mainCam->AddComponent<LineRenderer>();
     mainCam->AddComponent<SwipeRendererLine>();
-    mainCam->AddComponent<TouchController>()->shootoutController = shot;
+    shot->touch = mainCam->AddComponent<TouchController>();
 
     return central;
 }

@@ -6,7 +6,8 @@
 
 #include <optional>
 
-#include "game/match/LevelConfig.h"
+#include "game/common/LevelRequest.h"
+#include "game/progression/LevelConfig.h"
 
 namespace velmora {
 
@@ -14,8 +15,7 @@ class GameObject;
 class Scene;
 
 struct MatchObjectsDef {
-    int world = 0;     // 0-based world of the scene
-    int level = 0;     // the scene's own level when LevelController::level is -1
+    LevelRequest request;  // the level to play (its world is the scene's) and how
     // A record to play instead of the registry's (tools and tests).
     std::optional<LevelConfig> record;
 };

@@ -1,26 +1,26 @@
 #include "game/scenes/Pitch.h"
 
+#include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/BoxCollider.h"
 #include "engine/CapsuleCollider.h"
-#include "engine/Animator.h"
 #include "engine/Engine.h"
-#include "engine/Layers.h"
 #include "engine/MeshRenderer.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Rigidbody.h"
 #include "engine/SphereCollider.h"
 #include "engine/Text.h"
 #include "engine/TrailRenderer.h"
+#include "game/common/GameLayers.h"
 #include "game/kick/BallController.h"
 #include "game/kick/CollisionManager.h"
 #include "game/kick/MultiBallController.h"
 #include "game/kick/SpinController.h"
 #include "game/match/ShootoutController.h"
-#include "game/wind/WindController.h"
-#include "game/wind/WindMeter.h"
 #include "game/pitch/GoalNet.h"
 #include "game/pitch/GoalPostSound.h"
+#include "game/wind/WindController.h"
+#include "game/wind/WindMeter.h"
 
 namespace velmora {
 namespace {
@@ -45,7 +45,7 @@ struct EffectLook {
 
 GameObject* Effect(Scene& scene, GameObject* ball, const char* name, const EffectLook& look) {
     GameObject* e = scene.CreateObject(name, &ball->transform());
-    e->layer = Layers::Effects;
+    e->layer = GameLayers::Effects;
     auto* p = e->AddComponent<ParticleSystem>();
     p->looping = look.looping;
     p->duration = look.looping ? 1.0f : 0.6f;
@@ -74,7 +74,7 @@ const Color FLAME_TIP(1.0f, 0.85f, 0.2f, 0.9f);
 // it plays once and goes.
 GameObject* MakeBallHit(Scene& scene) {
     GameObject* o = scene.CreateObject(BALL_HIT_EFFECT);
-    o->layer = Layers::Effects;
+    o->layer = GameLayers::Effects;
     auto* p = o->AddComponent<ParticleSystem>();
     p->looping = false;
     p->playOnAwake = true;

@@ -6,7 +6,6 @@
 #include "engine/BoxCollider.h"
 #include "engine/CapsuleCollider.h"
 #include "engine/Engine.h"
-#include "engine/Layers.h"
 #include "engine/MeshRenderer.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Rigidbody.h"
@@ -14,6 +13,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/TextMesh.h"
 #include "engine/Texture.h"
+#include "game/common/GameLayers.h"
 #include "game/match/GoalDetector.h"
 #include "game/pitch/AudienceManager.h"
 #include "game/pitch/CoinCollider.h"
@@ -23,6 +23,7 @@
 #include "game/pitch/DuckController.h"
 #include "game/pitch/DuckMove.h"
 #include "game/pitch/DuckTarget.h"
+#include "game/pitch/Footballer.h"
 #include "game/pitch/GiftController.h"
 #include "game/pitch/GoalieController.h"
 #include "game/pitch/GoalieModifier.h"
@@ -92,7 +93,7 @@ ParticleSystem* Burst(GameObject* o, const Color& color, int count, float speed,
 // Effects that play once where they are created and then remove themselves.
 GameObject* MakeEffect(Scene& scene, const char* name, const Color& color, int count, float speed, float life) {
     GameObject* o = scene.CreateObject(name);
-    o->layer = Layers::Effects;
+    o->layer = GameLayers::Effects;
     Burst(o, color, count, speed, true);
     scene.Destroy(o, life);
     return o;
@@ -109,7 +110,7 @@ GameObject* MakeFreezeElectric(Scene& scene) {
 
 GameObject* MakePointEffect(Scene& scene) {
     GameObject* o = scene.CreateObject(POINT_EFFECT);
-    o->layer = Layers::Effects;
+    o->layer = GameLayers::Effects;
     auto* text = o->AddComponent<TextMesh>();
     // Seven tenths of a metre a line: readable from the shooting spot, 20 m and more away.
     text->characterSize = 0.7f;
@@ -153,13 +154,21 @@ GameObject* MakeGoalie(Scene& scene) {
     hands->AddComponent<BoxCollider>(Vec3(0.9f, 0.45f, 0.3f));
     hands->AddComponent<GoalieParry>();
 
-    // First material: skin (tinted while frozen); second: the shirt of the keeper's level.
-    MeshRenderer* look = Look(scene, body, "Capsule", KEEPER_SKIN, Vec3(0.0f), Vec3(0.55f, 0.95f, 0.35f));
-    look->materials.push_back(Material(Color::White()));
-    auto* outlook = look->gameObject().AddComponent<GoalieModifier>();
-    outlook->meshRenderer = look;
+    // The figure stands with its feet at the bottom of the body box; the shirt is the
+    // keeper's level's, set by the modifier.
+    GameObject* lookRoot = Child(scene, body, "Look", Vec3(0.0f, -0.95f, 0.0f));
+    FootballerKit kit;
+    kit.skin = KEEPER_SKIN;
+    kit.shorts = Color(0.12f, 0.12f, 0.14f);
+    kit.socks = Color(0.12f, 0.12f, 0.14f);
+    kit.forearms = Color(0.9f, 0.9f, 0.9f);
+    kit.hands = Color(0.98f, 0.62f, 0.12f);  // bright gloves read against any shirt
+    kit.hair = Color(0.1f, 0.08f, 0.06f);
+    Footballer* figure = Footballer::Build(scene, *lookRoot, kit, FootballerRole::Keeper);
+    figure->animator = animator;
+    auto* outlook = lookRoot->AddComponent<GoalieModifier>();
+    outlook->figure = figure;
     goalie->outlook = outlook;
-    Look(scene, hands, "Box", KEEPER_SKIN, Vec3(0.0f), Vec3(0.9f, 0.2f, 0.2f));
 
     body->SetActive(false);
     ctl->goalie = goalie;
@@ -179,7 +188,14 @@ GameObject* MakeDefender(Scene& scene) {
     animator->SetController("Defender");
     auto* script = o->AddComponent<HumanWallScript>();
     script->animator = animator;
-    script->mrenderer = Look(scene, o, "Capsule", DEFENDER_SHIRT, Vec3(0.0f, 0.9f, 0.0f), Vec3(0.72f, 0.9f, 0.45f));
+    FootballerKit kit;
+    kit.shirt = DEFENDER_SHIRT;
+    kit.shorts = Color(0.95f, 0.95f, 0.95f);
+    kit.socks = DEFENDER_SHIRT;
+    kit.hair = Color(0.12f, 0.09f, 0.07f);
+    Footballer* figure = Footballer::Build(scene, *o, kit, FootballerRole::Defender);
+    figure->animator = animator;
+    script->figure = figure;
     return o;
 }
 
@@ -483,7 +499,7 @@ GameObject* MakeCourierDuck(Scene& scene) {
 // Rows of spectators behind the goal, stepping up like a stand.
 GameObject* MakeStands(Scene& scene) {
     GameObject* stands = scene.CreateObject("Stands");
-    stands->layer = Layers::Stadium;
+    stands->layer = GameLayers::Stadium;
     const Color shirts[] = {{0.9f, 0.2f, 0.2f, 1.0f}, {0.95f, 0.95f, 0.95f, 1.0f}, {0.2f, 0.35f, 0.85f, 1.0f},
                             {1.0f, 0.8f, 0.2f, 1.0f}};
     int n = 0;
@@ -493,7 +509,7 @@ GameObject* MakeStands(Scene& scene) {
                           -14.0f - 1.4f * row);
             GameObject* guy = Child(scene, stands, "Spectator", at);
             guy->tag = "spectator";
-            guy->layer = Layers::Stadium;
+            guy->layer = GameLayers::Stadium;
             auto* r = guy->AddComponent<SpriteRenderer>();
             r->color = shirts[n % 4];
             r->size = Vec2(0.6f, 1.0f);

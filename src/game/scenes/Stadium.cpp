@@ -2,15 +2,19 @@
 
 #include <cmath>
 
+#include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "engine/Layers.h"
 #include "engine/Light.h"
 #include "engine/Mesh.h"
 #include "engine/MeshRenderer.h"
 #include "engine/RenderSettings.h"
 #include "engine/SpriteRenderer.h"
+#include "game/common/GameLayers.h"
+#include "game/common/TolvaneLogger.h"
+#include "game/pitch/Footballer.h"
 #include "game/progression/GConfig.h"
+#include "game/progression/GameDataCustomize.h"
 #include "game/scenes/Pitch.h"
 
 namespace velmora {
@@ -56,7 +60,7 @@ Mood MoodFor(StadiumMood m) {
 GameObject* Piece(Scene& scene, GameObject* parent, const char* name, const char* mesh, const Vec3& pos,
                   const Vec3& scale, Color color, const Vec3& euler = Vec3(0.0f)) {
     GameObject* o = scene.CreateObject(name, &parent->transform());
-    o->layer = Layers::Stadium;
+    o->layer = GameLayers::Stadium;
     o->transform().localPosition = pos;
     o->transform().localScale = scale;
     o->transform().localRotation = Euler(euler);
@@ -171,7 +175,7 @@ void Goal(Scene& scene, GameObject* root) {
 void Stand(Scene& scene, GameObject* root, const char* name, Vec3 frontCentre, float length, float yaw, float depth,
            float rise, bool roof) {
     GameObject* s = scene.CreateObject(name, &root->transform());
-    s->layer = Layers::Stadium;
+    s->layer = GameLayers::Stadium;
     s->transform().localPosition = frontCentre;
     s->transform().localRotation = Euler(0.0f, yaw, 0.0f);
     // Local frame: x along the stand, -z back away from the pitch, the crowd faces +z.
@@ -218,7 +222,7 @@ void Floodlights(Scene& scene, GameObject* root, bool lit) {
         Material& m = lamp->GetComponent<MeshRenderer>()->material();
         m.shader = "Unlit";
         GameObject* glow = scene.CreateObject("Glow", &f->transform());
-        glow->layer = Layers::Stadium;
+        glow->layer = GameLayers::Stadium;
         glow->transform().localPosition = base + Vec3(0, 32.5f, 0);
         auto* sr = glow->AddComponent<SpriteRenderer>();
         sr->size = Vec2(16.0f);
@@ -247,19 +251,30 @@ void Sky(Scene& scene, GameObject* root, const Mood& mood) {
     }
 }
 
+// The shirt the player equipped; a stored number outside the catalogue (an old or damaged
+// save) falls back to the first shirt rather than a blank one.
+std::string WornShirtTexture() {
+    const int shirt = GameDataCustomize::GetEquippedShirt();
+    std::string path = GConfig::Get().GetShirtTexturePath(shirt);
+    if (path.empty()) {
+        TolvaneLogger::Warning("Customize : equipped shirt " + std::to_string(shirt) + " is unknown, wearing shirt 0");
+        path = GConfig::Get().GetShirtTexturePath(0);
+    }
+    return path;
+}
+
 // The kicker stands by the ball as a footballer figure until the match gives it a look of its own.
 void DressKicker(Scene& scene) {
     GameObject* spot = scene.Find("ShootPosition");
-    Transform* kicker = spot ? spot->transform().Find("Player") : nullptr;
-    if (!kicker || kicker->gameObject().GetComponentInChildren<MeshRenderer>(true)) return;
+    Transform* kicker = spot ? spot->transform().Find("KickView/Player") : nullptr;
+    if (!kicker || kicker->gameObject().GetComponentInChildren<Footballer>(true)) return;
     GameObject* look = scene.CreateObject("PlayerLook", kicker);
     look->transform().localRotation = Euler(0.0f, 180.0f, 0.0f);  // the figure faces +z; the kick goes to -z
-    auto* r = look->AddComponent<MeshRenderer>("Figure");
-    r->materials.assign(FIGURE_PART_COUNT, Material());
-    r->materials[FIGURE_SHIRT] = Material(Color::White(), GConfig::Get().GetShirtTexturePath(0));
-    r->materials[FIGURE_SHORTS] = Material(Color(0.95f, 0.95f, 0.95f));
-    r->materials[FIGURE_SKIN] = Material(Color(0.87f, 0.67f, 0.52f));
-    r->materials[FIGURE_BOOTS] = Material(Color(0.1f, 0.1f, 0.12f));
+    FootballerKit kit;
+    kit.shirtTexture = WornShirtTexture();
+    kit.hair = Color(0.55f, 0.36f, 0.2f);
+    Footballer* f = Footballer::Build(scene, *look, kit, FootballerRole::Kicker);
+    f->animator = kicker->gameObject().GetComponent<Animator>();
 }
 
 void EnsureCamera(Scene& scene) {
@@ -290,7 +305,7 @@ GameObject* BuildStadium(Scene& scene, int world) {
     if (GameObject* existing = scene.Find("Stadium")) return existing;
     const Mood mood = MoodFor(MoodOfWorld(world));
     GameObject* root = scene.CreateObject("Stadium");
-    root->layer = Layers::Stadium;
+    root->layer = GameLayers::Stadium;
     Sky(scene, root, mood);
 
     // The field and the strip of grass round it, mown in bands across the length.

@@ -22,6 +22,10 @@ public:
     virtual void LogWorldUnlock(int world, int price) = 0;
     // After every rewarded-video result, watched or not; `rewardKind` is the AdReward's name.
     virtual void LogVideoResult(std::string_view /*rewardKind*/) {}
+    // "linkclick": the player followed one of the menus' external links.
+    virtual void LogLinkClick(std::string_view /*link*/) {}
+    // The rate dialog's answer: "yes", "later" or "never".
+    virtual void LogRateAction(std::string_view /*action*/) {}
 
     static IAnalytics* Current() { return current_; }
     static void Set(IAnalytics* analytics) { current_ = analytics; }

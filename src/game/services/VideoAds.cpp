@@ -2,15 +2,19 @@
 
 #include "game/common/TolvaneLogger.h"
 #include "game/online/SyncService.h"
-#include "game/progression/EnergyManager.h"
-#include "game/progression/ResourceManager.h"
 #include "game/services/DesktopAdsService.h"
 #include "game/services/IAnalytics.h"
 
 namespace velmora {
 namespace {
 IAdsService* g_service = nullptr;
+VideoAds::Payer g_payer = nullptr;
 }  // namespace
+
+bool VideoAds::RegisterPayer(Payer payer) {
+    g_payer = payer;
+    return true;
+}
 
 const char* AdRewardName(AdReward reward) {
     switch (reward) {
@@ -72,21 +76,12 @@ void VideoAds::HandleShowResult(AdReward reward, ShowResult result) {
 
 void VideoAds::RewardVideoCompletion(AdReward reward) {
     int amount = 0;
-    switch (reward) {
-        case AdReward::EnergyFill:
-            if (EnergyManager* energy = EnergyManager::instance()) {
-                amount = energyPerVideo;
-                energy->AddEnergy(static_cast<float>(amount), ENERGY_CALLBACK_DELAY);
-            } else {
-                TolvaneLogger::Error("Ads - an energy video was watched with no energy pool in the scene");
-            }
-            break;
-        case AdReward::Coins:
-            amount = coinsPerVideo;
-            ResourceManager::instance().AddCoins(amount, false);
-            break;
-        case AdReward::ExtraBalls:
-        case AdReward::DoubleCoins: break;
+    if (reward == AdReward::EnergyFill || reward == AdReward::Coins) {
+        if (g_payer) {
+            amount = g_payer(reward, *this);
+        } else {
+            TolvaneLogger::Error(std::string("Ads - a ") + AdRewardName(reward) + " video was watched with no purse to pay");
+        }
     }
     if (amount > 0) {
         if (SyncService* sync = SyncService::instance()) sync->RequestSync(true);

@@ -1,5 +1,6 @@
 // VideoAds: the one persistent component through which the game shows rewarded videos.
-// Coin and energy videos are paid here; for the other kinds the listening dialog pays.
+// Coin and energy videos are paid here, through the payer the wallet registers (it sits
+// above the services); for the other kinds the listening dialog pays.
 // Every listener hears OnVideoAdCompleted(kind, amount paid here) after a video watched
 // to the end; skipped and failed videos pay nothing and raise nothing.
 #pragma once
@@ -30,6 +31,10 @@ public:
 
     // (kind, amount paid by VideoAds itself: coins or energy, 0 for the other kinds)
     static inline Event<AdReward, int> OnVideoAdCompleted;
+
+    // Pays a coin or energy video of `ads` into the player's purse; returns what it paid.
+    using Payer = int (*)(AdReward reward, const VideoAds& ads);
+    static bool RegisterPayer(Payer payer);
 
     // A program (or a test) may install another service before the component is created
     // and keeps it alive; with none installed, the desktop videos play. Null restores them.

@@ -32,6 +32,8 @@ std::string Num(float v) {
 
 void WindController::Start() {
     if (AudioManagerLevels* a = Audio()) a->PlayWindAudio();
+    Listen(BoostEngine::OnStopWind, this, &WindController::StopWind);
+    Listen(BoostEngine::OnRestartWind, this, &WindController::RestartWind);
 
     const GameEngineScript* rules = GameEngineScript::instance();
     LevelConfig::WindDirection side = LevelConfig::WindDirection::Unrestricted;
@@ -156,7 +158,7 @@ bool WindController::propellor() const {
 bool WindController::stopWindBoost() const {
     const GameEngineScript* rules = GameEngineScript::instance();
     const BoostEngine* boosts = rules ? rules->boostEngine() : nullptr;
-    return boosts && boosts->IsUsingBoost(BoostEngine::KBoostStopWind);
+    return boosts && boosts->IsUsingBoost(BoostType::KBoostStopWind);
 }
 
 }  // namespace velmora

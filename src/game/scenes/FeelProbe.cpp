@@ -1,4 +1,4 @@
-#include "game/match/FeelProbe.h"
+#include "game/scenes/FeelProbe.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 
 #include "engine/PrefsStore.h"
 #include "engine/Random.h"
-#include "game/kick/KickSimulation.h"
-#include "game/match/LevelController.h"
+#include "game/scenes/KickSimulation.h"
+#include "game/common/LevelRequest.h"
 #include "game/match/ScriptedMatch.h"
 #include "game/match/ShootoutController.h"
 #include "game/pitch/HumanWallScript.h"
@@ -123,16 +123,11 @@ void OnLevel(const LevelConfig& record, uint64_t seed, const EngineOptions& opti
     PrefsStore store;
     ScopedPrefs scoped(store);
     Random::Seed(seed);
-    LevelController::level = record.level;
-    LevelController::multiplayer = false;
-    LevelController::runTutorial = false;
-    {
-        Engine engine(options);
-        LevelManager::Ensure(engine.scene()).SetLevelConfigs({record});
-        ScriptedMatch match(engine);
-        if (engine.LoadSceneNow(LevelManager::GetLevelScene(record.GetLevel())) && match.Begin()) play(match);
-    }
-    LevelController::level = -1;
+    Engine engine(options);
+    LevelManager::Ensure(engine.scene()).SetLevelConfigs({record});
+    ScriptedMatch match(engine);
+    const LevelRequest request{record.GetLevel()};
+    if (engine.LoadSceneNow(request.SceneName(), request) && match.Begin()) play(match);
 }
 
 MatchAction Swipe(float dx, float h, float c) {

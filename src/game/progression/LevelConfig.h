@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/EngineMath.h"
+#include "game/common/BoostType.h"
 #include "game/common/Level.h"
-#include "game/progression/BoostType.h"
 
 namespace velmora {
 

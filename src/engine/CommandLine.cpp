@@ -1,12 +1,12 @@
-#include "sim/SimArgs.h"
+#include "engine/CommandLine.h"
 
 #include <charconv>
 #include <cstdlib>
 
-namespace velmora::sim {
+namespace velmora {
 
-bool SimArgs::Parse(const std::vector<std::string>& args, const std::set<std::string>& valueFlags,
-                    const std::set<std::string>& switches, std::string& error) {
+bool CommandLine::Parse(const std::vector<std::string>& args, const std::set<std::string>& valueFlags,
+                        const std::set<std::string>& switches, std::string& error) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a.rfind("--", 0) == 0) {
@@ -29,13 +29,13 @@ bool SimArgs::Parse(const std::vector<std::string>& args, const std::set<std::st
     return true;
 }
 
-std::optional<std::string> SimArgs::Get(const std::string& flag) const {
+std::optional<std::string> CommandLine::Get(const std::string& flag) const {
     auto it = values_.find(flag);
     if (it == values_.end()) return std::nullopt;
     return it->second;
 }
 
-bool SimArgs::GetInt(const std::string& flag, long long& out, std::string& error) const {
+bool CommandLine::GetInt(const std::string& flag, long long& out, std::string& error) const {
     auto v = Get(flag);
     if (!v) return true;
     auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), out);
@@ -46,7 +46,7 @@ bool SimArgs::GetInt(const std::string& flag, long long& out, std::string& error
     return true;
 }
 
-bool SimArgs::GetFloat(const std::string& flag, double& out, std::string& error) const {
+bool CommandLine::GetFloat(const std::string& flag, double& out, std::string& error) const {
     auto v = Get(flag);
     if (!v) return true;
     char* end = nullptr;
@@ -59,4 +59,4 @@ bool SimArgs::GetFloat(const std::string& flag, double& out, std::string& error)
     return true;
 }
 
-}  // namespace velmora::sim
+}  // namespace velmora

@@ -1,4 +1,4 @@
-#include "game/kick/KickSimulation.h"
+#include "game/scenes/KickSimulation.h"
 
 #include "engine/Collision.h"
 #include "engine/Engine.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "game/match/LevelConfig.h"
+#include "game/progression/LevelConfig.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "game/progression/TolvanePrefs.h"
+#include "game/common/TolvanePrefs.h"
 
 #include "engine/PrefsStore.h"
 

@@ -1,4 +1,4 @@
-#include "game/progression/BoostType.h"
+#include "game/common/BoostType.h"
 
 namespace velmora {
 namespace {

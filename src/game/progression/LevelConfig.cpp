@@ -1,4 +1,4 @@
-#include "game/match/LevelConfig.h"
+#include "game/progression/LevelConfig.h"
 
 #include <functional>
 #include <map>

@@ -1,0 +1,270 @@
+#include "app/App.h"
+
+#include <random>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/MatchHooks.h"
+#include "app/Screenshot.h"
+#include "app/SdlAudioBackend.h"
+#include "app/Window.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/PrefsStore.h"
+#include "engine/Random.h"
+#include "game/common/Level.h"
+#include "game/common/LevelRequest.h"
+#include "game/common/TolvaneLogger.h"
+#include "game/localization/MyLocalization.h"
+#include "game/progression/GConfig.h"
+#include "game/progression/GameInitializer.h"
+#include "game/progression/LevelManager.h"
+#include "game/scenes/Stadium.h"
+#include "render/GlRenderer.h"
+#include "render/ProceduralTextures.h"
+
+namespace velmora::app {
+namespace {
+
+double Ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+std::string TouchLine(const Input& in) {
+    static const char* const phases[] = {"began", "moved", "stationary", "ended", "cancelled"};
+    char buf[96];
+    if (in.touchCount() == 0) return "touch: none";
+    const Touch& t = in.GetTouch(0);
+    std::snprintf(buf, sizeof buf, "touch: %s at %.0f, %.0f", phases[static_cast<int>(t.phase)], t.position.x,
+                  t.position.y);
+    return buf;
+}
+
+int LevelWorldNumber(const std::string& sceneName) {
+    const std::string prefix = "LevelWorld";
+    if (sceneName.rfind(prefix, 0) != 0) return 0;
+    try {
+        return std::stoi(sceneName.substr(prefix.size()));
+    } catch (...) {
+        return 0;
+    }
+}
+
+// Browsers start sound only once the player has touched the page; a desktop starts it at once.
+#ifdef __EMSCRIPTEN__
+constexpr bool AUDIO_AFTER_FIRST_TOUCH = true;
+#else
+constexpr bool AUDIO_AFTER_FIRST_TOUCH = false;
+#endif
+
+}  // namespace
+
+void FrameMeter::Add(double update, double render, double wall) {
+    accUpdate += update;
+    accRender += render;
+    accWall += wall;
+    if (++frames >= 30) {
+        updateMs = accUpdate / frames;
+        renderMs = accRender / frames;
+        fps = accWall > 0.0 ? frames * 1000.0 / accWall : 0.0;
+        accUpdate = accRender = accWall = 0.0;
+        frames = 0;
+    }
+}
+
+App::SdlSession::~SdlSession() {
+    if (active) SDL_Quit();
+}
+
+App::App(AppOptions options) : o_(std::move(options)) {}
+
+App::~App() { Shutdown(); }
+
+int App::Start() {
+    // A bad script is refused before any window opens.
+    if (!o_.script.empty()) {
+        std::string err;
+        feeder_ = LoadScript(o_.script, err);
+        if (!feeder_) {
+            std::fprintf(stderr, "velmora: %s\n", err.c_str());
+            return 2;
+        }
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        std::fprintf(stderr, "velmora: SDL failed to start: %s\n", SDL_GetError());
+        return 1;
+    }
+    sdl_.active = true;
+    screenshot_ = !o_.screenshot.empty();
+    bench_ = o_.benchFrames > 0;
+    overlay_ = screenshot_ || bench_;
+
+    window_ = std::make_unique<Window>();
+    if (!window_->Open("Velmora", o_.width, o_.height, !screenshot_ && !bench_)) return 1;
+    renderer_ = std::make_unique<GlRenderer>();
+    if (!renderer_->ok()) {
+        std::fprintf(stderr, "velmora: the renderer could not start (see the log above)\n");
+        return 1;
+    }
+
+    EngineOptions eo;
+    if (!o_.dataDir.empty()) eo.dataDir = o_.dataDir;
+    if (!o_.assetsDir.empty()) eo.assetsDir = o_.assetsDir;
+    engine_ = std::make_unique<Engine>(eo);
+    Engine& engine = *engine_;
+    TolvaneLogger::OpenLogFile(engine.dataDir());
+    PrefsStore::OpenResult opened = PrefsStore::OpenInDataDir(engine.dataDir());
+    if (!opened.ok()) Log::Warning("velmora: " + opened.error + "; this run's progress will not be kept");
+    store_ = std::move(opened.store);
+    prefs_ = std::make_unique<ScopedPrefs>(*store_);
+    // The start-up scene's first step (the menus come later): first-run defaults and the
+    // starting wallet, applied once per install.
+    GameInitializer::ApplyFirstRun();
+    // Shirts are drawn in code from their names, unless assets/ holds a picture for one.
+    for (const ShirtConfig& shirt : GConfig::Get().shirts)
+        RegisterShirtTexture("shirts/" + shirt.texture, &engine.resources());
+    for (const char* keeper : {"goalie_weak.png", "goalie_medium.png", "goalie_top.png"})
+        RegisterShirtTexture(std::string("goalieshirts/") + keeper, &engine.resources());
+    // Each launch plays different draws (keeper saves, moving targets, ducks) unless a seed
+    // is given; the seed is logged so a run someone saw can be played again.
+    const uint64_t seed = o_.seedGiven ? static_cast<uint64_t>(o_.seed) : std::random_device{}();
+    Random::Seed(seed);
+    Log::Info("random seed " + std::to_string(seed) + " (replay with --seed " + std::to_string(seed) + ")");
+    engine.SetRenderBackend(renderer_.get());
+    // Screenshots and benchmarks run silent: they are often on machines with no sound.
+    audioWanted_ = !screenshot_ && !bench_;
+    if (!AUDIO_AFTER_FIRST_TOUCH) StartAudio();
+    if (!o_.language.empty()) MyLocalization::instance().SetLanguage(o_.language);
+
+    // Every level scene stands in its stadium.
+    dress_ = engine.OnSceneLoaded.Subscribe([&engine](const std::string& name) {
+        if (int w = LevelWorldNumber(name); w > 0) BuildStadium(engine.scene(), w - 1);
+    });
+    if (int status = OpenScene(); status != 0) return status;
+
+    benchStart_ = last_ = Clock::now();
+    return 0;
+}
+
+int App::OpenScene() {
+    Engine& engine = *engine_;
+    // The menus come later; until then the game opens level 1-1.
+    Level level = o_.level.empty() ? Level(0, 0) : Level::Parse(o_.level);
+    if (level.world >= Level::WORLDS_COUNT) {
+        std::fprintf(stderr, "velmora: no world %d\n", level.world + 1);
+        return 2;
+    }
+    if (!LevelManager::Ensure(engine.scene()).GetLevelConfig(level)) {
+        std::fprintf(stderr, "velmora: no level %s in the level files\n", level.ToString().c_str());
+        return 2;
+    }
+    const LevelRequest request{level};
+    const std::string sceneName = request.SceneName();
+    if (!SceneRegistry::Find(sceneName)) {
+        Log::Warning("velmora: this build has no scene '" + sceneName + "'; showing the empty stadium");
+        BuildStadium(engine.scene(), level.world);
+    } else {
+        engine.LoadSceneNow(sceneName, request);
+    }
+    return 0;
+}
+
+void App::StartAudio() {
+    if (!audioWanted_ || audio_ || !engine_) return;
+    audio_ = std::make_unique<SdlAudioBackend>();
+    if (audio_->ok()) engine_->SetAudioBackend(audio_.get());
+}
+
+bool App::Step() {
+    Engine& engine = *engine_;
+    Window& window = *window_;
+    GlRenderer& renderer = *renderer_;
+    ++frame_;
+    window.PumpEvents(engine.input());
+    if (window.closeRequested()) return false;
+    if (AUDIO_AFTER_FIRST_TOUCH && !audio_ && engine.input().touchCount() > 0) StartAudio();
+    if (window.overlayToggled()) overlay_ = !overlay_;
+    bool focused = true;
+    if (window.focusChanged(focused)) engine.SetApplicationFocus(focused);
+    bool paused = false;
+    if (window.pausedChanged(paused)) engine.SetApplicationPaused(paused);
+    if (feeder_) feeder_->BeforeFrame(engine);
+
+    lines_.clear();
+    if (overlay_) {
+        char buf[128];
+        std::snprintf(buf, sizeof buf, "%.0f fps  update %.2f ms  render %.2f ms", meter_.fps, meter_.updateMs,
+                      meter_.renderMs);
+        lines_.emplace_back(buf);
+        AppendMatchLines(engine, lines_);
+        lines_.push_back(TouchLine(engine.input()));
+    }
+    renderer.SetOverlayLines(lines_);
+    renderer.SetViewport(window.width(), window.height());
+
+    auto now = Clock::now();
+    double wall = Ms(now - last_);
+    last_ = now;
+    // Fixed frame times make screenshots repeatable; benchmarks want frames as fast as they come.
+    float dt = screenshot_ || frame_ == 1 ? Engine::HEADLESS_FRAME_TIME : static_cast<float>(wall / 1000.0);
+    auto t0 = Clock::now();
+    engine.Frame(dt);
+    double frameMs = Ms(Clock::now() - t0);
+    double renderMs = renderer.stats().cpuMilliseconds;
+    double updateMs = std::max(frameMs - renderMs, 0.0);
+    meter_.Add(updateMs, renderMs, wall);
+    // The start dialog's play control, until the in-match screens have one.
+    if (!started_) started_ = StartMatch(engine) || frame_ > 1;
+
+    if (screenshot_ && frame_ >= o_.frames) {
+        bool ok = WritePng(o_.screenshot, window.width(), window.height(), renderer.ReadPixels());
+        if (ok) std::printf("{\"screenshot\": \"%s\", \"frames\": %d}\n", o_.screenshot.c_str(), frame_);
+        result_ = ok ? 0 : 1;
+        return false;
+    }
+    window.Swap();
+    if (bench_) {
+        benchUpdate_ += updateMs;
+        benchRender_ += renderMs;
+        if (frame_ >= o_.benchFrames) {
+            FinishBench();
+            return false;
+        }
+    }
+    return !engine.quitRequested();
+}
+
+void App::FinishBench() {
+    glFinish();
+    double total = Ms(Clock::now() - benchStart_);
+    std::printf(
+        "{\"frames\": %d, \"width\": %d, \"height\": %d, \"fps\": %.1f, \"updateMs\": %.3f, "
+        "\"renderMs\": %.3f, \"frameMs\": %.3f}\n",
+        frame_, window_->width(), window_->height(), frame_ * 1000.0 / total, benchUpdate_ / frame_,
+        benchRender_ / frame_, total / frame_);
+}
+
+void App::Shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    if (engine_) {
+        // Closing the window is the app going away: components save what they hold.
+        engine_->SetApplicationFocus(false);
+        engine_->SetApplicationPaused(true);
+        engine_->SetRenderBackend(nullptr);
+        engine_->SetAudioBackend(nullptr);
+    }
+    audio_.reset();
+    dress_ = Subscription();
+    engine_.reset();
+    if (store_ && store_->pendingChanges() > 0) store_->Save();
+    prefs_.reset();
+    store_.reset();
+    feeder_.reset();
+    renderer_.reset();
+    window_.reset();
+    // sdl_ quits SDL when the App goes.
+}
+
+}  // namespace velmora::app

@@ -1,0 +1,327 @@
+#include "game/uikit/UiPictures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Resources.h"
+#include "engine/Texture.h"
+
+namespace velmora::UiPictures {
+
+namespace {
+
+// Pictures are drawn from signed distances (negative inside), in pixels, so every edge
+// gets one pixel of smoothing at any size.
+float Coverage(float d) { return std::clamp(0.5f - d, 0.0f, 1.0f); }
+
+float RoundRect(Vec2 p, Vec2 centre, Vec2 half, float r) {
+    Vec2 q = glm::abs(p - centre) - half + Vec2(r);
+    return glm::length(glm::max(q, Vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - r;
+}
+float CircleD(Vec2 p, Vec2 c, float r) { return glm::length(p - c) - r; }
+float Segment(Vec2 p, Vec2 a, Vec2 b, float halfWidth) {
+    Vec2 pa = p - a, ba = b - a;
+    float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
+    return glm::length(pa - ba * h) - halfWidth;
+}
+// Exact distance to a simple polygon.
+float Polygon(Vec2 p, const std::vector<Vec2>& v) {
+    float d = glm::dot(p - v[0], p - v[0]);
+    float s = 1.0f;
+    for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
+        Vec2 e = v[j] - v[i], w = p - v[i];
+        Vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
+        d = std::min(d, glm::dot(b, b));
+        bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+        if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
+    }
+    return s * std::sqrt(d);
+}
+float Ring(Vec2 p, Vec2 c, float r, float halfWidth) { return std::abs(glm::length(p - c) - r) - halfWidth; }
+
+std::vector<Vec2> StarPoints(Vec2 c, float outer, float inner) {
+    std::vector<Vec2> v;
+    for (int i = 0; i < 10; ++i) {
+        float a = 3.14159265f * 0.5f + static_cast<float>(i) * 3.14159265f / 5.0f;
+        float r = i % 2 == 0 ? outer : inner;
+        v.emplace_back(c.x + std::cos(a) * r, c.y + std::sin(a) * r);
+    }
+    return v;
+}
+
+// Blends `c` at `coverage` over what is there.
+void Over(Color& dst, Color c, float coverage) {
+    float a = c.a * coverage;
+    float outA = a + dst.a * (1.0f - a);
+    if (outA <= 0.0f) {
+        dst = Color::Clear();
+        return;
+    }
+    auto mix = [&](float s, float d) { return (s * a + d * dst.a * (1.0f - a)) / outA; };
+    dst = Color(mix(c.r, dst.r), mix(c.g, dst.g), mix(c.b, dst.b), outA);
+}
+
+Texture Paint(int w, int h, const std::function<Color(Vec2)>& shade) {
+    Texture t(w, h, Color::Clear());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) t.SetPixel(x, y, shade(Vec2(x + 0.5f, y + 0.5f)));
+    return t;
+}
+
+// White shapes (tinted by the image colour), 128 pixels square, coordinates from the bottom left.
+Texture Icon(const std::function<float(Vec2)>& distance) {
+    return Paint(128, 128, [&](Vec2 p) { return Color::White().WithAlpha(Coverage(distance(p))); });
+}
+
+Texture MakePanel() {
+    return Paint(64, 64, [](Vec2 p) {
+        float d = RoundRect(p, Vec2(32.0f), Vec2(31.0f), 22.0f);
+        Color c = Color::Clear();
+        Over(c, Color(0.86f, 0.86f, 0.86f), Coverage(d));
+        // A light rim just inside the edge.
+        float rim = std::abs(d + 2.5f) - 1.5f;
+        if (d < 0.0f) Over(c, Color::White(), Coverage(rim));
+        return c;
+    });
+}
+
+Texture MakeButton() {
+    return Paint(64, 80, [](Vec2 p) {
+        Color c = Color::Clear();
+        // The darker lip under the face gives the button its depth.
+        Over(c, Color(0.55f, 0.55f, 0.55f), Coverage(RoundRect(p, Vec2(32.0f, 36.0f), Vec2(31.0f, 35.0f), 22.0f)));
+        float face = RoundRect(p, Vec2(32.0f, 42.0f), Vec2(31.0f, 37.0f), 22.0f);
+        float shade = 0.82f + 0.18f * std::clamp((p.y - 8.0f) / 70.0f, 0.0f, 1.0f);
+        Over(c, Color(shade, shade, shade), Coverage(face));
+        // Gloss over the upper half.
+        float gloss = RoundRect(p, Vec2(32.0f, 62.0f), Vec2(25.0f, 11.0f), 10.0f);
+        Over(c, Color(1.0f, 1.0f, 1.0f, 0.35f), Coverage(gloss));
+        return c;
+    });
+}
+
+Texture MakePill() {
+    return Paint(64, 64, [](Vec2 p) {
+        return Color::White().WithAlpha(Coverage(RoundRect(p, Vec2(32.0f), Vec2(31.0f), 31.0f)));
+    });
+}
+
+Texture MakeBar() {
+    return Paint(16, 16, [](Vec2 p) {
+        return Color::White().WithAlpha(Coverage(RoundRect(p, Vec2(8.0f), Vec2(7.5f), 7.0f)));
+    });
+}
+
+Texture MakeCircle() { return Icon([](Vec2 p) { return CircleD(p, Vec2(64.0f), 62.0f); }); }
+
+Texture MakeGlow() {
+    return Paint(128, 128, [](Vec2 p) {
+        float r = glm::length(p - Vec2(64.0f)) / 64.0f;
+        float a = std::clamp(1.0f - r, 0.0f, 1.0f);
+        return Color::White().WithAlpha(a * a);
+    });
+}
+
+Texture MakeRays() {
+    return Paint(128, 128, [](Vec2 p) {
+        Vec2 d = p - Vec2(64.0f);
+        float r = glm::length(d) / 64.0f;
+        float ang = std::atan2(d.y, d.x);
+        float ray = 0.5f + 0.5f * std::cos(ang * 12.0f);
+        float a = std::clamp(1.0f - r, 0.0f, 1.0f) * ray * ray;
+        return Color::White().WithAlpha(a);
+    });
+}
+
+Texture MakeStar() {
+    auto pts = StarPoints(Vec2(64.0f, 60.0f), 62.0f, 27.0f);
+    return Icon([pts](Vec2 p) { return Polygon(p, pts) - 2.0f; });
+}
+
+// A football: white with dark patches, drawn in its own colours.
+Texture MakeBall() {
+    std::vector<Vec2> penta;
+    for (int i = 0; i < 5; ++i) {
+        float a = 3.14159265f * 0.5f + static_cast<float>(i) * 2.0f * 3.14159265f / 5.0f;
+        penta.emplace_back(64.0f + std::cos(a) * 20.0f, 64.0f + std::sin(a) * 20.0f);
+    }
+    return Paint(128, 128, [penta](Vec2 p) {
+        Color c = Color::Clear();
+        float body = CircleD(p, Vec2(64.0f), 60.0f);
+        Over(c, Color(0.1f, 0.12f, 0.16f), Coverage(body - 2.5f));
+        float shade = 0.78f + 0.22f * std::clamp((p.y - p.x * 0.3f) / 110.0f, 0.0f, 1.0f);
+        Over(c, Color(shade, shade, shade), Coverage(body + 2.5f));
+        Over(c, Color(0.12f, 0.14f, 0.2f), Coverage(Polygon(p, penta)));
+        for (int i = 0; i < 5; ++i) {
+            float a = 3.14159265f * 0.5f + static_cast<float>(i) * 2.0f * 3.14159265f / 5.0f;
+            Vec2 edge(64.0f + std::cos(a) * 56.0f, 64.0f + std::sin(a) * 56.0f);
+            Over(c, Color(0.12f, 0.14f, 0.2f), Coverage(Segment(p, penta[static_cast<size_t>(i)], edge, 2.5f)) *
+                                                   Coverage(body + 2.5f));
+            Over(c, Color(0.12f, 0.14f, 0.2f), Coverage(CircleD(p, edge, 10.0f)) * Coverage(body + 2.5f));
+        }
+        return c;
+    });
+}
+
+Texture MakeCoin(Color face, Color rim, bool ballMark) {
+    return Paint(128, 128, [=](Vec2 p) {
+        Color c = Color::Clear();
+        float body = CircleD(p, Vec2(64.0f), 60.0f);
+        Over(c, rim, Coverage(body));
+        float inner = CircleD(p, Vec2(64.0f), 48.0f);
+        float shade = 0.85f + 0.15f * std::clamp(p.y / 128.0f, 0.0f, 1.0f);
+        Over(c, face * Color(shade, shade, shade), Coverage(inner));
+        if (ballMark) {
+            Over(c, rim, Coverage(Ring(p, Vec2(64.0f), 24.0f, 4.0f)));
+        } else {
+            // A star stamped in the middle.
+            Over(c, rim, Coverage(Polygon(p, StarPoints(Vec2(64.0f, 62.0f), 30.0f, 13.0f))));
+        }
+        // Shine.
+        Over(c, Color(1.0f, 1.0f, 1.0f, 0.45f), Coverage(RoundRect(p, Vec2(44.0f, 88.0f), Vec2(12.0f, 6.0f), 6.0f)));
+        return c;
+    });
+}
+
+float Speaker(Vec2 p) {
+    return std::min(RoundRect(p, Vec2(30.0f, 64.0f), Vec2(12.0f, 18.0f), 3.0f),
+                    Polygon(p, {{30.0f, 46.0f}, {62.0f, 20.0f}, {62.0f, 108.0f}, {30.0f, 82.0f}}));
+}
+float ArcRing(Vec2 p, Vec2 c, float r, float halfWidth, float fromAngle, float toAngle) {
+    Vec2 d = p - c;
+    float a = std::atan2(d.y, d.x);
+    if (a < fromAngle || a > toAngle) return 99.0f;
+    return Ring(p, c, r, halfWidth);
+}
+
+void RegisterAll() {
+    static const bool once = [] {
+        auto reg = [](const char* name, TextureRegistry::Generator g) {
+            TextureRegistry::Register(std::string("uikit/") + name, std::move(g));
+        };
+        reg(PANEL, MakePanel);
+        reg(BUTTON, MakeButton);
+        reg(PILL, MakePill);
+        reg(BAR, MakeBar);
+        reg(CIRCLE, MakeCircle);
+        reg(GLOW, MakeGlow);
+        reg(RAYS, MakeRays);
+        reg(ICON_STAR, MakeStar);
+        reg(ICON_BALL, MakeBall);
+        reg(ICON_COIN, [] { return MakeCoin(Color::FromBytes(255, 208, 60), Color::FromBytes(214, 140, 20), false); });
+        reg(ICON_GOLDBALL,
+            [] { return MakeCoin(Color::FromBytes(255, 226, 110), Color::FromBytes(196, 128, 16), true); });
+        reg(ICON_PAUSE, [] {
+            return Icon([](Vec2 p) {
+                return std::min(RoundRect(p, Vec2(44.0f, 64.0f), Vec2(14.0f, 44.0f), 6.0f),
+                                RoundRect(p, Vec2(84.0f, 64.0f), Vec2(14.0f, 44.0f), 6.0f));
+            });
+        });
+        reg(ICON_PLAY, [] {
+            return Icon([](Vec2 p) { return Polygon(p, {{38.0f, 18.0f}, {106.0f, 64.0f}, {38.0f, 110.0f}}) - 4.0f; });
+        });
+        reg(ICON_CLOSE, [] {
+            return Icon([](Vec2 p) {
+                return std::min(Segment(p, {28.0f, 28.0f}, {100.0f, 100.0f}, 11.0f),
+                                Segment(p, {28.0f, 100.0f}, {100.0f, 28.0f}, 11.0f));
+            });
+        });
+        reg(ICON_CHECK, [] {
+            return Icon([](Vec2 p) {
+                return std::min(Segment(p, {22.0f, 66.0f}, {52.0f, 34.0f}, 11.0f),
+                                Segment(p, {52.0f, 34.0f}, {108.0f, 96.0f}, 11.0f));
+            });
+        });
+        reg(ICON_RESTART, [] {
+            return Icon([](Vec2 p) {
+                float arc = ArcRing(p, Vec2(64.0f), 40.0f, 10.0f, -3.14159265f, 2.2f);
+                float head = Polygon(p, {{10.0f, 70.0f}, {48.0f, 70.0f}, {24.0f, 40.0f}}) - 2.0f;
+                return std::min(arc, head);
+            });
+        });
+        reg(ICON_HOME, [] {
+            return Icon([](Vec2 p) {
+                float roof = Polygon(p, {{10.0f, 64.0f}, {64.0f, 114.0f}, {118.0f, 64.0f}}) - 2.0f;
+                float body = RoundRect(p, Vec2(64.0f, 44.0f), Vec2(36.0f, 30.0f), 4.0f);
+                float door = RoundRect(p, Vec2(64.0f, 32.0f), Vec2(11.0f, 19.0f), 3.0f);
+                return std::max(std::min(roof, body), -door);
+            });
+        });
+        reg(ICON_SOUND_ON, [] {
+            return Icon([](Vec2 p) {
+                float waves = std::min(ArcRing(p, Vec2(62.0f, 64.0f), 22.0f, 6.0f, -0.9f, 0.9f),
+                                       ArcRing(p, Vec2(62.0f, 64.0f), 44.0f, 6.0f, -0.9f, 0.9f));
+                return std::min(Speaker(p), waves);
+            });
+        });
+        reg(ICON_SOUND_OFF, [] {
+            return Icon([](Vec2 p) {
+                float cross = std::min(Segment(p, {78.0f, 44.0f}, {114.0f, 84.0f}, 7.0f),
+                                       Segment(p, {78.0f, 84.0f}, {114.0f, 44.0f}, 7.0f));
+                return std::min(Speaker(p), cross);
+            });
+        });
+        reg(ICON_VIDEO, [] {
+            return Icon([](Vec2 p) {
+                float frame = RoundRect(p, Vec2(64.0f), Vec2(56.0f, 40.0f), 14.0f);
+                float play = Polygon(p, {{50.0f, 40.0f}, {88.0f, 64.0f}, {50.0f, 88.0f}}) - 2.0f;
+                return std::max(frame, -play);
+            });
+        });
+        reg(ICON_ENERGY, [] {
+            return Icon([](Vec2 p) {
+                return Polygon(p, {{72.0f, 122.0f}, {26.0f, 58.0f}, {60.0f, 58.0f}, {50.0f, 6.0f},
+                                   {102.0f, 76.0f}, {68.0f, 76.0f}}) -
+                       1.0f;
+            });
+        });
+        reg(ICON_TARGET, [] {
+            return Icon([](Vec2 p) {
+                return std::min(std::min(Ring(p, Vec2(64.0f), 52.0f, 8.0f), Ring(p, Vec2(64.0f), 28.0f, 8.0f)),
+                                CircleD(p, Vec2(64.0f), 9.0f));
+            });
+        });
+        reg(ICON_HAT, [] {
+            return Icon([](Vec2 p) {
+                float brim = RoundRect(p, Vec2(64.0f, 30.0f), Vec2(58.0f, 9.0f), 8.0f);
+                float crown = RoundRect(p, Vec2(64.0f, 68.0f), Vec2(36.0f, 36.0f), 12.0f);
+                float band = RoundRect(p, Vec2(64.0f, 46.0f), Vec2(37.0f, 6.0f), 1.0f);
+                return std::min(brim, std::max(crown, -band));
+            });
+        });
+        reg(ICON_TROPHY, [] {
+            return Icon([](Vec2 p) {
+                float cup = std::max(CircleD(p, Vec2(64.0f, 86.0f), 40.0f), p.y - 112.0f);
+                float handles = std::min(Ring(p, Vec2(26.0f, 88.0f), 14.0f, 5.0f), Ring(p, Vec2(102.0f, 88.0f), 14.0f, 5.0f));
+                float stem = RoundRect(p, Vec2(64.0f, 36.0f), Vec2(8.0f, 16.0f), 2.0f);
+                float base = RoundRect(p, Vec2(64.0f, 16.0f), Vec2(30.0f, 8.0f), 4.0f);
+                return std::min(std::min(cup, handles), std::min(stem, base));
+            });
+        });
+        return true;
+    }();
+    (void)once;
+}
+
+// Registered with the program's other pictures, before any scene asks for one.
+[[maybe_unused]] const bool registered = (RegisterAll(), true);
+
+}  // namespace
+
+std::string Picture(std::string_view name) {
+    RegisterAll();
+    std::string shipped = "ui/" + std::string(name);
+    if (Engine* e = Engine::Current()) {
+        if (auto file = e->resources().Resolve(shipped + ".png")) {
+            std::error_code ec;
+            if (std::filesystem::exists(*file, ec)) return shipped;
+        }
+    }
+    return "uikit/" + std::string(name);
+}
+
+}  // namespace velmora::UiPictures
