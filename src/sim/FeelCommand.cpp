@@ -66,7 +66,12 @@ void PrintKeeper(const LevelConfig& r, int seeds, uint64_t seed, const EngineOpt
         std::printf("\n");
         for (size_t i = 0; i < k.crossX.size(); ++i) {
             std::printf("| %.2f |", k.crossX[i]);
-            for (int n : k.saves[static_cast<size_t>(skill)][i]) std::printf(" %d/%d |", n, seeds);
+            for (int n : k.saves[static_cast<size_t>(skill)][i]) {
+                if (n < 0)
+                    std::printf(" n/a |");
+                else
+                    std::printf(" %d/%d |", n, seeds);
+            }
             std::printf("\n");
         }
         std::printf("\n");

@@ -204,13 +204,20 @@ std::optional<ProbeKick> AimAt(const LevelConfig& record, float x, float y) {
     std::optional<float> dx = DirectionThrough(record, x, 0.0f);
     if (!dx) return std::nullopt;
     if (y < PitchSize::BALL_RADIUS * 1.5f) return ProbeKick{*dx, LOWEST_SWIPE, 0.0f};
+    // The height is read just short of the frame: a ball that strikes the bar and drops
+    // behind the line would otherwise seem to cross low.
+    const float shortOfFrame = PitchSize::POST_RADIUS + 2.0f * PitchSize::BALL_RADIUS;
     std::optional<float> h = Solve(
         [&](float hh) -> std::optional<float> {
             KickResult k = Fly(record, {*dx, hh, 0.0f});
-            return k.crossing ? std::optional<float>(k.crossing->p.y) : std::optional<float>(1e3f);
+            std::optional<Vec3> p = AtDepth(k.trajectory, shortOfFrame);
+            return p ? std::optional<float>(p->y) : std::nullopt;
         },
         y, LOWEST_SWIPE, HIGHEST_SWIPE);
     if (!h) return std::nullopt;
+    // Only a kick on target is an aim: one the bar or a post turns away is none.
+    const KickResult k = Fly(record, {*dx, *h, 0.0f});
+    if (!k.crossing || !InsideGoal(k.crossing->p, k.ballRadius)) return std::nullopt;
     return ProbeKick{*dx, *h, 0.0f};
 }
 
@@ -250,6 +257,7 @@ KeeperFeel::Band KeeperFeel::SavesBetween(int skill, float from, float to) const
     for (size_t i = 0; i < crossX.size(); ++i) {
         if (crossX[i] < from || crossX[i] >= to) continue;
         for (int n : saves[static_cast<size_t>(skill)][i]) {
+            if (n < 0) continue;
             b.saved += n;
             b.kicks += seeds;
         }
@@ -264,14 +272,20 @@ KeeperFeel MeasureKeeper(const LevelConfig& level, int seeds, uint64_t firstSeed
     out.crossY = {0.0f, 0.5f, 1.0f, 1.5f, 2.0f, 2.25f};
     const LevelConfig bare = BareRecord(level);
     // Each side gets its own aim; seeds alternate sides so both dives are tried.
+    // A point no straight kick reaches on target is left out (-1).
     std::vector<ProbeKick> sides[2];
+    std::vector<bool> unreachable(out.crossX.size() * out.crossY.size(), false);
     for (int side = 0; side < 2; ++side)
-        for (float x : out.crossX)
-            for (float y : out.crossY) {
-                std::optional<ProbeKick> k = AimAt(bare, side == 0 ? x : -x, y);
-                sides[side].push_back(k.value_or(ProbeKick{0.0f, 1.0f, 0.0f}));
+        for (size_t i = 0; i < out.crossX.size(); ++i)
+            for (size_t j = 0; j < out.crossY.size(); ++j) {
+                std::optional<ProbeKick> k = AimAt(bare, side == 0 ? out.crossX[i] : -out.crossX[i], out.crossY[j]);
+                if (!k) unreachable[i * out.crossY.size() + j] = true;
+                sides[side].push_back(k.value_or(ProbeKick{}));
             }
     out.saves.assign(3, std::vector<std::vector<int>>(out.crossX.size(), std::vector<int>(out.crossY.size(), 0)));
+    for (auto& skill : out.saves)
+        for (size_t i = 0; i < unreachable.size(); ++i)
+            if (unreachable[i]) skill[i / out.crossY.size()][i % out.crossY.size()] = -1;
     for (int skill = 0; skill < 3; ++skill) {
         LevelConfig r = bare;
         r.enableGoalie = true;
@@ -280,8 +294,10 @@ KeeperFeel MeasureKeeper(const LevelConfig& level, int seeds, uint64_t firstSeed
         for (int s = 0; s < seeds; ++s) {
             const std::vector<ProbeKick>& kicks = sides[s % 2];
             const std::vector<bool> goals = PlayProbeKicks(r, kicks, 1, firstSeed + static_cast<uint64_t>(s), options)[0];
-            for (size_t i = 0; i < kicks.size(); ++i)
-                if (!goals[i]) ++out.saves[static_cast<size_t>(skill)][i / out.crossY.size()][i % out.crossY.size()];
+            for (size_t i = 0; i < kicks.size(); ++i) {
+                int& cell = out.saves[static_cast<size_t>(skill)][i / out.crossY.size()][i % out.crossY.size()];
+                if (!goals[i] && cell >= 0) ++cell;
+            }
         }
     }
     return out;

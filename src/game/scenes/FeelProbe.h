@@ -49,7 +49,8 @@ BallFeel MeasureBall(const LevelConfig& record);
 struct KeeperFeel {
     std::vector<float> crossX;  // distance from the goal's centre, m (kicks alternate sides by seed)
     std::vector<float> crossY;  // crossing heights; the first is along the ground
-    // saves[skill][x][y] out of `seeds`; skills Week, Medium, Top
+    // saves[skill][x][y] out of `seeds`, -1 where no straight kick reaches on target;
+    // skills Week, Medium, Top
     std::vector<std::vector<std::vector<int>>> saves;
     int seeds = 0;
     struct Band {
