@@ -18,6 +18,7 @@
 #include "game/common/Level.h"
 #include "game/common/LevelRequest.h"
 #include "game/common/TolvaneLogger.h"
+#include "game/localization/LanguageController.h"
 #include "game/localization/MyLocalization.h"
 #include "game/progression/GConfig.h"
 #include "game/progression/GameInitializer.h"
@@ -51,11 +52,15 @@ int LevelWorldNumber(const std::string& sceneName) {
     }
 }
 
-// Browsers start sound only once the player has touched the page; a desktop starts it at once.
+// Browsers start sound only once the player has touched the page; a desktop starts it at
+// once. A page's log is its console: its data folder is copied to the browser's storage at
+// every save, and a growing log file would be copied with it.
 #ifdef __EMSCRIPTEN__
 constexpr bool AUDIO_AFTER_FIRST_TOUCH = true;
+constexpr bool LOG_FILE = false;
 #else
 constexpr bool AUDIO_AFTER_FIRST_TOUCH = false;
+constexpr bool LOG_FILE = true;
 #endif
 
 }  // namespace
@@ -113,14 +118,16 @@ int App::Start() {
     if (!o_.assetsDir.empty()) eo.assetsDir = o_.assetsDir;
     engine_ = std::make_unique<Engine>(eo);
     Engine& engine = *engine_;
-    TolvaneLogger::OpenLogFile(engine.dataDir());
+    if (LOG_FILE) TolvaneLogger::OpenLogFile(engine.dataDir());
     PrefsStore::OpenResult opened = PrefsStore::OpenInDataDir(engine.dataDir());
     if (!opened.ok()) Log::Warning("velmora: " + opened.error + "; this run's progress will not be kept");
     store_ = std::move(opened.store);
     prefs_ = std::make_unique<ScopedPrefs>(*store_);
     // The start-up scene's first step (the menus come later): first-run defaults and the
     // starting wallet, applied once per install.
-    GameInitializer::ApplyFirstRun();
+    firstRun_ = GameInitializer::ApplyFirstRun();
+    // Kept at once: a phone may end the program without warning.
+    if (store_->pendingChanges() > 0) store_->Save();
     // Shirts are drawn in code from their names, unless assets/ holds a picture for one.
     for (const ShirtConfig& shirt : GConfig::Get().shirts)
         RegisterShirtTexture("shirts/" + shirt.texture, &engine.resources());
@@ -135,7 +142,8 @@ int App::Start() {
     // Screenshots and benchmarks run silent: they are often on machines with no sound.
     audioWanted_ = !screenshot_ && !bench_;
     if (!AUDIO_AFTER_FIRST_TOUCH) StartAudio();
-    if (!o_.language.empty()) MyLocalization::instance().SetLanguage(o_.language);
+    // The texts of the chosen language, else of the player's (picked from the system on the first run).
+    MyLocalization::instance().SetLanguage(o_.language.empty() ? LanguageController::GetLanguage() : o_.language);
 
     // Every level scene stands in its stadium.
     dress_ = engine.OnSceneLoaded.Subscribe([&engine](const std::string& name) {
@@ -243,6 +251,13 @@ void App::FinishBench() {
         "\"renderMs\": %.3f, \"frameMs\": %.3f}\n",
         frame_, window_->width(), window_->height(), frame_ * 1000.0 / total, benchUpdate_ / frame_,
         benchRender_ / frame_, total / frame_);
+}
+
+void App::SetBackground(bool background) {
+    if (!engine_ || shutDown_) return;
+    engine_->SetApplicationFocus(!background);
+    engine_->SetApplicationPaused(background);
+    if (background && store_->pendingChanges() > 0) store_->Save();
 }
 
 void App::Shutdown() {

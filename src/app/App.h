@@ -55,6 +55,14 @@ public:
     int result() const { return result_; }
 
     Engine* engine() { return engine_.get(); }
+    // The player's store once started; null before.
+    PrefsStore* store() { return store_.get(); }
+    int frame() const { return frame_; }
+    // Whether this start was the install's first (the first-run wallet was handed out).
+    bool firstRun() const { return firstRun_; }
+    // The program goes to the background (a hidden page, a phone's home button) or comes
+    // back: the game pauses or resumes, and what it holds is saved on the way out.
+    void SetBackground(bool background);
 
     // Sets up audio now if the backend was held back until the player's first touch
     // (browsers start sound only from a user gesture). No-op when sound already runs.
@@ -92,6 +100,7 @@ private:
     bool started_ = false;
     bool shutDown_ = false;
     bool audioWanted_ = false;
+    bool firstRun_ = false;
     int frame_ = 0;
     int result_ = 0;
     FrameMeter meter_;

@@ -72,7 +72,8 @@ bool ReadFlags(const CommandLine& cl, AppOptions& o, std::string& error) {
         o.language = *v;
     }
     if (auto v = cl.Get("--size"); v && !ReadSize(*v, o, error)) return false;
-    return ReadFrames(cl, "--frames", o.frames, error) && ReadFrames(cl, "--bench-frames", o.benchFrames, error);
+    return ReadFrames(cl, "--frames", o.frames, error) &&
+           ReadFrames(cl, "--bench-frames", o.benchFrames, error);
 }
 
 }  // namespace
@@ -90,8 +91,8 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
         }
     }
     if (!cl.Parse(rest,
-                  {"--data-dir", "--assets", "--level", "--seed", "--lang", "--size", "--screenshot", "--frames",
-                   "--script", "--bench-frames"},
+                  {"--data-dir", "--assets", "--level", "--seed", "--lang", "--size", "--screenshot",
+                   "--frames", "--script", "--bench-frames"},
                   {"--help", "--version"}, error))
         return std::nullopt;
     if (!cl.positionals().empty()) {

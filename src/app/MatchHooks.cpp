@@ -73,6 +73,21 @@ public:
                     Next();
                 }
                 return;
+            case MatchAction::Kind::Boost:
+            case MatchAction::Kind::Buy:
+            case MatchAction::Kind::Press: {
+                if (a.kind == MatchAction::Kind::Boost && !BoostControls::ShopOpen(engine.scene()) &&
+                    !ReadyForSwipe(engine))
+                    return;
+                std::string error;
+                bool ok = a.kind == MatchAction::Kind::Boost ? BoostControls::PressBoost(engine.scene(), a.boost, error)
+                          : a.kind == MatchAction::Kind::Buy
+                              ? BoostControls::Buy(engine.scene(), a.boost, a.pack, error)
+                              : BoostControls::PressClose(engine.scene(), error);
+                if (!ok) std::fprintf(stderr, "velmora: script action %zu skipped: %s\n", index_, error.c_str());
+                Next();
+                return;
+            }
             case MatchAction::Kind::Wait:
                 if (static_cast<float>(step_) * Engine::HEADLESS_FRAME_TIME + 1e-4f >= a.seconds) {
                     Next();

@@ -1,7 +1,10 @@
 #include "app/Window.h"
 
-#include <GL/glew.h>
 #include <SDL.h>
+
+#include <algorithm>
+
+#include "render/Gl.h"
 
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -14,9 +17,18 @@ Window::~Window() {
 }
 
 bool Window::Open(const std::string& title, int width, int height, bool vsync) {
+#ifdef __EMSCRIPTEN__
+    // A page draws through WebGL 2, which is OpenGL ES 3.0.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    const char* const wanted = "OpenGL ES 3.0";
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    const char* const wanted = "OpenGL 3.3 core";
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
@@ -28,10 +40,11 @@ bool Window::Open(const std::string& title, int width, int height, bool vsync) {
     }
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
-        Log::Error(std::string("velmora: can't get OpenGL 3.3 core: ") + SDL_GetError());
+        Log::Error(std::string("velmora: can't get ") + wanted + ": " + SDL_GetError());
         return false;
     }
     SDL_GL_MakeCurrent(window_, context_);
+#ifndef __EMSCRIPTEN__
     glewExperimental = GL_TRUE;  // core profiles hide the extension strings GLEW looks for
     GLenum glew = glewInit();
     if (glew != GLEW_OK) {
@@ -39,6 +52,7 @@ bool Window::Open(const std::string& title, int width, int height, bool vsync) {
         return false;
     }
     glGetError();  // glewInit leaves GL_INVALID_ENUM behind on core profiles
+#endif
     SDL_GL_SetSwapInterval(vsync ? 1 : 0);
     Log::Info(std::string("velmora: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
@@ -120,6 +134,11 @@ void Window::PumpEvents(Input& input) {
                 if (fingerDown_) input.FeedTouchMove(0, p);
                 break;
             }
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP:
+                FeedFinger(e.tfinger, e.type, input);
+                break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 bool down = e.type == SDL_KEYDOWN;
@@ -143,6 +162,37 @@ void Window::PumpEvents(Input& input) {
         fingerDown_ = false;
     }
     input.SetScreenSize(Vec2(static_cast<float>(width_), static_cast<float>(height_)));
+}
+
+int Window::FingerSlot(int64_t sdlFinger, bool claim) {
+    for (size_t i = 0; i < fingers_.size(); ++i)
+        if (fingers_[i].down && fingers_[i].sdlId == sdlFinger) return static_cast<int>(i);
+    if (!claim) return -1;
+    for (size_t i = 0; i < fingers_.size(); ++i) {
+        if (!fingers_[i].down) {
+            fingers_[i] = {sdlFinger, true};
+            return static_cast<int>(i);
+        }
+    }
+    return -1;  // more fingers than we follow: the extra one is ignored
+}
+
+void Window::FeedFinger(const SDL_TouchFingerEvent& f, uint32_t type, Input& input) {
+    // SDL gives finger positions as fractions of the window; the engine wants the
+    // drawable's pixels from the bottom-left.
+    Vec2 p(std::clamp(f.x, 0.0f, 1.0f) * static_cast<float>(width_),
+           (1.0f - std::clamp(f.y, 0.0f, 1.0f)) * static_cast<float>(height_));
+    int slot = FingerSlot(f.fingerId, type == SDL_FINGERDOWN);
+    if (slot < 0) return;
+    int id = FIRST_TOUCH_FINGER + slot;  // finger 0 is the mouse's
+    if (type == SDL_FINGERDOWN) {
+        input.FeedTouchDown(id, p);
+    } else if (type == SDL_FINGERMOTION) {
+        input.FeedTouchMove(id, p);
+    } else {
+        input.FeedTouchUp(id, p);
+        fingers_[static_cast<size_t>(slot)].down = false;
+    }
 }
 
 void Window::Swap() { SDL_GL_SwapWindow(window_); }

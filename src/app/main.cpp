@@ -1,5 +1,6 @@
 // velmora: the game in a window. SDL2 for the window, input and sound, OpenGL 3.3 core
-// for the pictures. Also takes screenshots of scripted runs and times frames.
+// for the pictures (OpenGL ES 3.0 in a browser's page). Also takes screenshots of
+// scripted runs and times frames.
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -7,6 +8,9 @@
 
 #include "app/App.h"
 #include "app/AppOptions.h"
+#ifdef __EMSCRIPTEN__
+#include "app/WebPlatform.h"
+#endif
 
 #ifndef VELMORA_VERSION
 #define VELMORA_VERSION "dev"
@@ -29,10 +33,15 @@ int main(int argc, char** argv) {
         std::printf("velmora %s\n", VELMORA_VERSION);
         return 0;
     }
+#ifdef __EMSCRIPTEN__
+    // The page owns the loop: the browser calls one frame at a time.
+    return RunInBrowser(*o);
+#else
     App app(*o);
     if (int status = app.Start(); status != 0) return status;
     while (app.Step()) {
     }
     app.Shutdown();
     return app.result();
+#endif
 }

@@ -353,6 +353,7 @@ bool PrefsStore::Save() {
         return false;
     }
     dirty_.clear();
+    if (savedHook_) savedHook_();
     return true;
 }
 

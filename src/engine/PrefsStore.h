@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -70,6 +71,10 @@ public:
     // Writes the pending changes in one transaction. On failure nothing is written, the
     // changes stay pending for the next save, an error is logged and false returned.
     bool Save();
+    // Called after every save that wrote to the file (not for memory-only stores, failed
+    // saves or saves with nothing pending). A browser copies its data folder out after
+    // each one, so a closed tab keeps what was saved.
+    void SetSavedHook(std::function<void()> hook) { savedHook_ = std::move(hook); }
 
     const PrefValue* Find(std::string_view key) const;
     std::optional<PrefType> TypeOf(std::string_view key) const;
@@ -99,6 +104,7 @@ private:
     bool inUse_ = false;  // the last open failed because another connection holds the file locked
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* remove_ = nullptr;
+    std::function<void()> savedHook_;
 };
 
 // The process's store, read by the game through TolvanePrefs.

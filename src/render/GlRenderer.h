@@ -5,7 +5,7 @@
 // It reads engine components only; it knows nothing of the game.
 #pragma once
 
-#include <GL/glew.h>
+#include "render/Gl.h"
 
 #include <chrono>
 #include <memory>

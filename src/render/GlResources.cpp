@@ -12,9 +12,13 @@
 namespace velmora {
 namespace {
 
-// Desktop OpenGL 3.3 core. The bodies below stay within GLSL ES 3.00, so a phone build
-// only swaps this header for "#version 300 es" + default precisions.
+// Desktop OpenGL 3.3 core, or WebGL 2 in a page. The bodies below stay within GLSL ES
+// 3.00, so only this header differs.
+#ifdef __EMSCRIPTEN__
+const char* HEADER = "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision mediump sampler2D;\n";
+#else
 const char* HEADER = "#version 330 core\n";
+#endif
 
 // Lighting is worked out per vertex: the software rasterisers the desktop build often
 // runs on pay for every instruction per pixel, and our surfaces are flat or finely cut.

@@ -3,7 +3,7 @@
 // that changes every frame (sprites, lines, trails, particles, texts, the interface).
 #pragma once
 
-#include <GL/glew.h>
+#include "render/Gl.h"
 
 #include <map>
 #include <string>

@@ -3,7 +3,7 @@
 // on clear, so the renderer tints them (colours, gradients, canvas-group fades).
 #pragma once
 
-#include <GL/glew.h>
+#include "render/Gl.h"
 
 #include <cstdint>
 #include <map>

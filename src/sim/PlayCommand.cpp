@@ -15,6 +15,7 @@
 #include "game/common/Level.h"
 #include "game/common/LevelRequest.h"
 #include "game/common/TolvaneLogger.h"
+#include "game/localization/MyLocalization.h"
 #include "game/match/ScriptedMatch.h"
 #include "game/progression/LevelManager.h"
 #include "sim/SimArgs.h"
@@ -26,11 +27,19 @@ namespace {
 
 nlohmann::ordered_json ToJson(const std::string& level, long long seed, const MatchReport& r) {
     nlohmann::ordered_json kicks = nlohmann::ordered_json::array();
-    for (const KickReport& k : r.kicks)
-        kicks.push_back({{"points", k.points}, {"completed", k.completed}, {"hits", k.hits}});
+    for (const KickReport& k : r.kicks) {
+        nlohmann::ordered_json running = nlohmann::ordered_json::object();
+        for (const auto& [name, turns] : k.boosts) running[name] = turns;
+        nlohmann::ordered_json kick = {{"points", k.points}, {"completed", k.completed}, {"hits", k.hits},
+                                       {"boosts", running}};
+        if (!k.gained.empty()) kick["gained"] = k.gained;
+        kicks.push_back(kick);
+    }
+    nlohmann::ordered_json stock = nlohmann::ordered_json::object();
+    for (const auto& [name, count] : r.boostStock) stock[name] = count;
     return {{"level", level},         {"seed", seed},   {"over", r.over},           {"score", r.score},
             {"stars", r.stars},       {"win", r.win},   {"hits", r.hits},           {"ballsShot", r.ballsShot},
-            {"ballsLeft", r.ballsLeft}, {"kicks", kicks}};
+            {"ballsLeft", r.ballsLeft}, {"kicks", kicks},   {"boosts", stock},          {"coins", r.coins}};
 }
 
 int Play(const std::vector<std::string>& raw) {
@@ -84,6 +93,8 @@ int Play(const std::vector<std::string>& raw) {
         std::optional<ScopedPrefs> prefs;
         if (store) prefs.emplace(*store);
         Engine engine(opts);
+        // Texts on screen are English in every run, whatever the machine's language.
+        MyLocalization::instance().SetLanguage("en");
         if (!LevelManager::Ensure(engine.scene()).GetLevelConfig(level))
             return UsageError("no level " + *levelText + " in the level files");
         ScriptedMatch match(engine);
@@ -95,7 +106,7 @@ int Play(const std::vector<std::string>& raw) {
             std::fprintf(stderr, "velmora-sim: scene '%s' has no match in it\n", sceneName.c_str());
             return 1;
         }
-        match.Play(*script);
+        if (!match.Play(*script)) return UsageError(*input + ": " + match.error());
         report = match.Report();
     }
     std::printf("%s\n", ToJson(*levelText, seed, *report).dump().c_str());

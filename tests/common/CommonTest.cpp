@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "game/common/BoostType.h"
 #include "game/common/Level.h"
+#include "game/common/NumberText.h"
 #include "game/common/MyRandom.h"
 #include "game/common/MysteryBoxItem.h"
 #include "game/common/Singleton.h"
@@ -220,6 +221,20 @@ TEST(GameLog, AnOversizedLogIsSetAsideAndANewOneStarted) {
     EXPECT_NE(text.find("after the rotation"), std::string::npos);
     EXPECT_NE(text.find("second start"), std::string::npos);
     std::filesystem::remove_all(dir);
+}
+
+// The browser build writes numbers by trying digits; it must give the very texts that
+// to_chars gives on the desktop, or logs and wind readings would differ between the two.
+TEST(NumberText, TryingDigitsGivesTheShortestForm) {
+    const float floats[] = {0.0f, -0.0f, 3.0f, -3.0f, 1.5f, 0.1f, 0.3f, 4.5f, -2.7f, 1234.5f, 0.0625f, 1.0f / 3.0f};
+    for (float v : floats) {
+        EXPECT_EQ(ShortestTextByDigits(v), ShortestText(v)) << v;
+        EXPECT_EQ(std::strtof(ShortestText(v).c_str(), nullptr), v);
+    }
+    const double doubles[] = {0.1, 2.5, -7.0, 1.0 / 3.0, 123456.789};
+    for (double v : doubles) EXPECT_EQ(ShortestTextByDigits(v), ShortestText(v)) << v;
+    EXPECT_EQ(ShortestText(1.5f), "1.5");
+    EXPECT_EQ(ShortestText(0.1f), "0.1");  // not 0.100000001
 }
 
 }  // namespace

@@ -14,10 +14,13 @@ TEST(MatchScript, ReadsEveryActionKind) {
         {"path": [[540, 300], [560, 700], [540, 1164]], "screen": [720, 1280]},
         {"path": [[1, 2], [3, 4]]},
         {"tap": [100, 200]},
-        {"wait": 1.5}]})",
+        {"wait": 1.5},
+        {"boost": "KBoostGiantball"},
+        {"buy": {"boost": "KBoostFreeze", "pack": 9}},
+        {"press": "close"}]})",
                               err);
     ASSERT_TRUE(s) << err;
-    ASSERT_EQ(s->actions.size(), 5u);
+    ASSERT_EQ(s->actions.size(), 8u);
     const auto& a = s->actions;
     EXPECT_EQ(a[0].kind, MatchAction::Kind::Swipe);
     EXPECT_FLOAT_EQ(a[0].dx, -0.25f);
@@ -32,6 +35,12 @@ TEST(MatchScript, ReadsEveryActionKind) {
     EXPECT_EQ(a[3].point, Vec2(100.0f, 200.0f));
     EXPECT_EQ(a[4].kind, MatchAction::Kind::Wait);
     EXPECT_FLOAT_EQ(a[4].seconds, 1.5f);
+    EXPECT_EQ(a[5].kind, MatchAction::Kind::Boost);
+    EXPECT_EQ(a[5].boost, BoostType::KBoostGiantball);
+    EXPECT_EQ(a[6].kind, MatchAction::Kind::Buy);
+    EXPECT_EQ(a[6].boost, BoostType::KBoostFreeze);
+    EXPECT_EQ(a[6].pack, 9);
+    EXPECT_EQ(a[7].kind, MatchAction::Kind::Press);
 }
 
 TEST(MatchScript, BadScriptsAreRefusedWithTheActionsIndex) {
@@ -57,6 +66,13 @@ TEST(MatchScript, BadScriptsAreRefusedWithTheActionsIndex) {
         {R"({"actions": [{"wait": 0}, {"tap": [1, 2], "wiat": 1}]})", "action 1 names an unknown action 'wiat'"},
         {R"({"actions": [{"swipe": {"dx": 0, "h": 0.2, "c": 0}, "wait": 1}]})", "action 0 names more than one"},
         {R"({"actions": [{"tap": [1, 2], "screen": [1080, 1920]}]})", "action 0 names an unknown action 'screen'"},
+        {R"({"actions": [{"wait": 0}, {"boost": "KBoostTurbo"}]})", "action 1 names an unknown boost \"KBoostTurbo\""},
+        {R"({"actions": [{"boost": "KBoostCount"}]})", "action 0 names an unknown boost"},
+        {R"({"actions": [{"boost": 2}]})", "action 0 names an unknown boost 2"},
+        {R"({"actions": [{"buy": {"boost": "KBoostFreeze", "pack": 2}}]})", "action 0 'buy' needs a 'pack' of 1, 3 or 9"},
+        {R"({"actions": [{"buy": {"pack": 1}}]})", "action 0 'buy' needs"},
+        {R"({"actions": [{"buy": {"boost": "Freeze", "pack": 1}}]})", "action 0 names an unknown boost"},
+        {R"({"actions": [{"press": "play"}]})", "action 0 'press' knows only"},
     };
     for (const Case& c : cases) {
         std::string err;

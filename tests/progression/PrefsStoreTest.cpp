@@ -89,6 +89,35 @@ TEST(PrefsStore, SaveWritesChangesAndDeletesAndReopensTheSame) {
     EXPECT_EQ(JournalMode(dir.path() / "prefs.db"), "wal");
 }
 
+TEST(PrefsStore, TheSavedHookRunsOnlyAfterAWriteReachedTheFile) {
+    TempDir dir;
+    auto r = PrefsStore::OpenInDataDir(dir.path());
+    PrefsStore& s = *r.store;
+    int saved = 0;
+    s.SetSavedHook([&] { ++saved; });
+    ASSERT_TRUE(s.Save());  // nothing pending
+    EXPECT_EQ(saved, 0);
+    s.SetInt("coins", 3);
+    ASSERT_TRUE(s.Save());
+    EXPECT_EQ(saved, 1);
+    // A save the file refuses keeps its changes pending and is not reported.
+    ExecSql(dir.path() / "prefs.db", "DROP TABLE prefs");
+    s.SetInt("coins", 4);
+    {
+        LogCapture logs;
+        EXPECT_FALSE(s.Save());
+    }
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(s.pendingChanges(), 1u);
+
+    PrefsStore memory;
+    int memorySaved = 0;
+    memory.SetSavedHook([&] { ++memorySaved; });
+    memory.SetInt("coins", 1);
+    ASSERT_TRUE(memory.Save());
+    EXPECT_EQ(memorySaved, 0);
+}
+
 TEST(PrefsStore, ANotANumberFloatIsRefusedAndSavesGoOn) {
     TempDir dir;
     auto r = PrefsStore::OpenInDataDir(dir.path());

@@ -72,7 +72,7 @@ protected:
     int coinsBefore = 0;
     float energyBefore = 0;
     std::vector<Completion> completions;
-    Subscription listening = VideoAds::OnVideoAdCompleted.Subscribe(
+    Subscription listening = VideoAds::OnVideoAdCompleted().Subscribe(
         [this](AdReward r, int amount) { completions.push_back({r, amount}); });
 };
 
@@ -204,7 +204,7 @@ protected:
     VideoAds* video = nullptr;
     int coinsBefore = 0;
     int completed = 0;
-    Subscription listening = VideoAds::OnVideoAdCompleted.Subscribe([this](AdReward, int) { ++completed; });
+    Subscription listening = VideoAds::OnVideoAdCompleted().Subscribe([this](AdReward, int) { ++completed; });
 };
 
 TEST_F(DesktopVideo, WatchedToTheEndAfterFiveSecondsOfRealTime) {

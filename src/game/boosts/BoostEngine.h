@@ -35,6 +35,13 @@ public:
     // The wind: stopped (with its blow-up effect or only shown disabled) or back.
     static inline Event<bool> OnStopWind;
     static inline Event<> OnRestartWind;
+    // The match's moments, relayed by the match for the boost displays: a turn start
+    // (from the second on), a turn end (whether the match is over), the kick, and boosts
+    // found in a collected mystery box.
+    static inline Event<> OnTurnStarted;
+    static inline Event<bool> OnTurnEnded;
+    static inline Event<> OnKicked;
+    static inline Event<BoostType, int> OnBoostItemsCollected;
 
     std::array<int, BOOST_KINDS> remainingBoostTurnsPl1{};
     std::array<int, BOOST_KINDS> remainingBoostTurnsPl2{};

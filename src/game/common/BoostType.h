@@ -2,6 +2,7 @@
 // There is no 0; per-boost tables are indexed by value - 1.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -15,6 +16,11 @@ enum class BoostType : int {
     KBoostGiantball = 5,
     KBoostCount = 6,
 };
+
+// Every boost kind, in value order: loop over these rather than over numbers.
+inline constexpr std::array<BoostType, 5> ALL_BOOSTS{BoostType::KBoostStopWind, BoostType::KBoostPowerShot,
+                                                     BoostType::KBoostFreeze, BoostType::KBoostMultiball,
+                                                     BoostType::KBoostGiantball};
 
 // The member name ("KBoostStopWind"); "" for a value that is no boost.
 std::string_view BoostTypeName(BoostType type);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/Event.h"
+#include "game/common/NumberText.h"
 #include "game/common/Singleton.h"
 
 namespace velmora {
@@ -95,9 +96,13 @@ public:
     template <class T>
         requires std::is_arithmetic_v<T>
     static std::string TextOf(T v) {
-        char buffer[64];
-        auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
-        return ec == std::errc() ? std::string(buffer, end) : std::string();
+        if constexpr (std::is_floating_point_v<T>) {
+            return ShortestText(v);
+        } else {
+            char buffer[64];
+            auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+            return ec == std::errc() ? std::string(buffer, end) : std::string();
+        }
     }
 
 protected:

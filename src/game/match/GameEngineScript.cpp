@@ -51,6 +51,12 @@ void GameEngineScript::Start() {
         Listen(PlayerController::OnSwitchPlayer, [this] {
             if (BoostEngine* b = boostEngine()) b->HandleOnSwitchPlayer();
         });
+        Listen(ShootoutController::OnStartTurn, [] { BoostEngine::OnTurnStarted.Invoke(); });
+        Listen(ShootoutController::OnEndTurn, [this] { BoostEngine::OnTurnEnded.Invoke(IsGameOver()); });
+        Listen(ShootoutController::OnStartKick, [](float, float) { BoostEngine::OnKicked.Invoke(); });
+        Listen(OnCollectedMysterybox, [](MysteryBoxItem item, int count) {
+            if (std::optional<BoostType> boost = BoostOfItem(item)) BoostEngine::OnBoostItemsCollected.Invoke(*boost, count);
+        });
     }
     turnTimer = TurnTimer(levelConfig.turnTimeSec);
     player().previousBest = MatchPlayerData::LevelHighScore(levelConfig.GetLevel());
@@ -92,7 +98,7 @@ BoostEngine* GameEngineScript::boostEngine() const {
 ShootoutController* GameEngineScript::GetShootoutController() const { return GetComponent<ShootoutController>(); }
 
 bool GameEngineScript::isHatTricksEnabled() const {
-    for (int kind = 1; kind <= BoostEngine::BOOST_KINDS; ++kind)
+    for (BoostType kind : ALL_BOOSTS)
         if (MatchPlayerData::GetBoosts(kind) != -1) return true;
     return false;
 }

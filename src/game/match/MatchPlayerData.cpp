@@ -63,7 +63,7 @@ GameEngineScript::Player Opponent() { return {}; }
 
 int LevelHighScore(Level level) { return GameData::GetLevelHighScore(level.world, level.level); }
 
-int GetBoosts(int boostKind) { return GameData::GetBoosts(static_cast<BoostType>(boostKind)); }
+int GetBoosts(BoostType boostKind) { return GameData::GetBoosts(boostKind); }
 
 void SetLevelStarted(Level level) {
     if (LevelManager* lm = Registry()) lm->SetLevelStarted(level);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "game/common/BoostType.h"
 #include "game/common/Level.h"
 #include "game/match/GameEngineScript.h"
 #include "game/progression/LevelConfig.h"
@@ -25,7 +26,7 @@ std::string OwnDisplayName();
 GameEngineScript::Player Opponent();
 int LevelHighScore(Level level);
 // Stored stock of a boost kind; -1 when it was never unlocked.
-int GetBoosts(int boostKind);
+int GetBoosts(BoostType boostKind);
 void SetLevelStarted(Level level);
 void SetMultiplayerLevelStarted(Level level);
 void StatsAddHit();

@@ -1,9 +1,18 @@
 #include "game/match/ScriptedMatch.h"
 
+#include <cstdio>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/Button.h"
 #include "engine/Engine.h"
+#include "game/boosts/BoostButtonIngame.h"
+#include "game/boosts/BoostEngine.h"
+#include "game/boosts/BoostPanel.h"
+#include "game/boosts/BoostShopDialog.h"
+#include "game/boosts/CoinOfferDialog.h"
 #include "game/match/GameEngineScript.h"
+#include "game/progression/GameData.h"
 #include "game/match/ShootoutController.h"
 
 namespace velmora {
@@ -32,6 +41,17 @@ bool Point(const json& v, Vec2& out) {
     return true;
 }
 
+bool Boost(const json& v, BoostType& out, std::string& what) {
+    std::optional<BoostType> b = v.is_string() ? BoostTypeFromName(v.get<std::string>()) : std::nullopt;
+    if (!b || *b == BoostType::KBoostCount) {
+        what = "names an unknown boost " + v.dump() + " (KBoostStopWind, KBoostPowerShot, KBoostFreeze, "
+               "KBoostMultiball, KBoostGiantball)";
+        return false;
+    }
+    out = *b;
+    return true;
+}
+
 bool ParseAction(const json& a, MatchAction& out, std::string& what) {
     if (!a.is_object() || a.empty()) {
         what = "is not an object naming one action";
@@ -42,7 +62,8 @@ bool ParseAction(const json& a, MatchAction& out, std::string& what) {
     bool isPath = a.contains("path");
     for (auto it = a.begin(); it != a.end(); ++it) {
         const std::string& key = it.key();
-        bool known = key == "swipe" || key == "path" || key == "tap" || key == "wait";
+        bool known = key == "swipe" || key == "path" || key == "tap" || key == "wait" || key == "boost" ||
+                     key == "buy" || key == "press";
         if (!known && !(isPath && key == "screen")) {
             what = "names an unknown action '" + key + "'";
             return false;
@@ -99,6 +120,34 @@ bool ParseAction(const json& a, MatchAction& out, std::string& what) {
         out.seconds = it->get<float>();
         return true;
     }
+    if (auto it = a.find("boost"); it != a.end()) {
+        out.kind = MatchAction::Kind::Boost;
+        return Boost(*it, out.boost, what);
+    }
+    if (auto it = a.find("buy"); it != a.end()) {
+        out.kind = MatchAction::Kind::Buy;
+        if (!it->is_object() || !it->contains("boost") || !Boost((*it)["boost"], out.boost, what)) {
+            if (what.empty()) what = "'buy' needs {\"boost\": NAME, \"pack\": 1, 3 or 9}";
+            return false;
+        }
+        auto pack = it->find("pack");
+        if (pack == it->end() || !pack->is_number_integer() ||
+            (pack->get<int>() != 1 && pack->get<int>() != 3 && pack->get<int>() != 9)) {
+            what = "'buy' needs a 'pack' of 1, 3 or 9";
+            return false;
+        }
+        out.pack = pack->get<int>();
+        return true;
+    }
+    if (auto it = a.find("press"); it != a.end()) {
+        out.kind = MatchAction::Kind::Press;
+        if (!it->is_string() || it->get<std::string>() != "close") {
+            what = "'press' knows only \"close\"";
+            return false;
+        }
+        out.control = it->get<std::string>();
+        return true;
+    }
     what = "names an unknown action '" + a.begin().key() + "'";
     return false;
 }
@@ -133,6 +182,13 @@ ScriptedMatch::ScriptedMatch(Engine& engine) : engine_(engine) {
     kickSub_ = ShootoutController::OnStartKick.Subscribe([this](float, float) {
         kicks_.emplace_back();
         kickOpen_ = true;
+        if (BoostEngine* b = BoostEngine::instance())
+            for (int v = 1; v <= BoostEngine::BOOST_KINDS; ++v)
+                if (int left = b->GetBoostTurnsLeftPlayer1(static_cast<BoostType>(v)); left > 0)
+                    Current().boosts.emplace_back(BoostTypeName(static_cast<BoostType>(v)), left);
+    });
+    boostSub_ = BoostEngine::OnUseBoost.Subscribe([this](BoostType t) {
+        if (kickOpen_) Current().gained.emplace_back(BoostTypeName(t));
     });
     scoreSub_ = GameEngineScript::OnUpdatedScore.Subscribe([this](int points) {
         // The end-of-match bonus arrives after the last turn closed; it is in the score.
@@ -200,16 +256,95 @@ void ScriptedMatch::FeedPath(const MatchAction& a) {
     engine_.RunFrames(1);
 }
 
-void ScriptedMatch::Play(const MatchAction& a) {
+namespace BoostControls {
+
+bool ShopOpen(Scene& scene) {
+    BoostShopDialog* shop = scene.FindObjectOfType<BoostShopDialog>(true);
+    return shop && shop->isOpen();
+}
+
+bool PressBoost(Scene& scene, BoostType type, std::string& error) {
+    if (ShopOpen(scene)) {
+        error = "the boost shop is open; close it first";
+        return false;
+    }
+    BoostPanel* panel = scene.FindObjectOfType<BoostPanel>();
+    BoostButtonIngame* button = panel ? panel->ButtonFor(type) : nullptr;
+    if (!button) {
+        std::fprintf(stderr, "velmora: no %s button (the boost is locked); the press is skipped\n",
+                     std::string(BoostTypeName(type)).c_str());
+        return true;
+    }
+    // A press while its boost runs does nothing, as on a disabled button.
+    if (Button* b = button->button.Get()) b->Press();
+    return true;
+}
+
+bool Buy(Scene& scene, BoostType type, int pack, std::string& error) {
+    BoostShopDialog* shop = scene.FindObjectOfType<BoostShopDialog>(true);
+    if (!shop || !shop->isOpen()) {
+        error = "buy with no boost shop open";
+        return false;
+    }
+    if (shop->coinShopOpen()) {
+        error = "the coin shop is open over the boost shop; close it first";
+        return false;
+    }
+    if (shop->boostType != type) {
+        error = "the boost shop sells " + std::string(BoostTypeName(shop->boostType)) + ", not " +
+                std::string(BoostTypeName(type));
+        return false;
+    }
+    Handle<Button>& button = pack == 1 ? shop->buttonBuy1 : pack == 3 ? shop->buttonBuy3 : shop->buttonBuy9;
+    if (Button* b = button.Get()) b->Press();
+    return true;
+}
+
+bool PressClose(Scene& scene, std::string& error) {
+    BoostShopDialog* shop = scene.FindObjectOfType<BoostShopDialog>(true);
+    if (!shop || !shop->isOpen()) {
+        error = "nothing to close: no shop is open";
+        return false;
+    }
+    if (shop->coinShopOpen()) {
+        shop->CloseCoinShop();
+    } else if (Button* b = shop->buttonClose.Get()) {
+        b->Press();
+    }
+    return true;
+}
+
+}  // namespace BoostControls
+
+bool ScriptedMatch::Play(const MatchAction& a) {
+    Scene& scene = engine_.scene();
+    if ((a.kind == MatchAction::Kind::Swipe || a.kind == MatchAction::Kind::Path) && BoostControls::ShopOpen(scene)) {
+        error_ = "the boost shop is open; close it before kicking";
+        return false;
+    }
     switch (a.kind) {
         case MatchAction::Kind::Swipe:
-            if (!WaitForSwipes()) return;
+            if (!WaitForSwipes()) return true;
             shot()->SwipeEnd(a.dx, a.h, a.c, shot()->kickPower());
             engine_.RunFrames(1);
             break;
         case MatchAction::Kind::Path:
-            if (!WaitForSwipes()) return;
+            if (!WaitForSwipes()) return true;
             FeedPath(a);
+            break;
+        case MatchAction::Kind::Boost:
+            // As a player would: when the turn waits for the kick.
+            if (BoostControls::ShopOpen(scene) || WaitForSwipes())
+                if (!BoostControls::PressBoost(scene, a.boost, error_)) return false;
+            engine_.RunFrames(1);
+            break;
+        case MatchAction::Kind::Buy:
+            if (!BoostControls::Buy(scene, a.boost, a.pack, error_)) return false;
+            engine_.RunFrames(1);
+            break;
+        case MatchAction::Kind::Press:
+            if (!BoostControls::PressClose(scene, error_)) return false;
+            engine_.RunFrames(1);
             break;
         case MatchAction::Kind::Tap:
             engine_.input().FeedTouchDown(0, a.point);
@@ -221,16 +356,21 @@ void ScriptedMatch::Play(const MatchAction& a) {
             engine_.RunFrames(static_cast<int>(a.seconds / Engine::HEADLESS_FRAME_TIME + 0.5f));
             break;
     }
+    return true;
 }
 
-void ScriptedMatch::Play(const MatchScript& script) {
-    for (const MatchAction& a : script.actions) {
+bool ScriptedMatch::Play(const MatchScript& script) {
+    for (size_t i = 0; i < script.actions.size(); ++i) {
         if (over()) break;
-        Play(a);
+        if (!Play(script.actions[i])) {
+            error_ = "action " + std::to_string(i) + ": " + error_;
+            return false;
+        }
     }
     // Let the last kick fly and its turn end.
     engine_.RunUntil([&] { return over() || shot()->GetTouchState() == TouchState::DetectSwipes; },
                      MAX_WAIT_SECONDS);
+    return true;
 }
 
 MatchReport ScriptedMatch::Report() const {
@@ -246,6 +386,9 @@ MatchReport ScriptedMatch::Report() const {
         r.ballsShot = me.ballsShot;
         r.ballsLeft = me.ballsLeft;
     }
+    for (int v = 1; v <= BoostEngine::BOOST_KINDS; ++v)
+        r.boostStock.emplace_back(BoostTypeName(static_cast<BoostType>(v)), GameData::GetBoosts(static_cast<BoostType>(v)));
+    r.coins = GameData::GetCoins();
     return r;
 }
 

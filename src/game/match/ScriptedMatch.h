@@ -1,5 +1,6 @@
-// ScriptedMatch: plays a level scene from a script of swipes, finger paths, taps and
-// waits, headless, and reports the match: score, stars, and every kick's outcome.
+// ScriptedMatch: plays a level scene from a script of swipes, finger paths, taps, waits,
+// boost buttons and boost-shop purchases, headless, and reports the match: score, stars,
+// every kick's outcome and the boosts it flew with.
 // Used by velmora-sim play, the level checks under tests/levels/ and the benchmark.
 #pragma once
 
@@ -10,21 +11,38 @@
 
 #include "engine/EngineMath.h"
 #include "engine/Event.h"
+#include "game/common/BoostType.h"
 #include "engine/Object.h"
 
 namespace velmora {
 
 class Engine;
+class Scene;
 class ShootoutController;
 
+// The boost buttons and the boost shop pressed as a player presses them, for scripts.
+// Each returns false with `error` set when the match does not allow the press now.
+namespace BoostControls {
+bool ShopOpen(Scene& scene);
+// Press the boost's button (the turn should be waiting for the kick). A boost with no
+// button (locked) is reported on stderr and skipped.
+bool PressBoost(Scene& scene, BoostType type, std::string& error);
+bool Buy(Scene& scene, BoostType type, int pack, std::string& error);
+// Closes the coin shop over the boost shop, else the boost shop.
+bool PressClose(Scene& scene, std::string& error);
+}  // namespace BoostControls
+
 struct MatchAction {
-    enum class Kind { Swipe, Path, Tap, Wait };
+    enum class Kind { Swipe, Path, Tap, Wait, Boost, Buy, Press };
     Kind kind = Kind::Wait;
     float dx = 0.0f, h = 0.0f, c = 0.0f;  // Swipe: the values handed to SwipeEnd
     std::vector<Vec2> path;              // Path: finger positions, screen pixels
     Vec2 screen{1080.0f, 1920.0f};       // Path: the screen they are on
     Vec2 point{0.0f};                    // Tap
     float seconds = 0.0f;                // Wait
+    BoostType boost = BoostType::KBoostStopWind;  // Boost, Buy
+    int pack = 1;                        // Buy: the pack's size, 1, 3 or 9
+    std::string control;                 // Press: "close"
 };
 
 struct MatchScript {
@@ -39,6 +57,10 @@ struct KickReport {
     int points = 0;
     bool completed = false;
     std::vector<std::string> hits;
+    // The local player's boosts running at the kick, with their turns left.
+    std::vector<std::pair<std::string, int>> boosts;
+    // Boosts that started during the flight (a hat trick's, a card's).
+    std::vector<std::string> gained;
 };
 
 struct MatchReport {
@@ -50,6 +72,9 @@ struct MatchReport {
     int ballsShot = 0;
     int ballsLeft = 0;
     std::vector<KickReport> kicks;
+    // The stock of every boost at the end (-1 locked), and the coins.
+    std::vector<std::pair<std::string, int>> boostStock;
+    int coins = 0;
 };
 
 class ScriptedMatch {
@@ -61,9 +86,11 @@ public:
 
     // Presses the start dialog's play control. False when the scene holds no match.
     bool Begin();
-    // Plays every action, then lets the last kick finish.
-    void Play(const MatchScript& script);
-    void Play(const MatchAction& action);
+    // Plays every action, then lets the last kick finish. False when an action could not
+    // be played as the match stood (a buy with no shop open...): error() names it.
+    bool Play(const MatchScript& script);
+    bool Play(const MatchAction& action);
+    const std::string& error() const { return error_; }
     bool over() const;
     MatchReport Report() const;
 
@@ -78,7 +105,8 @@ private:
     mutable Handle<ShootoutController> shot_;
     std::vector<KickReport> kicks_;
     bool kickOpen_ = false;
-    Subscription kickSub_, scoreSub_, hitSub_, endSub_;
+    std::string error_;
+    Subscription kickSub_, scoreSub_, hitSub_, endSub_, boostSub_;
 };
 
 }  // namespace velmora

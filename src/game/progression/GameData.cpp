@@ -92,8 +92,8 @@ void GameData::SetBoost(BoostType type, int count) { TolvanePrefs::SetInt(KeyBoo
 void GameData::AddBoost(BoostType type, int count) { SetBoost(type, GetBoosts(type) + count); }
 bool GameData::IsBoostLocked(BoostType type) { return GetBoosts(type) == -1; }
 bool GameData::IsAllBoostsLocked() {
-    for (int t = 1; t <= BOOST_COUNT; ++t)
-        if (!IsBoostLocked(static_cast<BoostType>(t))) return false;
+    for (BoostType t : ALL_BOOSTS)
+        if (!IsBoostLocked(t)) return false;
     return true;
 }
 

@@ -13,7 +13,6 @@ namespace velmora {
 class GameData {
 public:
     using BoostType = velmora::BoostType;
-    static constexpr int BOOST_COUNT = 5;
 
     // Keys.
     static constexpr const char* KEY_TUTORIAL = "TUT";

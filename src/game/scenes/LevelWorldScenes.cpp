@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "game/audio/AudioManagerLevels.h"
 #include "game/common/TolvaneLogger.h"
+#include "game/scenes/BoostInterface.h"
 #include "game/scenes/MatchObjects.h"
 #include "game/scenes/Pitch.h"
 #include "game/scenes/PitchObjects.h"
@@ -27,6 +28,7 @@ void BuildLevelWorld(Scene& scene, int world) {
     BuildPitchObjects(scene);
     BuildMatchObjects(scene, match);
     BuildWind(scene);
+    BuildBoostInterface(scene);
     if (match.request.runTutorial)
         TutorialController::RunTutorial(TutorialController::Phase::StartGame, BoostType::KBoostStopWind);
 }

@@ -86,7 +86,7 @@ void VideoAds::RewardVideoCompletion(AdReward reward) {
     if (amount > 0) {
         if (SyncService* sync = SyncService::instance()) sync->RequestSync(true);
     }
-    if (OnVideoAdCompleted.HasHandlers()) OnVideoAdCompleted.Invoke(reward, amount);
+    onVideoAdCompleted_.Raise(reward, amount);
 }
 
 }  // namespace velmora

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "engine/Event.h"
+#include "engine/Signal.h"
 #include "game/common/Singleton.h"
 #include "game/services/IAdsService.h"
 
@@ -30,7 +30,7 @@ public:
     std::string adsGameId = "velmora";  // the game's identifier with the ads service
 
     // (kind, amount paid by VideoAds itself: coins or energy, 0 for the other kinds)
-    static inline Event<AdReward, int> OnVideoAdCompleted;
+    static Sink<AdReward, int> OnVideoAdCompleted() { return onVideoAdCompleted_; }
 
     // Pays a coin or energy video of `ads` into the player's purse; returns what it paid.
     using Payer = int (*)(AdReward reward, const VideoAds& ads);
@@ -55,6 +55,8 @@ protected:
     void OnSingletonCreate() override;
 
 private:
+    static inline Signal<AdReward, int> onVideoAdCompleted_;
+
     void HandleShowResult(AdReward reward, ShowResult result);
 };
 

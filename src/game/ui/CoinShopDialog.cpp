@@ -22,7 +22,7 @@ void CoinShopDialog::OnOpened() {
     if (GameObject* o = outOfCoins.Get()) o->SetActive(openingOutOfCoins_);
     RefreshCoins();
     RefreshVideoOffer();
-    videoSub_.sub = VideoAds::OnVideoAdCompleted.Subscribe(this, &CoinShopDialog::HandleVideo);
+    videoSub_.sub = VideoAds::OnVideoAdCompleted().Subscribe(this, &CoinShopDialog::HandleVideo);
 }
 
 void CoinShopDialog::OnClosing() { videoSub_.sub = Subscription(); }

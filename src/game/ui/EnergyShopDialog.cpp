@@ -29,7 +29,7 @@ void EnergyShopDialog::OnOpened() {
     RefreshState();
     StopRoutine(refresh_);
     refresh_ = StartRoutine(DoRefresh());
-    videoSub_.sub = VideoAds::OnVideoAdCompleted.Subscribe(this, &EnergyShopDialog::HandleVideo);
+    videoSub_.sub = VideoAds::OnVideoAdCompleted().Subscribe(this, &EnergyShopDialog::HandleVideo);
 }
 
 void EnergyShopDialog::OnClosing() {

@@ -1,12 +1,12 @@
 #include "game/wind/WindController.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
 #include "engine/Random.h"
 #include "game/audio/AudioManagerLevels.h"
 #include "game/boosts/BoostEngine.h"
+#include "game/common/NumberText.h"
 #include "game/common/TolvaneLogger.h"
 #include "game/kick/BallController.h"
 #include "game/match/GameEngineScript.h"
@@ -24,8 +24,7 @@ AudioManagerLevels* Audio() { return AudioManagerLevels::instance(); }
 // Floats the way the game's logs write them: 3, -3, 1.5 (and a calm -0 as 0).
 std::string Num(float v) {
     if (v == 0.0f) v = 0.0f;
-    char buf[32];
-    return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+    return ShortestText(v);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "game/wind/WindMeter.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "engine/Animator.h"
 #include "engine/Text.h"
+#include "game/common/NumberText.h"
 
 namespace velmora {
 namespace {
@@ -26,10 +26,7 @@ void WindMeter::ShowNumber(float value) {
     Text* text = windText.Get();
     if (!text) return;
     // One decimal at most: 3, 1.5, 4.5.
-    char buf[16];
-    float rounded = std::round(value * 10.0f) / 10.0f;
-    auto end = std::to_chars(buf, buf + sizeof buf, rounded).ptr;
-    text->text.assign(buf, end);
+    text->text = ShortestText(std::round(value * 10.0f) / 10.0f);
 }
 
 void WindMeter::UpdateWind(float wind) {

@@ -1,0 +1,43 @@
+#!/usr/bin/python3
+"""Frames per second of the browser build in headless Chromium at a phone's 540 x 960.
+
+    bench/web_fps.py [BUILD_DIR] [SECONDS]      (default build-web, 10)
+
+Plays level 1-1: waits for the kicker, kicks once, then counts the game's frames over SECONDS
+of wall time while the ball flies and the next turn comes. Prints one JSON object. Headless
+Chromium draws WebGL in software (SwiftShader), so a phone's GPU does better; the browser
+caps the rate at its 60 Hz.
+"""
+import json
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
+import browser  # noqa: E402
+
+WIDTH, HEIGHT = 540, 960
+
+
+def main():
+    build = sys.argv[1] if len(sys.argv) > 1 else "build-web"
+    seconds = float(sys.argv[2]) if len(sys.argv) > 2 else 10.0
+    server = browser.Server(build)
+    b = browser.Browser(WIDTH, HEIGHT)
+    try:
+        b.navigate(server.url())
+        b.wait_for("window.Module && Module.velmora && Module.velmora.ready"
+                   " && Module.velmora.status().kick == 'swipe'", 90, "the kicker")
+        b.swipe((WIDTH / 2, HEIGHT * 0.92), (WIDTH / 2, HEIGHT * 0.47))
+        start_frame, start = b.status()["frame"], time.monotonic()
+        time.sleep(seconds)
+        frames, wall = b.status()["frame"] - start_frame, time.monotonic() - start
+        print(json.dumps({"width": WIDTH, "height": HEIGHT, "seconds": round(wall, 2), "frames": frames,
+                          "fps": round(frames / wall, 1)}))
+    finally:
+        b.close()
+        server.close()
+
+
+if __name__ == "__main__":
+    main()

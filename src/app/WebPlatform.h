@@ -1,0 +1,13 @@
+// The browser's side of the program: the page calls one frame at a time, the data folder
+// lives in the browser's IndexedDB, and the page's own events (hidden, closed) reach the game.
+#pragma once
+
+#include "app/AppOptions.h"
+
+namespace velmora::app {
+
+// Mounts the data folder, then starts the App and hands its frames to the browser.
+// Returns at once: the page keeps running after main has returned.
+int RunInBrowser(AppOptions options);
+
+}  // namespace velmora::app

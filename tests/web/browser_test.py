@@ -1,0 +1,102 @@
+#!/usr/bin/python3
+"""The browser build played in headless Chromium, as a phone would: the first frames show the
+pitch, a touch swipe kicks the ball, the save survives a reload, and the page logs no error.
+
+    tests/web/browser_test.py [BUILD_DIR]     (default build-web; scripts/test runs it)
+"""
+import os
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import browser  # noqa: E402
+
+BUILD_DIR = "build-web"
+WIDTH, HEIGHT = 540, 960
+START_TIMEOUT = 90  # a slow CI machine compiles 4 MB of WebAssembly in software
+
+
+def green_share(png):
+    """The share of pixels that are lit grass: bright, and clearly more green than red or blue."""
+    width, height, rows = browser.decode_png(png)
+    green = 0
+    for row in rows[::4]:
+        for x in range(0, width * 4, 16):
+            r, g, b = row[x], row[x + 1], row[x + 2]
+            green += g > 90 and g > r + 30 and g > b + 30
+    return green / (len(rows[::4]) * len(range(0, width * 4, 16)))
+
+
+class BrowserBuild(unittest.TestCase):
+    """One page session, step by step: each step leaves the page as the next one needs it."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = browser.Server(BUILD_DIR)
+        cls.browser = browser.Browser(WIDTH, HEIGHT)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+        cls.server.close()
+
+    def wait_status(self, condition, timeout, what):
+        return self.browser.wait_for(
+            "(function(){ if (!(window.Module && Module.velmora && Module.velmora.ready)) return null;"
+            " var s = Module.velmora.status(); return (%s) ? s : null; })()" % condition, timeout, what)
+
+    def assert_no_errors(self):
+        b = self.browser
+        self.assertEqual(b.exceptions, [], "the page threw")
+        errors = [text for level, text in b.console
+                  if level in ("error", "log-error", "assert") or text.startswith("[E]")
+                  or "Aborted" in text]
+        self.assertEqual(errors, [], "the page logged errors")
+
+    def test_1_first_frames_show_the_pitch_filling_the_screen(self):
+        b = self.browser
+        b.navigate(self.server.url())
+        s = self.wait_status("s.started && s.frame > 20", START_TIMEOUT, "the game's first frames")
+        self.assertTrue(s["firstRun"], "a fresh profile is a first run")
+        self.assertTrue(s["storePersistent"], "the store lives in a file of the data folder")
+        self.assertEqual(b.evaluate("[Module.canvas.width, Module.canvas.height]"), [WIDTH, HEIGHT])
+        self.assertTrue(b.evaluate("getComputedStyle(document.getElementById('loading')).display == 'none'"),
+                        "the loading screen is gone once the game runs")
+        png = b.screenshot_png()
+        with open(os.path.join(BUILD_DIR, "browser-first-frame.png"), "wb") as f:
+            f.write(png)
+        width, height, _ = browser.decode_png(png)
+        self.assertEqual((width, height), (WIDTH, HEIGHT))
+        self.assertGreater(green_share(png), 0.25, "the pitch's grass fills much of the screen")
+        self.assert_no_errors()
+
+    def test_2_a_touch_swipe_kicks_the_ball(self):
+        b = self.browser
+        before = self.wait_status("s.kick == 'swipe'", 30, "the kicker to wait for a swipe")
+        # Straight up from below the ball, as far as a thumb goes: a kick at the goal.
+        b.swipe((WIDTH / 2, HEIGHT * 0.92), (WIDTH / 2, HEIGHT * 0.47))
+        after = self.wait_status("s.ballsLeft < %d" % before["ballsLeft"], 15, "the ball to be kicked")
+        self.assertEqual(after["ballsLeft"], before["ballsLeft"] - 1)
+        self.assert_no_errors()
+
+    def test_3_the_save_survives_a_reload(self):
+        b = self.browser
+        first = self.wait_status("s.syncs >= 1 && !s.syncing", 15, "the first save to reach IndexedDB")
+        # Hiding the page pauses the game, saves and copies the data folder out again.
+        b.evaluate("dispatchEvent(new Event('pagehide'))")
+        self.wait_status("s.syncs > %d && !s.syncing" % first["syncs"], 15, "the save on pagehide")
+        b.reload()
+        time.sleep(0.5)
+        again = self.wait_status("s.started && s.frame > 5", START_TIMEOUT, "the game after the reload")
+        self.assertFalse(again["firstRun"], "the reloaded game found the first run's save")
+        self.assertEqual(again["storeKeys"], first["storeKeys"])
+        self.assert_no_errors()
+
+
+if __name__ == "__main__":
+    if len(sys.argv) > 1:
+        BUILD_DIR = sys.argv.pop(1)
+    if not os.path.exists(os.path.join(BUILD_DIR, "velmora.html")):
+        sys.exit("browser_test: no %s/velmora.html; run scripts/build-web" % BUILD_DIR)
+    unittest.main(verbosity=2)
