@@ -18,6 +18,7 @@
 #include "game/localization/MyLocalization.h"
 #include "game/match/ScriptedMatch.h"
 #include "game/progression/LevelManager.h"
+#include "sim/FreshDataDir.h"
 #include "sim/SimArgs.h"
 #include "sim/SimCommand.h"
 
