@@ -20,6 +20,7 @@
 #include "game/scenes/FeelProbe.h"
 #include "game/match/ScriptedMatch.h"
 #include "game/progression/LevelManager.h"
+#include "sim/FreshDataDir.h"
 #include "sim/SimArgs.h"
 #include "sim/SimCommand.h"
 
