@@ -107,7 +107,7 @@ int App::Start() {
     sdl_.active = true;
     screenshot_ = !o_.screenshot.empty();
     bench_ = o_.benchFrames > 0;
-    overlay_ = screenshot_ || bench_;
+    overlay_ = (screenshot_ || bench_) && !o_.noOverlay;
 
     window_ = std::make_unique<Window>();
     if (!window_->Open("Velmora", o_.width, o_.height, !screenshot_ && !bench_)) return 1;
