@@ -241,8 +241,9 @@ bool App::Step() {
     double renderMs = renderer.stats().cpuMilliseconds;
     double updateMs = std::max(frameMs - renderMs, 0.0);
     meter_.Add(updateMs, renderMs, wall);
-    // The start dialog's play control, until the in-match screens have one.
-    if (!started_) started_ = StartMatch(engine) || frame_ > levelLoadedAt_ + 1;
+    // A benchmark times the match itself, so it presses the start dialog's play control at once;
+    // a player (or a script's first kick) presses it.
+    if (bench_ && !started_) started_ = StartMatch(engine) || frame_ > levelLoadedAt_ + 1;
 
     if (screenshot_ && frame_ >= o_.frames) {
         bool ok = WritePng(o_.screenshot, window.width(), window.height(), renderer.ReadPixels());
