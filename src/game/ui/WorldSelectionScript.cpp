@@ -60,7 +60,7 @@ void WorldSelectionScript::OnPrev() {
     if (ScrollSnapScript* snap = scrollSnap.Get()) snap->ScrollPrev();
 }
 
-void WorldSelectionScript::Update() {
+void WorldSelectionScript::LateUpdate() {
     if (ScrollSnapScript* snap = scrollSnap.Get()) CrossFade(snap->scrollDistancePages);
 }
 
