@@ -23,7 +23,6 @@ struct AppOptions {
     std::string script;      // finger actions fed while the frames run
     bool noOverlay = false;  // a screenshot without the debug overlay (pictures for the README)
     int benchFrames = 0;     // print frame timings after this many frames and exit
-    bool noOverlay = false;  // a screenshot without the debug overlay (pictures for the README)
     bool help = false;
     bool version = false;
 };
