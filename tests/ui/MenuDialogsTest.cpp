@@ -26,7 +26,7 @@ TEST_F(MenuDialogsTest, TheEnergyShopOffersTheFillUntilThePoolIsFull) {
     StartGame();
     GameData::SetGoldBalls(3);  // the fill costs 4
     Click("EnergyShop");
-    EXPECT_TRUE(Shows("Refill your energy and keep playing."));
+    EXPECT_TRUE(Shows("Refill and keep playing!"));
     EXPECT_TRUE(Shows("Next game in 00:55")) << "105 energy for the fifth start, at 0.1 a second";
     Click("EnergyShopDialog/Fill");
     EXPECT_FLOAT_EQ(EnergyManager::instance()->energy(), 99.5f) << "three gold balls buy nothing";
