@@ -51,6 +51,7 @@ struct Interface {
         const LevelRequest request{level};
         EXPECT_TRUE(engine->LoadSceneNow(request.SceneName(), request));
         EXPECT_TRUE(match->Begin());
+        match->PressPlay();
     }
     ~Interface() {
         match.reset();

@@ -131,7 +131,8 @@ protected:
 // arc, which would join the ball's patch of white).
 TEST_F(Screenshots, AKickLeavesTheSpotAndTheStadiumShows) {
     level_ = "1-2";
-    Picture before = Shoot("before", 100);
+    // The start dialog's play control is pressed once the dialog is in (about half a second).
+    Picture before = Shoot("before", 130, WriteScript(R"({"actions": [{"press": "play"}]})"));
     ASSERT_EQ(before.width, 540);
     ASSERT_EQ(before.height, 960);
 
@@ -153,8 +154,8 @@ TEST_F(Screenshots, AKickLeavesTheSpotAndTheStadiumShows) {
     const Blob* ball = FindBall(low);
     ASSERT_NE(ball, nullptr) << "no ball on the spot";
 
-    // A straight, low kick at the goal; by frame 200 the ball is at the goal.
-    Picture after = Shoot("after", 200, WriteScript(R"({"actions": [{"swipe": {"dx": 0, "h": 0.2, "c": 0}}]})"));
+    // A straight, low kick at the goal (it presses play first); by frame 230 the ball is at the goal.
+    Picture after = Shoot("after", 230, WriteScript(R"({"actions": [{"swipe": {"dx": 0, "h": 0.2, "c": 0}}]})"));
     int stillWhite = 0, total = 0;
     for (int y = ball->minY; y <= ball->maxY; ++y)
         for (int x = ball->minX; x <= ball->maxX; ++x, ++total) stillWhite += IsBallPixel(after.At(x, y));
