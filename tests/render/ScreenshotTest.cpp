@@ -31,6 +31,11 @@ struct Picture {
 
 bool IsGrass(Color c) { return c.g > 0.3f && c.g > c.r * 1.25f && c.g > c.b * 1.25f; }
 bool IsWhite(Color c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; }
+// The ball's white hexagons, dark pentagons and grey seams.
+bool IsBallPixel(Color c) {
+    const bool neutral = std::abs(c.r - c.g) < 0.08f && std::abs(c.g - c.b) < 0.08f;
+    return IsWhite(c) || (neutral && (c.r < 0.3f || c.r > 0.4f));
+}
 
 struct Blob {
     int minX = 1 << 30, minY = 1 << 30, maxX = -1, maxY = -1, count = 0;
@@ -39,14 +44,14 @@ struct Blob {
     float fill() const { return static_cast<float>(count) / static_cast<float>(width() * height()); }
 };
 
-// Connected patches of white, with their bounding boxes.
-std::vector<Blob> WhiteBlobs(const Picture& p, int fromY, int toY) {
+// Connected patches of white (or of what `inside` accepts), with their bounding boxes.
+std::vector<Blob> WhiteBlobs(const Picture& p, int fromY, int toY, bool (*inside)(Color) = IsWhite) {
     std::vector<int> seen(static_cast<size_t>(p.width) * p.height, 0);
     std::vector<Blob> blobs;
     std::vector<std::pair<int, int>> stack;
     for (int y = fromY; y < toY; ++y)
         for (int x = 0; x < p.width; ++x) {
-            if (seen[y * p.width + x] || !IsWhite(p.At(x, y))) continue;
+            if (seen[y * p.width + x] || !inside(p.At(x, y))) continue;
             Blob b;
             stack.assign(1, {x, y});
             seen[y * p.width + x] = 1;
@@ -60,7 +65,7 @@ std::vector<Blob> WhiteBlobs(const Picture& p, int fromY, int toY) {
                 for (int k = 0; k < 4; ++k) {
                     if (nx[k] < 0 || ny[k] < fromY || nx[k] >= p.width || ny[k] >= toY) continue;
                     int i = ny[k] * p.width + nx[k];
-                    if (seen[i] || !IsWhite(p.At(nx[k], ny[k]))) continue;
+                    if (seen[i] || !inside(p.At(nx[k], ny[k]))) continue;
                     seen[i] = 1;
                     stack.push_back({nx[k], ny[k]});
                 }
@@ -97,7 +102,7 @@ protected:
 
     // Runs velmora for `frames` frames and loads the last one.
     Picture Shoot(const std::string& name, int frames, const std::string& script = {}) {
-        std::string cmd = Quote(std::string(VELMORA_BIN_DIR) + "/velmora") + " --level 1-1 --seed 7 --size 540x960" +
+        std::string cmd = Quote(std::string(VELMORA_BIN_DIR) + "/velmora") + " --level " + level_ + " --seed 7 --size 540x960" +
                           " --data-dir " + Quote((dir_ / "data").string()) + " --screenshot " +
                           Quote((dir_ / (name + ".png")).string()) + " --frames " + std::to_string(frames);
         if (!script.empty()) cmd += " --script " + Quote(script);
@@ -118,11 +123,16 @@ protected:
     }
 
     fs::path dir_;
+    std::string level_ = "1-1";
     Resources resources_;
 };
 
-TEST_F(Screenshots, KickOnLevelOneOneLeavesTheSpotAndTheStadiumShows) {
-    Picture before = Shoot("before", 100);
+// Level 1-2: its spot lies clear of the pitch's lines (1-1's ball sits on the penalty
+// arc, which would join the ball's patch of white).
+TEST_F(Screenshots, AKickLeavesTheSpotAndTheStadiumShows) {
+    level_ = "1-2";
+    // The start dialog's play control is pressed once the dialog is in (about half a second).
+    Picture before = Shoot("before", 130, WriteScript(R"({"actions": [{"press": "play"}]})"));
     ASSERT_EQ(before.width, 540);
     ASSERT_EQ(before.height, 960);
 
@@ -140,15 +150,15 @@ TEST_F(Screenshots, KickOnLevelOneOneLeavesTheSpotAndTheStadiumShows) {
     EXPECT_TRUE(goal) << "no goal in sight";
 
     // The ball on its spot, in the lower part of the picture.
-    std::vector<Blob> low = WhiteBlobs(before, before.height / 2, before.height);
+    std::vector<Blob> low = WhiteBlobs(before, before.height / 2, before.height, IsBallPixel);
     const Blob* ball = FindBall(low);
     ASSERT_NE(ball, nullptr) << "no ball on the spot";
 
-    // A straight, low kick at the goal; by frame 200 the ball is at the goal.
-    Picture after = Shoot("after", 200, WriteScript(R"({"actions": [{"swipe": {"dx": 0, "h": 0.2, "c": 0}}]})"));
+    // A straight, low kick at the goal (it presses play first); by frame 230 the ball is at the goal.
+    Picture after = Shoot("after", 230, WriteScript(R"({"actions": [{"swipe": {"dx": 0, "h": 0.2, "c": 0}}]})"));
     int stillWhite = 0, total = 0;
     for (int y = ball->minY; y <= ball->maxY; ++y)
-        for (int x = ball->minX; x <= ball->maxX; ++x, ++total) stillWhite += IsWhite(after.At(x, y));
+        for (int x = ball->minX; x <= ball->maxX; ++x, ++total) stillWhite += IsBallPixel(after.At(x, y));
     EXPECT_LT(stillWhite, total / 5) << "the ball is still where it was before the kick";
     int grassAfter = 0;
     for (int y = ball->minY; y <= ball->maxY; ++y)
@@ -207,6 +217,51 @@ TEST_F(Screenshots, EachLaunchLogsItsSeedAndOnlyAGivenSeedRepeats) {
     EXPECT_EQ(first.find("none"), std::string::npos) << first;
     EXPECT_NE(first, second);
     EXPECT_EQ(seedOf("--seed " + first, "c"), first);
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+bool IsGold(Color c) { return c.r > 0.8f && c.g > 0.55f && c.g < 0.9f && c.b < 0.35f; }
+bool IsIcyBlue(Color c) { return c.b > 0.7f && c.b > c.r + 0.2f; }
+
+
+// How many pixels of a box (from the top-left) `is` accepts.
+int Count(const Picture& p, int x0, int y0, int x1, int y1, bool (*is)(Color)) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) n += is(p.At(x, y));
+    return n;
+}
+
+// The boost buttons at the right edge, a card flying in after a click on one, and the
+// shop a click on an empty boost opens, all with the mouse.
+TEST_F(Screenshots, TheBoostButtonsACardAndTheShopAnswerTheMouse) {
+    level_ = "1-6";  // introduces stop wind: the first button
+    std::string sim = Quote(std::string(VELMORA_BIN_DIR) + "/velmora-sim") + " prefs set --data-dir " +
+                      Quote((dir_ / "data").string()) + " BOOST_KBoostFreeze 0 --type int > /dev/null";
+    ASSERT_EQ(std::system(sim.c_str()), 0);
+    // Buttons: 84 wide, 24 from the right edge, the first 150 above the bottom, 104 apart.
+    const int x = 540 - 24 - 42, windY = 960 - (150 + 42), freezeY = windY - 104;
+
+    Picture before = Shoot("boosts", 100);
+    EXPECT_GT(Count(before, x - 30, windY - 30, x + 30, windY + 30, IsIcyBlue), 400) << "the stop-wind button";
+    EXPECT_GT(Count(before, x - 30, freezeY - 30, x + 30, freezeY + 30, IsIcyBlue), 400) << "the freeze button";
+    // The first card's icon sits at its left end, under the top-right corner.
+    const int cardX0 = 322, cardY0 = 172, cardX1 = 378, cardY1 = 228;
+    EXPECT_LT(Count(before, cardX0, cardY0, cardX1, cardY1, IsIcyBlue), 400) << "no card before a boost runs";
+
+    // A click on stop wind: its card lands under the top-right corner.
+    Picture card = Shoot("card", 160, WriteScript(R"({"actions": [{"wait": 1.0}, {"tap": [474, 192]}, {"wait": 1.2}]})"));
+    EXPECT_GT(Count(card, cardX0, cardY0, cardX1, cardY1, IsIcyBlue), 1200) << "the stop-wind card";
+
+    // A click on the freeze with none in stock: the shop, with its three gold packs.
+    Picture shop = Shoot("shop", 160, WriteScript(R"({"actions": [{"wait": 1.0}, {"tap": [474, 296]}, {"wait": 1.0}]})"));
+    EXPECT_GT(Count(shop, 100, 560, 440, 780, IsGold), 20000) << "the buy buttons";
+    EXPECT_GT(Count(shop, 200, 280, 340, 420, IsIcyBlue), 2000) << "the freeze's picture";
 }
 
 }  // namespace
