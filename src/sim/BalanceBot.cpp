@@ -68,6 +68,7 @@ public:
         match_ = std::make_unique<ScriptedMatch>(*engine_);
         const LevelRequest request{cfg.GetLevel()};
         ok_ = engine_->LoadSceneNow(request.SceneName(), request) && match_->Begin();
+        if (ok_) match_->PressPlay();
     }
     ~BotMatch() {
         match_.reset();
@@ -440,6 +441,8 @@ NoisyFigures Noisy(const LevelBalance& b, const BalanceOptions& o, Noise noise, 
     f.twoStars /= n;
     f.threeStars /= n;
     f.medianScore = Median(scores);
+    std::sort(scores.begin(), scores.end());
+    f.scores = scores;
     f.medianKicks = Median(kicks);
     f.firstKickScores = first / n;
     return f;

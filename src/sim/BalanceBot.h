@@ -47,6 +47,7 @@ struct NoisyFigures {
     double medianScore = 0;
     double medianKicks = 0;      // endless: how long a run lasts
     double firstKickScores = 0;  // share of runs whose first kick scored
+    std::vector<int> scores;     // every run's score, lowest first
 };
 
 struct Noise {

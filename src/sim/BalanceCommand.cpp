@@ -59,6 +59,12 @@ Json LevelJson(const LevelBalance& b, bool withKicks) {
     j["maxPoints"] = b.config.maxPoints;
     if (!endless) j["stars"] = b.thresholds;
     if (b.introduces) j["introduces"] = BoostTypeName(*b.introduces);
+    if (!b.owned.empty()) {
+        // What the players had in stock (three of each) when they came to this level.
+        Json owns = Json::array();
+        for (BoostType t : b.owned) owns.push_back(BoostTypeName(t));
+        j["owns"] = owns;
+    }
     Json strong = {{"score", b.strong.score}, {"stars", b.strong.stars}, {"kicks", b.strong.kicks.size()}};
     if (b.introduces) strong["usesIntroducedBoost"] = b.strong.usedIntroducedBoost;
     if (withKicks) {
@@ -70,6 +76,10 @@ Json LevelJson(const LevelBalance& b, bool withKicks) {
     j["naive"] = {{"score", b.naive.score}, {"stars", b.naive.stars}};
     j["careful"] = NoisyJson(b.careful, endless);
     j["casual"] = NoisyJson(b.casual, endless);
+    if (withKicks) {
+        j["careful"]["scores"] = b.careful.scores;
+        j["casual"]["scores"] = b.casual.scores;
+    }
     return j;
 }
 

@@ -14,11 +14,17 @@ class BalanceCommandTest : public SimCommandTest {
 protected:
     BalanceCommandTest() : SimCommandTest("balance", "velmora-balance-test") {}
 
-    SimRun Play(const std::string& level, const nlohmann::json& script, int seed) {
-        const std::filesystem::path file = root / "script.json";
+    // Plays a script as a player who owns three of each of `boosts`.
+    SimRun Play(const std::string& level, const nlohmann::json& script, int seed, const nlohmann::json& boosts) {
+        const std::filesystem::path file = root / "script.json", data = root / "player";
         std::ofstream(file) << script.dump();
-        std::string cmd = ShellQuote(std::string(VELMORA_BIN_DIR) + "/velmora-sim") + " play --level " + level +
-                          " --seed " + std::to_string(seed) + " --input " + ShellQuote(file.string()) + " 2>/dev/null";
+        const std::string sim = ShellQuote(std::string(VELMORA_BIN_DIR) + "/velmora-sim");
+        std::string cmd;
+        for (const auto& b : boosts)
+            cmd += sim + " prefs set --data-dir " + ShellQuote(data.string()) + " BOOST_" + b.get<std::string>() +
+                   " 3 --type int >/dev/null 2>&1; ";
+        cmd += sim + " play --level " + level + " --seed " + std::to_string(seed) + " --data-dir " +
+               ShellQuote(data.string()) + " --input " + ShellQuote(file.string()) + " 2>/dev/null";
         SimRun r;
         FILE* p = popen(cmd.c_str(), "r");
         char buf[4096];
@@ -49,7 +55,9 @@ TEST_F(BalanceCommandTest, TheStrongRunReplaysAsItsScoreAndASeedGivesOneReport) 
         points += k["points"].get<int>();
     }
     EXPECT_EQ(points, j["strong"]["score"].get<int>());
-    const SimRun played = Play("1-7", {{"actions", actions}}, 4);
+    // 1-7 comes after the power shot's and stop wind's levels: their players own both.
+    EXPECT_EQ(j["owns"], nlohmann::json({"KBoostStopWind", "KBoostPowerShot"}));
+    const SimRun played = Play("1-7", {{"actions", actions}}, 4, j["owns"]);
     ASSERT_EQ(played.status, 0);
     EXPECT_EQ(nlohmann::json::parse(played.out)["score"], j["strong"]["score"]);
 
