@@ -124,9 +124,10 @@ GameObject* MakeBall(Scene& scene) {
     auto* bc = ball->AddComponent<BallController>();
     bc->hitParticleTemplate = BALL_HIT_EFFECT;
     // Sizes are in the ball's local space: the ball is scaled to its width.
+    // Flames as big as the ball itself around a burning ball: it reads as on fire from the spot.
     bc->fireEffect = Effect(scene, ball, "FireEffect",
-                            {true, 60.0f, 0, {0.2f, 0.35f}, {0.3f, 0.8f}, {0.08f, 0.16f}, FLAME, FLAME_TIP,
-                             ParticleShape::Sphere, 0.5f});
+                            {true, 70.0f, 0, {0.15f, 0.3f}, {0.8f, 1.6f}, {0.18f, 0.4f}, FLAME, FLAME_TIP,
+                             ParticleShape::Sphere, 0.55f});
     bc->tornadoEffect = Effect(scene, ball, "TornadoEffect",
                                {true, 30.0f, 0, {0.3f, 0.5f}, {1.0f, 1.5f}, {0.05f, 0.1f},
                                 Color(0.85f, 0.9f, 1.0f, 0.6f), Color(1.0f, 1.0f, 1.0f, 0.6f), ParticleShape::Cone,
