@@ -147,7 +147,9 @@ void BuildEnergyShop(Menu& m) {
     d->timerObject = timer;
     d->textTimer = UiKit::Label(*timer, "Text", UiKit::Center({0.0f, 0.0f}, {400.0f, 36.0f}), "", UiStyle::FONT_BODY);
     Text* price = nullptr;
-    Button* fill = PriceButton(o, "Fill", UiKit::Bottom({0.0f, 138.0f}, {300.0f, 80.0f}), UiPictures::ICON_GOLDBALL, price);
+    UiKit::KeyLabel(o, "FillCaption", UiKit::Bottom({0.0f, 224.0f}, {400.0f, 34.0f}), "ShopEnergy.FillCaption",
+                    UiStyle::FONT_SMALL, UiStyle::TEXT_SOFT);
+    Button* fill = PriceButton(o, "Fill", UiKit::Bottom({0.0f, 140.0f}, {300.0f, 80.0f}), UiPictures::ICON_GOLDBALL, price);
     d->textPrice = price;
     d->buttonFill = fill;
     Handle<EnergyShopDialog> self = H(d);
@@ -155,7 +157,9 @@ void BuildEnergyShop(Menu& m) {
         if (EnergyShopDialog* s = self.Get()) s->OnFill();
     });
     Text* amount = nullptr;
-    Button* video = PriceButton(o, "Video", UiKit::Bottom({0.0f, 40.0f}, {300.0f, 80.0f}), UiPictures::ICON_VIDEO, amount);
+    Button* video = PriceButton(o, "Video", UiKit::Bottom({0.0f, 32.0f}, {300.0f, 80.0f}), UiPictures::ICON_VIDEO, amount);
+    UiKit::KeyLabel(video->gameObject(), "Caption", UiKit::Top({0.0f, 36.0f}, {400.0f, 30.0f}), "Shop.VideoCaption",
+                    UiStyle::FONT_SMALL, UiStyle::TEXT_SOFT);
     d->videoOffer = &video->gameObject();
     d->textVideoAmount = amount;
     ButtonAction::Set(video, [self] {
@@ -180,6 +184,8 @@ void BuildCoinShop(Menu& m) {
     Body(o, "Description", UiKit::Top({0.0f, -226.0f}, {400.0f, 70.0f}), "ShopCoins.Desc");
     Text* amount = nullptr;
     Button* video = PriceButton(o, "Video", UiKit::Bottom({0.0f, 40.0f}, {300.0f, 80.0f}), UiPictures::ICON_VIDEO, amount);
+    UiKit::KeyLabel(video->gameObject(), "Caption", UiKit::Top({0.0f, 36.0f}, {400.0f, 30.0f}), "Shop.VideoCaption",
+                    UiStyle::FONT_SMALL, UiStyle::TEXT_SOFT);
     d->videoOffer = &video->gameObject();
     d->textVideoAmount = amount;
     Handle<CoinShopDialog> self = H(d);
@@ -296,13 +302,13 @@ void BuildSettings(Menu& m) {
     ButtonAction::Set(website, [menu] {
         if (MainMenuScript* s = menu.Get()) s->OnOpenLink("website");
     });
-    Button* credits = UiKit::MakeButton(o, "Credits", UiKit::Bottom({-100.0f, 34.0f}, {180.0f, 64.0f}), ButtonKind::Dark,
+    Button* credits = UiKit::MakeButton(o, "Credits", UiKit::Bottom({0.0f, 34.0f}, {220.0f, 64.0f}), ButtonKind::Dark,
                                         "Settings.Credits");
     ButtonAction::Set(credits, [self] {
         if (SettingsDialog* s = self.Get()) s->OnCredits();
     });
     // The social network's log-in row: only with a network installed.
-    Button* social = UiKit::MakeButton(o, "SocialLogin", UiKit::Bottom({100.0f, 34.0f}, {180.0f, 64.0f}), ButtonKind::Secondary,
+    Button* social = UiKit::MakeButton(o, "SocialLogin", UiKit::Top({0.0f, -592.0f}, {380.0f, 64.0f}), ButtonKind::Secondary,
                                        "Settings.Login");
     d->socialRow = &social->gameObject();
     d->languageDialog = m.language;
