@@ -1,6 +1,7 @@
 // The flags of the `velmora` program:
 //   velmora [--data-dir D] [--assets D] [--level W-L] [--seed S] [--lang xx] [--size WxH]
-//           [--screenshot FILE.png --frames N [--script S.json] [--no-overlay]] [--bench-frames N]
+//           [--screenshot FILE.png --frames N [--script S.json] [--no-overlay]]
+//           [--bench-frames N [--script S.json]]
 #pragma once
 
 #include <optional>

@@ -8,6 +8,7 @@
 #include "game/audio/AudioSettings.h"
 #include "game/common/TolvanePrefs.h"
 #include "game/progression/EnergyManager.h"
+#include "game/boosts/BoostShopDialog.h"
 #include "game/progression/GConfig.h"
 #include "game/progression/GameData.h"
 #include "game/progression/LevelManager.h"
@@ -103,6 +104,20 @@ TEST_F(MenuDialogsTest, CreditsShowTheVersionAndLinksOpenOnlyWebAddresses) {
     ExternalLinks::SetLinks({{"website", "file:///etc/passwd"}, {"rate", "https://x.example/r"}});
     Click("SettingsDialog/Website");
     EXPECT_EQ(links.opened.size(), 1u) << "a file address never reaches the browser";
+}
+
+TEST_F(MenuDialogsTest, TheBoostRowShowsUnlockedBoostsAndOpensTheirShop) {
+    StartGame();
+    EXPECT_FALSE(Clickable("Boost_KBoostPowerShot")) << "a new player has no boost yet";
+    engine_.reset();
+    GameData::SetBoost(BoostType::KBoostPowerShot, 3);
+    StartGame();
+    EXPECT_TRUE(Clickable("Boost_KBoostPowerShot"));
+    EXPECT_FALSE(Clickable("Boost_KBoostFreeze"));
+    EXPECT_TRUE(Shows("3"));
+    Click("Boost_KBoostPowerShot");
+    EXPECT_EQ(Dialogs().back(), "BoostShopDialog");
+    EXPECT_EQ(Find<BoostShopDialog>()->boostType, BoostType::KBoostPowerShot);
 }
 
 }  // namespace

@@ -27,7 +27,12 @@
 #include "game/progression/LevelManager.h"
 #include "game/services/ExternalLinks.h"
 #include "game/scenes/MenuBuild.h"
+#include "game/boosts/BoostButtonScript.h"
+#include "game/boosts/BoostShopDialog.h"
+#include "game/progression/GConfig.h"
+#include "game/scenes/BoostInterface.h"
 #include "game/ui/ButtonAction.h"
+#include "game/ui/MenuBoostRow.h"
 #include "game/ui/CoinShopDialog.h"
 #include "game/ui/CountingText.h"
 #include "game/ui/CreditsScreen.h"
@@ -593,6 +598,33 @@ GameObject* BuildMainPage(Menu& m) {
     return page;
 }
 
+// The player's boosts under the logo, each opening the boost shop for itself.
+void BuildBoostRow(Menu& m, GameObject& page) {
+    BoostShopDialog* shop = BuildBoostShop(*m.dialogs, m.coinShop, false);
+    GameObject* row = UiKit::Node(page, "Boosts", UiKit::Top({0.0f, -330.0f}, {360.0f, 72.0f}));
+    auto* boosts = row->AddComponent<MenuBoostRow>();
+    boosts->shop = shop;
+    Handle<MenuBoostRow> self = H(boosts);
+    for (size_t i = 0; i < ALL_BOOSTS.size(); ++i) {
+        BoostType type = ALL_BOOSTS[i];
+        Button* b = UiKit::IconButton(*row, "Boost_" + std::string(BoostTypeName(type)),
+                                      UiKit::Center({(static_cast<float>(i) - 2.0f) * 72.0f, 0.0f}, {64.0f, 64.0f}),
+                                      UiPictures::ICON_STAR, ButtonKind::Dark);
+        auto* stock = b->gameObject().AddComponent<BoostButtonScript>();
+        for (Transform* child : b->transform().children())
+            if (auto* icon = child->gameObject().GetComponent<Image>()) stock->icon = icon;
+        Image* badge = UiKit::Panel(b->gameObject(), "Badge", UiKit::BottomRight({6.0f, -6.0f}, {34.0f, 26.0f}), UiStyle::GOLD,
+                                    UiPictures::PILL);
+        stock->textCount = UiKit::Label(badge->gameObject(), "Count", UiKit::Center({0.0f, 1.0f}, {34.0f, 26.0f}), "0",
+                                        UiStyle::FONT_TINY, UiStyle::NAVY_DARK);
+        stock->SetType(type);
+        ButtonAction::Set(b, [self, type] {
+            if (MenuBoostRow* r = self.Get()) r->OpenShop(type);
+        });
+        boosts->entries.push_back({type, &b->gameObject()});
+    }
+}
+
 void BuildPlayerFigure(Menu& m) {
     GameObject* figure = UiKit::Node(*m.root, "PlayerFigure", UiKit::Center({150.0f, -60.0f}, {150.0f, 260.0f}));
     auto* animator = figure->AddComponent<Animator>();
@@ -712,6 +744,7 @@ void BuildMainMenu(Scene& scene) {
     m.script->levelSelectPage = BuildLevelSelectPage(m, worldPage);
     m.script->multiplayerPage = BuildMultiplayerPage(m);
     m.script->mainPage = BuildMainPage(m);
+    BuildBoostRow(m, *m.script->mainPage.Get());
     BuildPlayerFigure(m);
     BuildHeader(m, fly->gameObject());
     Button* back = UiKit::IconButton(*m.root, "Back", UiKit::BottomLeft({24.0f, 24.0f}, {76.0f, 76.0f}), MenuPictures::ARROW_LEFT);
