@@ -11,6 +11,7 @@
 #include "engine/Time.h"
 #include "game/audio/AudioManagerLevels.h"
 #include "game/boosts/BoostEngine.h"
+#include "game/common/SceneFlow.h"
 #include "game/common/TolvaneLogger.h"
 #include "game/localization/LanguageController.h"
 #include "game/match/AfterMatchDialog.h"
@@ -146,7 +147,9 @@ void UIManager::ShowSuccessfulShot() {
 void UIManager::HandleOnUseBoost(int boost) {
     GameEngineScript* g = GameEngineScript::instance();
     if (g && !g->player().isMe()) return;
-    std::string key = "Boost." + std::to_string(boost);
+    std::string_view key = boost >= 1 && boost <= static_cast<int>(LanguageController::BOOST_NAMES.size())
+                               ? LanguageController::BOOST_NAMES[static_cast<size_t>(boost - 1)]
+                               : "";
     ShowText(textHatTrick.Get(), key, LanguageController::GetBoostName(boost) + "!", UiStyle::GOLDEN,
              UiAnimations::AFTER_SHOT_IN);
     if (AudioManagerLevels* s = Sounds()) s->SndHatTrick();
@@ -302,20 +305,20 @@ void UIManager::LoadMenu(int startScreen, int startWorldPage) {
     if (GameObject* s = spinner.Get()) s->SetActive(true);
     EnableInput(false);
     GameEngineScript* g = GameEngineScript::instance();
+    // Only a normal single-player level sends the level selection back to its world's page.
     bool handsWorldPage = g && !g->isEndless() && !g->isMultiplayer();
     leaving = Leave{true, false, startScreen, handsWorldPage ? startWorldPage : -1};
     PauseGame(false);
-    if (!SceneRegistry::Find("MainMenu")) {
-        TolvaneLogger::Warning("UIManager: this build has no MainMenu scene to go back to");
-        return;
-    }
-    engine().LoadScene("MainMenu");
+    OnLeavingLevel.Invoke();
+    SceneFlow::LoadMenu(engine(), static_cast<MenuScreen>(startScreen),
+                        handsWorldPage ? std::optional<int>(startWorldPage) : std::nullopt);
 }
 
 void UIManager::RestartLevel() {
     EnableInput(false);
     leaving = Leave{false, true, 0, -1};
     PauseGame(false);
+    OnLeavingLevel.Invoke();
     engine().LoadScene(engine().sceneName());
 }
 
