@@ -42,6 +42,13 @@ void UIManager::Start() {
     Listen(GameEngineScript::OnUpdateCollectibles, this, &UIManager::HandleCollectibleUpdated);
     Listen(BoostEngine::OnUseBoost, [this](auto boost) { HandleOnUseBoost(static_cast<int>(boost)); });
     if (Button* b = pauseButton.Get()) Listen(b->onClick, this, &UIManager::OnPauseGame);
+    // A quick kick sends the turn text on its way out rather than leaving it over the flight.
+    Listen(ShootoutController::OnStartKick, [this](float, float) {
+        Text* t = textStart.Get();
+        Animator* a = t ? t->GetComponent<Animator>() : nullptr;
+        if (a && a->IsInState(UiAnimations::SHOOT_TEXT_IN) && a->normalizedTime() < UiAnimations::SHOOT_TEXT_OUT_AT)
+            a->Play(UiAnimations::SHOOT_TEXT_IN, UiAnimations::SHOOT_TEXT_OUT_AT);
+    });
     SelectHud();
 }
 
