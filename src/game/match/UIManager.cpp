@@ -1,5 +1,8 @@
 #include "game/match/UIManager.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
@@ -316,9 +319,16 @@ void UIManager::LoadMenu(int startScreen, int startWorldPage) {
     bool handsWorldPage = g && !g->isEndless() && !g->isMultiplayer();
     leaving = Leave{true, false, startScreen, handsWorldPage ? startWorldPage : -1};
     PauseGame(false);
+    if (!SceneRegistry::Find(SceneFlow::MAIN_MENU)) {
+        TolvaneLogger::Warning("UIManager: this build has no MainMenu scene to go back to");
+        return;
+    }
     OnLeavingLevel.Invoke();
-    SceneFlow::LoadMenu(engine(), static_cast<MenuScreen>(startScreen),
-                        handsWorldPage ? std::optional<int>(startWorldPage) : std::nullopt);
+    // The menu opens on the page asked for, knowing it comes from a level; the world page
+    // travels only for normal single-player levels.
+    std::optional<int> worldPage;
+    if (handsWorldPage) worldPage = startWorldPage;
+    SceneFlow::LoadMenu(engine(), static_cast<MenuScreen>(std::clamp(startScreen, 0, 2)), worldPage);
 }
 
 void UIManager::RestartLevel() {
