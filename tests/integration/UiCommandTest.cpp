@@ -107,12 +107,19 @@ TEST_F(UiCommand, APressOnWhatIsNotShownIsOneLineNamingTheAction) {
         {R"({"wait": 0.1}, {"jump": true})", "action 1 names an unknown action 'jump'"},
         {R"({"drag": {"from": [10, 10]}})", "action 0 'drag' needs"},
         {R"({"click": 3})", "action 0 'click' needs"},
+        // Waits and drags last a day of game time at most, like play's waits.
+        {R"({"wait": 86401})", "action 0 'wait' is not a number of seconds from 0 to a day"},
+        {R"({"drag": {"from": [10, 10], "to": [10, 500], "seconds": 1e39}})", "action 0 'seconds' is not a number"},
+        {R"({"drag": {"from": [1e39, 10], "to": [10, 500]}})", "action 0 'drag' needs"},
+        {std::string(100000, '[') + std::string(100000, ']'), "not a script: it needs {\"actions\": [...]} (nested deeper"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.actions);
+        SCOPED_TRACE(c.actions.substr(0, 100));
         SimRun r = Sim({"--input", Script(c.actions)});
         EXPECT_EQ(r.status, 2);
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        const std::string said = test::WithoutDebugLines(r.err);
+        EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;
         EXPECT_TRUE(r.out.empty()) << r.out;
     }
     SimRun lang = Sim({"--input", Script(R"({"wait": 0})"), "--lang", "german"});
