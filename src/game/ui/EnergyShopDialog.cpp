@@ -24,6 +24,11 @@ std::string EnergyShopDialog::Clock(int seconds) {
     return buf;
 }
 
+int EnergyShopDialog::SecondsToNextStart(const EnergyManager& energy) {
+    if (energy.GetAttemptsAvailable() >= energy.GetMaxAttempts()) return energy.GetSecondsUntilFull();
+    return energy.GetSecondsToNextLife();
+}
+
 void EnergyShopDialog::OnOpened() {
     if (Text* t = textPrice.Get()) t->text = std::to_string(price());
     RefreshVideoOffer();
@@ -60,7 +65,7 @@ void EnergyShopDialog::RefreshState() {
     if (GameObject* timer = timerObject.Get()) timer->SetActive(!full);
     if (!full)
         if (Text* t = textTimer.Get())
-            t->text = LanguageController::FormatStringText("ShopEnergy.Morein", Clock(energy->GetSecondsToNextLife()));
+            t->text = LanguageController::FormatStringText("ShopEnergy.Morein", Clock(SecondsToNextStart(*energy)));
     ButtonAction::SetUsable(buttonFill.Get(), !full);
 }
 
