@@ -4,13 +4,14 @@
 #include <regex>
 
 #include "engine/CommandLine.h"
+#include "game/common/Level.h"
 
 namespace velmora::app {
 
 const char* const USAGE =
     "usage: velmora [--data-dir D] [--assets D] [--level W-L] [--seed S] [--lang xx] [--size WxH]\n"
     "       velmora --screenshot FILE.png --frames N [--script SCRIPT.json] [--no-overlay] [--level W-L] ...\n"
-    "       velmora --bench-frames N [--level W-L] ...\n"
+    "       velmora --bench-frames N [--script SCRIPT.json] [--level W-L] ...\n"
     "  F3 shows the debug overlay, F11 switches full screen, Escape is the back key.\n";
 
 namespace {
@@ -56,7 +57,8 @@ bool ReadFlags(const CommandLine& cl, AppOptions& o, std::string& error) {
     o.screenshot = cl.Get("--screenshot").value_or("");
     o.script = cl.Get("--script").value_or("");
     if (auto v = cl.Get("--level")) {
-        if (!std::regex_match(*v, std::regex("[1-9][0-9]*-[1-9][0-9]*"))) {
+        // Both numbers must also fit an int: 1-99999999999 is no level, not 1-1.
+        if (!std::regex_match(*v, std::regex("[1-9][0-9]*-[1-9][0-9]*")) || !Level::TryParse(*v)) {
             error = "--level must look like 1-1 (world-level, from 1)";
             return false;
         }
@@ -107,8 +109,12 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
         error = "--screenshot needs --frames N";
         return std::nullopt;
     }
-    if (o.screenshot.empty() && (o.frames != 0 || !o.script.empty())) {
-        error = "--frames and --script go with --screenshot FILE.png";
+    if (o.screenshot.empty() && o.frames != 0) {
+        error = "--frames goes with --screenshot FILE.png";
+        return std::nullopt;
+    }
+    if (o.screenshot.empty() && o.benchFrames == 0 && !o.script.empty()) {
+        error = "--script goes with --screenshot FILE.png or --bench-frames N";
         return std::nullopt;
     }
     if (!o.screenshot.empty() && o.benchFrames != 0) {

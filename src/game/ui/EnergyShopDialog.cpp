@@ -11,6 +11,7 @@
 #include "game/progression/EnergyManager.h"
 #include "game/progression/GConfig.h"
 #include "game/progression/ResourceManager.h"
+#include "game/ui/ButtonAction.h"
 
 namespace velmora {
 
@@ -21,6 +22,11 @@ std::string EnergyShopDialog::Clock(int seconds) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%02d:%02d", seconds / 60, seconds % 60);
     return buf;
+}
+
+int EnergyShopDialog::SecondsToNextStart(const EnergyManager& energy) {
+    if (energy.GetAttemptsAvailable() >= energy.GetMaxAttempts()) return energy.GetSecondsUntilFull();
+    return energy.GetSecondsToNextLife();
 }
 
 void EnergyShopDialog::OnOpened() {
@@ -59,8 +65,8 @@ void EnergyShopDialog::RefreshState() {
     if (GameObject* timer = timerObject.Get()) timer->SetActive(!full);
     if (!full)
         if (Text* t = textTimer.Get())
-            t->text = LanguageController::FormatStringText("ShopEnergy.Morein", Clock(energy->GetSecondsToNextLife()));
-    if (Button* fill = buttonFill.Get()) fill->interactable = !full;
+            t->text = LanguageController::FormatStringText("ShopEnergy.Morein", Clock(SecondsToNextStart(*energy)));
+    ButtonAction::SetUsable(buttonFill.Get(), !full);
 }
 
 void EnergyShopDialog::RefreshVideoOffer() {
