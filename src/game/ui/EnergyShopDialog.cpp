@@ -7,10 +7,8 @@
 #include "engine/Text.h"
 #include "game/audio/AudioManagerMenu.h"
 #include "game/localization/LanguageController.h"
-#include "game/online/SyncService.h"
 #include "game/progression/EnergyManager.h"
 #include "game/progression/GConfig.h"
-#include "game/progression/ResourceManager.h"
 #include "game/ui/ButtonAction.h"
 
 namespace velmora {
@@ -78,18 +76,15 @@ void EnergyShopDialog::RefreshVideoOffer() {
 }
 
 void EnergyShopDialog::OnFill() {
-    ResourceManager& wallet = ResourceManager::instance();
     EnergyManager* energy = EnergyManager::instance();
     if (!energy) return;
-    if (wallet.GetGoldBalls() < price()) {
+    // Paid and filled in one save, then synced; nothing when the gold balls are short.
+    if (!energy->BuyFill()) {
         if (AudioManagerMenu* audio = AudioManagerMenu::instance()) audio->InvalidButton();
         return;
     }
-    wallet.ConsumeGoldBalls(price());
-    energy->FillEnergy();
     if (AudioManagerMenu* audio = AudioManagerMenu::instance()) audio->SndEnergyFill();
     RefreshState();
-    if (SyncService* sync = SyncService::instance()) sync->RequestSync(true);
 }
 
 void EnergyShopDialog::OnVideo() {
