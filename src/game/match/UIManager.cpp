@@ -28,6 +28,7 @@
 #include "game/match/StartDialog.h"
 #include "game/match/TipTextController.h"
 #include "game/progression/EnergyManager.h"
+#include "game/uikit/DialogHandler.h"
 #include "game/uikit/UiAnimations.h"
 #include "game/uikit/UiDialog.h"
 #include "game/uikit/UiKit.h"
@@ -303,8 +304,8 @@ void UIManager::EnableInput(bool enable) {
 
 void UIManager::OpenEnergyShop() {
     NoteDialog("energyShop");
-    if (UiDialog* shop = energyShopDialog.Get()) {
-        shop->Show();
+    if (DialogHandler* shop = energyShopDialog.Get()) {
+        shop->Open();
         return;
     }
     TolvaneLogger::Warning("UIManager: not enough energy for a restart, and this scene has no energy shop");

@@ -21,6 +21,7 @@ class AfterMatchDialog;
 class Button;
 class CanvasGroup;
 class DialogBalls;
+class DialogHandler;
 class Hud;
 class PauseDialog;
 class StartDialog;
@@ -61,7 +62,7 @@ public:
     Handle<GameObject> spinner;
     Handle<Button> pauseButton;
     Handle<DialogBalls> ballsDialog;
-    Handle<UiDialog> energyShopDialog;
+    Handle<DialogHandler> energyShopDialog;  // the energy shop, when the scene has one
     Handle<AfterMatchDialog> dialogAftermatchSinglepl;
     Handle<GameObject> dialogAfterMatchMultipl;
     // The interface's roots, whose interactivity EnableInput switches.
