@@ -100,6 +100,23 @@ TEST_F(MenuFlowTest, BackFromALevelShowsItsWorldTheUnlockAndTheCoinsCountingUp) 
     EXPECT_TRUE(Shows("3/72"));
 }
 
+TEST_F(MenuFlowTest, PassingLevelThreeOpensMultiplayerWithAToast) {
+    StartGame();
+    EXPECT_FALSE(Clickable("Multiplayer"));
+    EXPECT_TRUE(Shows("Complete level 1-3 to unlock"));
+    LevelManager* levels = LevelManager::instance();
+    for (int l = 0; l < 3; ++l) levels->SetLevelEnd(Level(0, l), 20, 1);
+    SceneFlow::LoadMenu(engine(), MenuScreen::LevelSelectMenu, 0);
+    Seconds(0.6f);
+    EXPECT_FALSE(Shows("Multiplayer unlocked!")) << "the toast waits 1.2 s";
+    Seconds(1.2f);
+    EXPECT_TRUE(Shows("Multiplayer unlocked!"));
+    Back();
+    Seconds(0.5f);
+    EXPECT_TRUE(Clickable("Multiplayer"));
+    EXPECT_FALSE(Shows("Complete level 1-3 to unlock"));
+}
+
 TEST_F(MenuFlowTest, BackClosesTheTopDialogThenThePageThenAsksToQuit) {
     StartGame();
     Click("Play");
