@@ -283,6 +283,19 @@ void White(Texture& t) {
     c.Fill([](float, float, int, int) { return Rgba{1, 1, 1, 1}; });
 }
 void Blob(Texture& t) { Radial(t, 1.6f, 0.55f); }
+// A gold coin seen face on: a bright face, a raised rim and an embossed ring inside.
+void Coin(Texture& px) {
+    Canvas c(px, 64, 64);
+    c.Fill([](float u, float v, int, int) {
+        const float d = std::sqrt((u - 0.5f) * (u - 0.5f) + (v - 0.5f) * (v - 0.5f)) * 2.0f;
+        if (d > 1.0f) return Rgba{1, 0.8f, 0.2f, 0};
+        const float edge = std::clamp((1.0f - d) * 24.0f, 0.0f, 1.0f);  // soft outer edge
+        const float light = 1.0f - 0.35f * (v - 0.5f) - 0.2f * (u - 0.5f);  // lit from the top left
+        float k = d > 0.84f ? 0.72f : (std::abs(d - 0.6f) < 0.05f ? 0.8f : 1.0f);
+        if (d > 0.84f && d < 0.9f) k = 0.55f;
+        return Rgba{std::min(1.0f, 1.0f * k * light), std::min(1.0f, 0.78f * k * light), 0.18f * k * light, edge};
+    });
+}
 void Dot(Texture& t) { Radial(t, 1.2f, 1.0f); }
 
 }  // namespace
@@ -299,6 +312,7 @@ void RegisterProceduralTextures() {
     TextureRegistry::Register("proc/crowd_cheer", Generate<CrowdCheering>);
     TextureRegistry::Register("proc/ball", Generate<Ball>);
     TextureRegistry::Register("proc/blob", Generate<Blob>);
+    TextureRegistry::Register("proc/coin", Generate<Coin>);
     TextureRegistry::Register("proc/dot", Generate<Dot>);
     TextureRegistry::Register("proc/board", Generate<Board>);
 }
