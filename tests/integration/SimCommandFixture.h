@@ -44,7 +44,7 @@ protected:
     ~SimCommandTest() override { std::filesystem::remove_all(root); }
 
     SimRun Sim(const std::vector<std::string>& args) {
-        std::string cmd = ShellQuote(std::string(VELMORA_BIN_DIR) + "/velmora-sim") + " " + command_;
+        std::string cmd = runAs + ShellQuote(std::string(VELMORA_BIN_DIR) + "/velmora-sim") + " " + command_;
         for (const std::string& a : args) cmd += " " + ShellQuote(a);
         cmd += " 2>" + ShellQuote((root / "stderr").string());
         SimRun r;
@@ -59,6 +59,8 @@ protected:
     }
 
     std::filesystem::path root;
+    // Put before the program, e.g. "setpriv --reuid=65534 ... " to run it as another user.
+    std::string runAs;
 
 private:
     std::string command_;

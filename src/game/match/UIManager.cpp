@@ -1,5 +1,8 @@
 #include "game/match/UIManager.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
@@ -11,6 +14,8 @@
 #include "engine/Time.h"
 #include "game/audio/AudioManagerLevels.h"
 #include "game/boosts/BoostEngine.h"
+#include "game/common/LevelRequest.h"
+#include "game/common/SceneFlow.h"
 #include "game/common/TolvaneLogger.h"
 #include "game/localization/LanguageController.h"
 #include "game/match/AfterMatchDialog.h"
@@ -24,6 +29,7 @@
 #include "game/match/StartDialog.h"
 #include "game/match/TipTextController.h"
 #include "game/progression/EnergyManager.h"
+#include "game/uikit/DialogHandler.h"
 #include "game/uikit/UiAnimations.h"
 #include "game/uikit/UiDialog.h"
 #include "game/uikit/UiKit.h"
@@ -41,6 +47,13 @@ void UIManager::Start() {
     Listen(GameEngineScript::OnUpdateCollectibles, this, &UIManager::HandleCollectibleUpdated);
     Listen(BoostEngine::OnUseBoost, [this](auto boost) { HandleOnUseBoost(static_cast<int>(boost)); });
     if (Button* b = pauseButton.Get()) Listen(b->onClick, this, &UIManager::OnPauseGame);
+    // A quick kick sends the turn text on its way out rather than leaving it over the flight.
+    Listen(ShootoutController::OnStartKick, [this](float, float) {
+        Text* t = textStart.Get();
+        Animator* a = t ? t->GetComponent<Animator>() : nullptr;
+        if (a && a->IsInState(UiAnimations::SHOOT_TEXT_IN) && a->normalizedTime() < UiAnimations::SHOOT_TEXT_OUT_AT)
+            a->Play(UiAnimations::SHOOT_TEXT_IN, UiAnimations::SHOOT_TEXT_OUT_AT);
+    });
     SelectHud();
 }
 
@@ -146,7 +159,9 @@ void UIManager::ShowSuccessfulShot() {
 void UIManager::HandleOnUseBoost(int boost) {
     GameEngineScript* g = GameEngineScript::instance();
     if (g && !g->player().isMe()) return;
-    std::string key = "Boost." + std::to_string(boost);
+    std::string_view key = boost >= 1 && boost <= static_cast<int>(LanguageController::BOOST_NAMES.size())
+                               ? LanguageController::BOOST_NAMES[static_cast<size_t>(boost - 1)]
+                               : "";
     ShowText(textHatTrick.Get(), key, LanguageController::GetBoostName(boost) + "!", UiStyle::GOLDEN,
              UiAnimations::AFTER_SHOT_IN);
     if (AudioManagerLevels* s = Sounds()) s->SndHatTrick();
@@ -290,8 +305,8 @@ void UIManager::EnableInput(bool enable) {
 
 void UIManager::OpenEnergyShop() {
     NoteDialog("energyShop");
-    if (UiDialog* shop = energyShopDialog.Get()) {
-        shop->Show();
+    if (DialogHandler* shop = energyShopDialog.Get()) {
+        shop->Open();
         return;
     }
     TolvaneLogger::Warning("UIManager: not enough energy for a restart, and this scene has no energy shop");
@@ -302,21 +317,39 @@ void UIManager::LoadMenu(int startScreen, int startWorldPage) {
     if (GameObject* s = spinner.Get()) s->SetActive(true);
     EnableInput(false);
     GameEngineScript* g = GameEngineScript::instance();
+    // Only a normal single-player level sends the level selection back to its world's page.
     bool handsWorldPage = g && !g->isEndless() && !g->isMultiplayer();
     leaving = Leave{true, false, startScreen, handsWorldPage ? startWorldPage : -1};
     PauseGame(false);
-    if (!SceneRegistry::Find("MainMenu")) {
+    if (!SceneRegistry::Find(SceneFlow::MAIN_MENU)) {
         TolvaneLogger::Warning("UIManager: this build has no MainMenu scene to go back to");
         return;
     }
-    engine().LoadScene("MainMenu");
+    OnLeavingLevel.Invoke();
+    // The menu opens on the page asked for, knowing it comes from a level; the world page
+    // travels only for normal single-player levels.
+    std::optional<int> worldPage;
+    if (handsWorldPage) worldPage = startWorldPage;
+    SceneFlow::LoadMenu(engine(), static_cast<MenuScreen>(std::clamp(startScreen, 0, 2)), worldPage);
 }
 
 void UIManager::RestartLevel() {
     EnableInput(false);
     leaving = Leave{false, true, 0, -1};
     PauseGame(false);
-    engine().LoadScene(engine().sceneName());
+    OnLeavingLevel.Invoke();
+    // The same level again, as it was asked for (the scene alone would play its world's first).
+    LevelRequest again;
+    if (const LevelRequest* asked = scene().setup<LevelRequest>()) again = *asked;
+    if (GameEngineScript* g = GameEngineScript::instance()) again.level = g->GetLevelConfig().GetLevel();
+    engine().LoadScene(engine().sceneName(), again);
+}
+
+void UIManager::RestartLevelIn(float seconds) { StartRoutine(DoRestart(seconds)); }
+
+Routine UIManager::DoRestart(float seconds) {
+    co_await WaitForSecondsRealtime{seconds};
+    RestartLevel();
 }
 
 void UIManager::DisableSkipTipForEver() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "game/common/Singleton.h"
 #include "game/common/TolvanePrefs.h"
 #include "game/uikit/UiStyle.h"
@@ -20,6 +21,7 @@ class AfterMatchDialog;
 class Button;
 class CanvasGroup;
 class DialogBalls;
+class DialogHandler;
 class Hud;
 class PauseDialog;
 class StartDialog;
@@ -60,7 +62,7 @@ public:
     Handle<GameObject> spinner;
     Handle<Button> pauseButton;
     Handle<DialogBalls> ballsDialog;
-    Handle<UiDialog> energyShopDialog;
+    Handle<DialogHandler> energyShopDialog;  // the energy shop, when the scene has one
     Handle<AfterMatchDialog> dialogAftermatchSinglepl;
     Handle<GameObject> dialogAfterMatchMultipl;
     // The interface's roots, whose interactivity EnableInput switches.
@@ -89,6 +91,8 @@ public:
         int worldPage = -1;  // -1: the menu picks
     };
     Leave leaving;
+    // Raised just before the level scene is left (menu or restart), while the match is still there.
+    static inline Event<> OnLeavingLevel;
 
     // The match's moments, called by the shot controller.
     void StartGameIntro();
@@ -110,6 +114,9 @@ public:
     void EnableInput(bool enable);
     void LoadMenu(int startScreen, int startWorldPage);
     void RestartLevel();
+    // RestartLevel after `seconds` of real time (a press's sound, the spinner); runs here so a
+    // dialog closing meanwhile doesn't take the wait with it.
+    void RestartLevelIn(float seconds);
     void SelectHud();
     void ShowDim(bool show);
     // Opens the energy shop when it has one; otherwise says that energy is short.
@@ -135,7 +142,7 @@ private:
                   std::string_view motion);
     Routine DoShowAfterMatch(float delay);
     Routine DoBonusText(std::string text);
-    Routine DoRestart();
+    Routine DoRestart(float seconds);
     bool paused_ = false;
 };
 

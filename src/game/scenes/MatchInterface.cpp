@@ -16,12 +16,14 @@
 #include "game/match/DialogDoubleCoins.h"
 #include "game/match/Hud.h"
 #include "game/match/HudWidgets.h"
+#include "game/match/KickLightControl.h"
 #include "game/match/PauseDialog.h"
 #include "game/match/StartDialog.h"
 #include "game/match/TimeControl.h"
 #include "game/match/TipTextController.h"
 #include "game/match/UIManager.h"
 #include "game/ui/VideoScreen.h"
+#include "game/uikit/TextWrap.h"
 #include "game/uikit/UiAnimations.h"
 #include "game/uikit/UiCountingNumber.h"
 #include "game/uikit/UiDialog.h"
@@ -144,7 +146,24 @@ void BuildHud(Scene& scene, UIManager& ui) {
     if (auto* tc = ui.GetComponent<TimeControl>()) tc->imageTimer = ring;
     ring->gameObject().SetActive(false);
 
+    // The multiplayer HUD's kick lights, a row per player under the top corners; the rest of
+    // that HUD comes with the multiplayer match.
     GameObject* multi = Stretch(canvas, "HudMulti");
+    auto* lights = multi->AddComponent<LightResources>();
+    lights->spritesHudLight = {P::Picture(P::LIGHT_UNSET), P::Picture(P::LIGHT_SUCCESS), P::Picture(P::LIGHT_FAILED)};
+    Image* flash = Icon(*multi, "Flash", Center({0, 0}, {56.0f, 56.0f}), P::GLOW, S::WHITE);
+    flash->gameObject().SetActive(false);
+    lights->flashImage = flash;
+    for (int player = 0; player < 2; ++player) {
+        GameObject* row = Node(*multi, player == 0 ? "LightsPlayer" : "LightsOpponent",
+                               player == 0 ? TopLeft({S::GAP, -96.0f}, {5 * 40.0f, 36.0f})
+                                           : TopRight({-S::GAP, -96.0f}, {5 * 40.0f, 36.0f}));
+        for (int kick = 0; kick < 5; ++kick) {
+            Image* img = Icon(*row, "Light" + std::to_string(kick + 1), Left({kick * 40.0f + 2.0f, 0.0f}, {34.0f, 34.0f}),
+                              P::LIGHT_UNSET);
+            img->gameObject().AddComponent<KickLightControl>()->image = img;
+        }
+    }
     multi->SetActive(false);
     ui.hudMulti = multi;
 }
@@ -246,6 +265,7 @@ DialogBalls* BuildBallsDialog(GameObject& canvas) {
     balls->dialogHandler = frame;
     KeyLabel(d, "Title", Top({0.0f, -24.0f}, {420.0f, 50.0f}), "BuyBalls.Title", S::FONT_TITLE);
     Text* coach = Label(d, "CoachTip", Top({0.0f, -80.0f}, {400.0f, 60.0f}), "", S::FONT_SMALL, S::TEXT_SOFT);
+    coach->gameObject().AddComponent<TextWrap>();
     balls->coachText = coach;
     Image* wallet = Panel(d, "GoldBalls", Top({0.0f, -150.0f}, {150.0f, 50.0f}), S::PANEL_INNER, P::PILL);
     Icon(wallet->gameObject(), "Icon", Left({8.0f, 0.0f}, {38.0f, 38.0f}), P::ICON_GOLDBALL);
@@ -274,6 +294,7 @@ DialogDoubleCoins* BuildDoubleCoinsDialog(GameObject& canvas) {
     dbl->textFactor = factor;
     dbl->textDescription = Label(d, "Description", Center({0.0f, -10.0f}, {380.0f, 60.0f}), "", S::FONT_BODY);
     dbl->coachText = Label(d, "Coach", Center({0.0f, -60.0f}, {380.0f, 40.0f}), "", S::FONT_SMALL, S::TEXT_SOFT);
+    for (Text* t : {dbl->textDescription.Get(), dbl->coachText.Get()}) t->gameObject().AddComponent<TextWrap>();
     dbl->buttonWatch = MakeButton(d, "ButtonWatch", Bottom({0.0f, 110.0f}, {300.0f, 78.0f}), ButtonKind::Gold,
                                   "DoubleCoinsDialog.Watch", P::ICON_VIDEO);
     dbl->buttonClose = MakeButton(d, "ButtonClose", Bottom({0.0f, 28.0f}, {240.0f, 64.0f}), ButtonKind::Dark,
