@@ -16,6 +16,19 @@
 
 namespace velmora {
 
+namespace {
+// "StripesYellow" reads "Stripes Yellow" in the preview.
+std::string Spaced(const std::string& name) {
+    std::string out;
+    for (size_t i = 0; i < name.size(); ++i) {
+        if (i > 0 && std::isupper(static_cast<unsigned char>(name[i])) && !std::isupper(static_cast<unsigned char>(name[i - 1])))
+            out += ' ';
+        out += name[i];
+    }
+    return out;
+}
+}  // namespace
+
 // ---------------------------------------------------------------- pages
 
 bool CustomizePage::Owns(ShirtSelectButtonScript* b) const {
@@ -95,11 +108,11 @@ void CustomizeDialog::Preview(ShirtSelectButtonScript* b) {
     if (!item) return;
     if (auto* shirt = dynamic_cast<ShirtItem*>(item)) {
         if (Image* i = previewShirt.Get()) i->sprite = GConfig::Get().GetShirtTexturePath(shirt->shirtId);
-        if (Text* t = previewName.Get()) t->text = ShirtName(shirt->shirtId);
+        if (Text* t = previewName.Get()) t->text = Spaced(ShirtName(shirt->shirtId));
     } else if (auto* hat = dynamic_cast<HatItem*>(item)) {
-        if (Text* t = previewName.Get()) t->text = HatName(hat->hatId);
+        if (Text* t = previewName.Get()) t->text = Spaced(HatName(hat->hatId));
     } else if (auto* special = dynamic_cast<SpecialItem*>(item)) {
-        if (Text* t = previewName.Get()) t->text = SpecialItemName(special->itemId);
+        if (Text* t = previewName.Get()) t->text = Spaced(SpecialItemName(special->itemId));
     }
     if (Text* t = previewInfo.Get()) t->text = item->GetDescription();
 }
@@ -108,8 +121,8 @@ void CustomizeDialog::PreviewEquipped() {
     const int shirt = GameDataCustomize::GetEquippedShirt();
     if (Image* i = previewShirt.Get()) i->sprite = GConfig::Get().GetShirtTexturePath(shirt);
     const HatId hat = GameDataCustomize::GetEquippedHat();
-    if (Text* t = previewName.Get()) t->text = ShirtName(shirt) + (hat == HatId::NoHat ? "" : " + " + HatName(hat));
-    if (Text* t = previewInfo.Get()) t->text = "";
+    if (Text* t = previewName.Get()) t->text = Spaced(ShirtName(shirt));
+    if (Text* t = previewInfo.Get()) t->text = hat == HatId::NoHat ? "" : "+ " + Spaced(HatName(hat));
 }
 
 void CustomizeDialog::RemapReferences(const ReferenceMap& map) {
