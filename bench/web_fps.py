@@ -31,9 +31,14 @@ def main():
         b.swipe((WIDTH / 2, HEIGHT * 0.92), (WIDTH / 2, HEIGHT * 0.47))
         start_frame, start = b.status()["frame"], time.monotonic()
         time.sleep(seconds)
-        frames, wall = b.status()["frame"] - start_frame, time.monotonic() - start
+        end = b.status()
+        frames, wall = end["frame"] - start_frame, time.monotonic() - start
+        # updateMs and renderMs: the game's own CPU time per frame (the last half second);
+        # the rest of a frame is the browser's, drawing WebGL and composing the page.
         print(json.dumps({"width": WIDTH, "height": HEIGHT, "seconds": round(wall, 2), "frames": frames,
-                          "fps": round(frames / wall, 1)}))
+                          "fps": round(frames / wall, 1), "updateMs": end["updateMs"],
+                          "renderMs": end["renderMs"], "drawCalls": end["drawCalls"],
+                          "triangles": end["triangles"]}))
     finally:
         b.close()
         server.close()

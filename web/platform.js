@@ -50,8 +50,11 @@ Module.velmora = {
     return s;
   },
 
+  // The game refused to start (a bad flag in the address, no WebGL 2): the page says so.
   failed: function (status) {
-    Module.setStatus && Module.setStatus('The game could not start (' + status + '). See the console.');
+    var loading = document.getElementById('loading');
+    if (loading) loading.style.display = 'flex';
+    if (Module.setStatus) Module.setStatus('The game could not start (' + status + '). See the console.');
   },
 };
 

@@ -12,6 +12,7 @@
 #include "engine/PrefsStore.h"
 #include "game/match/GameEngineScript.h"
 #include "game/match/ShootoutController.h"
+#include "render/GlRenderer.h"
 
 namespace velmora::app {
 namespace {
@@ -90,12 +91,20 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_status() {
             kick = s->GetTouchState() == velmora::TouchState::DetectSwipes ? "swipe" : "wait";
     }
     velmora::PrefsStore* store = g_app ? g_app->store() : nullptr;
-    char buf[256];
+    velmora::app::FrameMeter meter = g_app ? g_app->meter() : velmora::app::FrameMeter{};
+    int drawCalls = 0, triangles = 0;
+    if (velmora::GlRenderer* r = g_app ? g_app->renderer() : nullptr) {
+        drawCalls = r->stats().drawCalls;
+        triangles = r->stats().triangles;
+    }
+    char buf[448];
     std::snprintf(buf, sizeof buf,
                   "{\"started\": %s, \"frame\": %d, \"firstRun\": %s, \"storeKeys\": %zu, \"storePersistent\": %s, "
-                  "\"score\": %d, \"ballsLeft\": %d, \"kick\": \"%s\"}",
+                  "\"score\": %d, \"ballsLeft\": %d, \"kick\": \"%s\", \"fps\": %.1f, \"updateMs\": %.2f, "
+                  "\"renderMs\": %.2f, \"drawCalls\": %d, \"triangles\": %d}",
                   g_app ? "true" : "false", g_app ? g_app->frame() : 0, g_app && g_app->firstRun() ? "true" : "false",
-                  store ? store->size() : 0, store && store->persistent() ? "true" : "false", score, ballsLeft, kick);
+                  store ? store->size() : 0, store && store->persistent() ? "true" : "false", score, ballsLeft, kick,
+                  meter.fps, meter.updateMs, meter.renderMs, drawCalls, triangles);
     text = buf;
     return text.c_str();
 }

@@ -32,6 +32,7 @@ def chromium_flags(profile, width, height):
              "--autoplay-policy=no-user-gesture-required", "about:blank"]
     if os.geteuid() == 0:
         flags.insert(0, "--no-sandbox")  # Chromium refuses to run its sandbox as root
+    flags[0:0] = os.environ.get("VELMORA_CHROMIUM_FLAGS", "").split()  # for trying flags by hand
     return flags
 
 

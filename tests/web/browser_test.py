@@ -74,10 +74,13 @@ class BrowserBuild(unittest.TestCase):
     def test_2_a_touch_swipe_kicks_the_ball(self):
         b = self.browser
         before = self.wait_status("s.kick == 'swipe'", 30, "the kicker to wait for a swipe")
+        sound_lines = lambda: [t for _, t in b.console if "Audio:" in t]  # noqa: E731
+        self.assertEqual(sound_lines(), [], "browsers start sound only after a touch")
         # Straight up from below the ball, as far as a thumb goes: a kick at the goal.
         b.swipe((WIDTH / 2, HEIGHT * 0.92), (WIDTH / 2, HEIGHT * 0.47))
         after = self.wait_status("s.ballsLeft < %d" % before["ballsLeft"], 15, "the ball to be kicked")
         self.assertEqual(after["ballsLeft"], before["ballsLeft"] - 1)
+        self.assertEqual(len(sound_lines()), 1, "the first touch starts the sound")
         self.assert_no_errors()
 
     def test_3_the_save_survives_a_reload(self):
