@@ -6,6 +6,7 @@
 #include <optional>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Resources.h"
 #include "engine/Texture.h"
@@ -112,28 +113,46 @@ void Crowd(Texture& px) {
     });
 }
 
-// A classic ball: white with dark patches laid out on the sphere's uv.
+// A classic ball, worked out on the sphere itself so it wraps the ball's uv without
+// stretching: twelve black pentagons round an icosahedron's corners, white hexagons
+// between them, and grey seams where two panels meet, so its spin shows.
 void Ball(Texture& px) {
     Canvas c(px, 256, 128);
-    struct P {
-        float u, v;
-    };
-    static const P patches[] = {{0.0f, 0.5f},  {0.2f, 0.5f},  {0.4f, 0.5f},  {0.6f, 0.5f},  {0.8f, 0.5f},
-                                {0.1f, 0.78f}, {0.3f, 0.78f}, {0.5f, 0.78f}, {0.7f, 0.78f}, {0.9f, 0.78f},
-                                {0.1f, 0.22f}, {0.3f, 0.22f}, {0.5f, 0.22f}, {0.7f, 0.22f}, {0.9f, 0.22f},
-                                {0.5f, 1.0f},  {0.5f, 0.0f}};
-    c.Fill([](float u, float v, int, int) {
-        float best = 9.0f;
-        float lat = (v - 0.5f) * 3.14159f;
-        for (const P& p : patches) {
-            float du = std::abs(u - p.u);
-            du = std::min(du, 1.0f - du) * std::cos(lat) * 2.0f;
-            float dv = v - p.v;
-            best = std::min(best, du * du + dv * dv);
+    constexpr float PHI = 1.6180340f, IPHI = 0.6180340f;
+    std::vector<Vec3> pentagons, hexagons;
+    for (float a : {-1.0f, 1.0f})
+        for (float b : {-1.0f, 1.0f}) {
+            pentagons.push_back(glm::normalize(Vec3(0.0f, a, b * PHI)));
+            pentagons.push_back(glm::normalize(Vec3(a, b * PHI, 0.0f)));
+            pentagons.push_back(glm::normalize(Vec3(b * PHI, 0.0f, a)));
+            hexagons.push_back(glm::normalize(Vec3(0.0f, a * IPHI, b * PHI)));
+            hexagons.push_back(glm::normalize(Vec3(a * IPHI, b * PHI, 0.0f)));
+            hexagons.push_back(glm::normalize(Vec3(b * PHI, 0.0f, a * IPHI)));
+            for (float d : {-1.0f, 1.0f}) hexagons.push_back(glm::normalize(Vec3(a, b, d)));
         }
-        float ink = best < 0.0065f ? 1.0f : (best < 0.0085f ? (0.0085f - best) / 0.002f : 0.0f);
-        float w = 0.96f - 0.82f * ink;
-        return Rgba{w, w, w, 1};
+    c.Fill([&](float u, float v, int, int) {
+        // The sphere mesh's uv: u round the equator, v from the bottom pole to the top.
+        const float theta = u * 6.2831853f, phi = (1.0f - v) * 3.14159265f;
+        const Vec3 d(std::sin(phi) * std::cos(theta), std::cos(phi), std::sin(phi) * std::sin(theta));
+        float best = -2.0f, second = -2.0f;
+        bool pentagon = false;
+        auto consider = [&](const Vec3& centre, bool isPentagon, float weight) {
+            const float k = glm::dot(d, centre) * weight;
+            if (k > best) {
+                second = best;
+                best = k;
+                pentagon = isPentagon;
+            } else if (k > second) {
+                second = k;
+            }
+        };
+        // Pentagons are a little smaller than hexagons on a real ball: weigh them down.
+        for (const Vec3& p : pentagons) consider(p, true, 0.985f);
+        for (const Vec3& h : hexagons) consider(h, false, 1.0f);
+        const float seam = std::clamp((best - second) / 0.012f, 0.0f, 1.0f);
+        const float panel = pentagon ? 0.1f : 0.97f;
+        const float w = 0.5f + (panel - 0.5f) * seam;
+        return Rgba{w, w, w * (pentagon ? 1.0f : 0.98f), 1};
     });
 }
 

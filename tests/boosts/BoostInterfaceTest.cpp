@@ -8,6 +8,7 @@
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
+#include "engine/ParticleSystem.h"
 #include "engine/PrefsStore.h"
 #include "engine/Random.h"
 #include "engine/Text.h"
@@ -164,6 +165,7 @@ TEST(BoostCards, ACardLeavesItsSlotAtTheTurnEndItsBoostRunsOutAndTheSnowWithTheF
     ui.Settle();
     auto* snow = ui.scene().FindObjectOfType<SnowParticleController>();
     EXPECT_TRUE(snow->snowing());
+    EXPECT_GT(snow->snowParticles->GetComponent<ParticleSystem>()->particleCount(), 20) << "flakes fall";
     BoostCollectController* c = ui.cards();
     ASSERT_TRUE(c->slots[0]);
     ui.Kick();

@@ -314,7 +314,7 @@ TEST(MouseInput, TheEditorsMouseSwipesAndTapsOnRelease) {
     EXPECT_EQ(t.shot->GetTouchState(), TouchState::DetectSwipes);
 }
 
-TEST(SwipeRenderers, TheLineGrowsWithTheFingerAndEmptiesAtTheEnd) {
+TEST(SwipeRenderers, TheLineFollowsTheFingerSmoothlyAndFadesAwayAfterIt) {
     Engine engine;
     engine.input().SetScreenSize(SCREEN);
     GameObject* cam = engine.scene().CreateObject("Cam");
@@ -329,15 +329,39 @@ TEST(SwipeRenderers, TheLineGrowsWithTheFingerAndEmptiesAtTheEnd) {
     r->StartSwipe();
     EXPECT_TRUE(r->sampling);
     ASSERT_EQ(line->positionCount(), 1);
-    // The screen's centre lies one unit straight ahead of the camera.
+    // The screen's centre, straight ahead of the camera at the ribbon's depth.
     Vec3 p = line->GetPosition(0);
     EXPECT_NEAR(p.x, 0.0f, 1e-4f);
     EXPECT_NEAR(p.y, 1.0f, 1e-4f);
-    EXPECT_NEAR(p.z, 6.0f, 1e-4f);
-    engine.RunFrames(3);
-    EXPECT_EQ(line->positionCount(), 4);
+    EXPECT_NEAR(p.z, 5.0f + SwipeRendererLine::DEPTH, 1e-4f);
+
+    // A fast flick upwards, 120 pixels a frame: the ribbon is resampled into even short
+    // steps, ends at the finger, and is thin at its tail and wide at the finger.
+    for (int i = 1; i <= 4; ++i) {
+        engine.input().FeedTouchMove(0, {540.0f + 10.0f * i, 960.0f + 120.0f * i});
+        engine.RunFrames(1);
+    }
+    ASSERT_GT(line->positionCount(), 40) << "a frame's jump is drawn as one straight piece";
+    float longest = 0.0f;
+    for (int i = 1; i < line->positionCount(); ++i)
+        longest = std::max(longest, glm::distance(line->GetPosition(i), line->GetPosition(i - 1)));
+    const float total = glm::distance(line->GetPosition(0), line->GetPosition(line->positionCount() - 1));
+    EXPECT_LT(longest, total / 30.0f);
+    const Vec3 finger = ScreenToWorldAtDepth(*cam->GetComponent<Camera>(), {580.0f, 1440.0f}, SCREEN,
+                                             SwipeRendererLine::DEPTH);
+    EXPECT_LT(glm::distance(line->GetPosition(line->positionCount() - 1), finger), 1e-3f);
+    EXPECT_EQ(line->startWidth, 0.0f);
+    EXPECT_GT(line->endWidth, 0.0f);
+    EXPECT_LT(line->startColor.a, line->endColor.a);
+
+    // Let go: the ribbon fades out and is gone within its life, not at once.
     r->EndSwipe();
     EXPECT_FALSE(r->sampling);
+    EXPECT_GT(line->positionCount(), 0) << "the ribbon vanished the moment the finger lifted";
+    const float before = line->endColor.a;
+    engine.RunFrames(6);
+    EXPECT_LT(line->endColor.a, before) << "the ribbon does not fade";
+    engine.RunFrames(static_cast<int>(SwipeRendererLine::TRAIL_SECONDS * 60.0f) + 2);
     EXPECT_EQ(line->positionCount(), 0);
     EXPECT_TRUE(r->samples.empty());
 }

@@ -31,6 +31,11 @@ struct Picture {
 
 bool IsGrass(Color c) { return c.g > 0.3f && c.g > c.r * 1.25f && c.g > c.b * 1.25f; }
 bool IsWhite(Color c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; }
+// The ball's white hexagons, dark pentagons and grey seams.
+bool IsBallPixel(Color c) {
+    const bool neutral = std::abs(c.r - c.g) < 0.08f && std::abs(c.g - c.b) < 0.08f;
+    return IsWhite(c) || (neutral && (c.r < 0.3f || c.r > 0.4f));
+}
 
 struct Blob {
     int minX = 1 << 30, minY = 1 << 30, maxX = -1, maxY = -1, count = 0;
@@ -39,14 +44,14 @@ struct Blob {
     float fill() const { return static_cast<float>(count) / static_cast<float>(width() * height()); }
 };
 
-// Connected patches of white, with their bounding boxes.
-std::vector<Blob> WhiteBlobs(const Picture& p, int fromY, int toY) {
+// Connected patches of white (or of what `inside` accepts), with their bounding boxes.
+std::vector<Blob> WhiteBlobs(const Picture& p, int fromY, int toY, bool (*inside)(Color) = IsWhite) {
     std::vector<int> seen(static_cast<size_t>(p.width) * p.height, 0);
     std::vector<Blob> blobs;
     std::vector<std::pair<int, int>> stack;
     for (int y = fromY; y < toY; ++y)
         for (int x = 0; x < p.width; ++x) {
-            if (seen[y * p.width + x] || !IsWhite(p.At(x, y))) continue;
+            if (seen[y * p.width + x] || !inside(p.At(x, y))) continue;
             Blob b;
             stack.assign(1, {x, y});
             seen[y * p.width + x] = 1;
@@ -60,7 +65,7 @@ std::vector<Blob> WhiteBlobs(const Picture& p, int fromY, int toY) {
                 for (int k = 0; k < 4; ++k) {
                     if (nx[k] < 0 || ny[k] < fromY || nx[k] >= p.width || ny[k] >= toY) continue;
                     int i = ny[k] * p.width + nx[k];
-                    if (seen[i] || !IsWhite(p.At(nx[k], ny[k]))) continue;
+                    if (seen[i] || !inside(p.At(nx[k], ny[k]))) continue;
                     seen[i] = 1;
                     stack.push_back({nx[k], ny[k]});
                 }
@@ -97,7 +102,7 @@ protected:
 
     // Runs velmora for `frames` frames and loads the last one.
     Picture Shoot(const std::string& name, int frames, const std::string& script = {}) {
-        std::string cmd = Quote(std::string(VELMORA_BIN_DIR) + "/velmora") + " --level 1-1 --seed 7 --size 540x960" +
+        std::string cmd = Quote(std::string(VELMORA_BIN_DIR) + "/velmora") + " --level " + level_ + " --seed 7 --size 540x960" +
                           " --data-dir " + Quote((dir_ / "data").string()) + " --screenshot " +
                           Quote((dir_ / (name + ".png")).string()) + " --frames " + std::to_string(frames);
         if (!script.empty()) cmd += " --script " + Quote(script);
@@ -118,10 +123,14 @@ protected:
     }
 
     fs::path dir_;
+    std::string level_ = "1-1";
     Resources resources_;
 };
 
-TEST_F(Screenshots, KickOnLevelOneOneLeavesTheSpotAndTheStadiumShows) {
+// Level 1-2: its spot lies clear of the pitch's lines (1-1's ball sits on the penalty
+// arc, which would join the ball's patch of white).
+TEST_F(Screenshots, AKickLeavesTheSpotAndTheStadiumShows) {
+    level_ = "1-2";
     Picture before = Shoot("before", 100);
     ASSERT_EQ(before.width, 540);
     ASSERT_EQ(before.height, 960);
@@ -140,7 +149,7 @@ TEST_F(Screenshots, KickOnLevelOneOneLeavesTheSpotAndTheStadiumShows) {
     EXPECT_TRUE(goal) << "no goal in sight";
 
     // The ball on its spot, in the lower part of the picture.
-    std::vector<Blob> low = WhiteBlobs(before, before.height / 2, before.height);
+    std::vector<Blob> low = WhiteBlobs(before, before.height / 2, before.height, IsBallPixel);
     const Blob* ball = FindBall(low);
     ASSERT_NE(ball, nullptr) << "no ball on the spot";
 
@@ -148,7 +157,7 @@ TEST_F(Screenshots, KickOnLevelOneOneLeavesTheSpotAndTheStadiumShows) {
     Picture after = Shoot("after", 200, WriteScript(R"({"actions": [{"swipe": {"dx": 0, "h": 0.2, "c": 0}}]})"));
     int stillWhite = 0, total = 0;
     for (int y = ball->minY; y <= ball->maxY; ++y)
-        for (int x = ball->minX; x <= ball->maxX; ++x, ++total) stillWhite += IsWhite(after.At(x, y));
+        for (int x = ball->minX; x <= ball->maxX; ++x, ++total) stillWhite += IsBallPixel(after.At(x, y));
     EXPECT_LT(stillWhite, total / 5) << "the ball is still where it was before the kick";
     int grassAfter = 0;
     for (int y = ball->minY; y <= ball->maxY; ++y)

@@ -89,7 +89,7 @@ Texture Freeze() {
 }
 
 Texture Multiball() {
-    return Badge(Color::FromBytes(255, 200, 80), Color::FromBytes(230, 110, 10), [](Color& c, Vec2 p) {
+    return Badge(Color::FromBytes(206, 160, 255), Color::FromBytes(118, 52, 214), [](Color& c, Vec2 p) {
         Ball(c, p, Vec2(40.0f, 48.0f), 17.0f);
         Ball(c, p, Vec2(88.0f, 48.0f), 17.0f);
         Ball(c, p, Vec2(64.0f, 84.0f), 17.0f);

@@ -129,6 +129,10 @@ bool BallController::AddControlTap(Vec2 /*tapPositionScreen*/) {
 }
 
 void BallController::EnableFire(bool enable) {
+    if (burning_ != enable) {
+        burning_ = enable;
+        ShowBoostColor();
+    }
     Show(fireEffect, enable);
     if (AudioManagerLevels* a = Audio()) a->EnableSndFlame(enable);
     if (CollisionManager* cm = CollisionManager::instance()) cm->SetCollisionsWith(&gameObject(), enable);
@@ -136,7 +140,11 @@ void BallController::EnableFire(bool enable) {
 
 void BallController::EnableMultiball(bool enable, bool updateColor) {
     activeMultiBall = enable;
-    if (updateColor) SetColor(enable ? multiballColor : Color::White());
+    if (updateColor) ShowBoostColor();
+}
+
+void BallController::ShowBoostColor() {
+    SetColor(burning_ ? fireColor : activeMultiBall ? multiballColor : Color::White());
 }
 
 void BallController::SetColor(const Color& c) {

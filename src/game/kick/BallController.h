@@ -44,7 +44,10 @@ public:
     // Quick at first, a little past full size, then settling: something inflating.
     AnimationCurve curveGrowBall{{0.0f, 0.0f, 0.0f, 3.0f}, {0.7f, 1.08f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}};
     float animationLenghtGrowBall = 0.5f;
-    Color multiballColor{1.0f, 0.55f, 0.1f, 1.0f};
+    // The boosts' colours, far apart so a glance tells them: a violet ball waits to split,
+    // a glowing orange one burns.
+    Color multiballColor{0.72f, 0.38f, 1.0f, 1.0f};
+    Color fireColor{1.0f, 0.55f, 0.22f, 1.0f};
     Handle<AudioSource> audioSource;
 
     Rigidbody* body() const;
@@ -62,6 +65,7 @@ public:
     void EnableMultiball(bool enable, bool updateColor);
     void EnableGrowBall(bool enable);
     void SetColor(const Color& c);
+    bool burning() const { return burning_; }
 
     void SetScaleZero();
     void RunPopupAnimation();
@@ -76,6 +80,9 @@ public:
 private:
     Routine DoGrow(Vec3 from, Vec3 to);
     Routine DoShowTrailAfter(float seconds);
+    // The burning look wins over the multiball's colour; each comes back when the other goes.
+    void ShowBoostColor();
+    bool burning_ = false;
     RoutineHandle growRoutine_;
     RoutineHandle trailRoutine_;
 };

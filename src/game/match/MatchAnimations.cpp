@@ -53,7 +53,7 @@ void SampleShoot(Animator& a, float t) {
     }
     float k = std::clamp((t - kickAt) / (1.0f - kickAt), 0.0f, 1.0f);
     float ease = 1.0f - (1.0f - k) * (1.0f - k);
-    tr.localPosition = plant + Vec3(0.0f, 0.0f, -MatchAnimations::FOLLOW_THROUGH * ease);
+    tr.localPosition = plant + MatchAnimations::FollowThrough() * ease;
 }
 
 bool Posing(const Animator& a, int value) { return !a.GetBool("shooting") && a.GetInteger("posing") == value; }

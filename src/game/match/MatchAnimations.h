@@ -18,9 +18,10 @@ struct MatchAnimations {
     static constexpr float RUN_UP_SECONDS = 0.4f;
     // Where the kicker stands as it strikes, in the shooting spot's space (the ball lies at
     // the spot's origin): beside and just behind the ball, so the kicking foot meets it;
-    // and how far the follow-through carries it on towards the goal.
+    // and where the follow-through carries it: on towards the goal and out to its left,
+    // clear of the line from the view to a ball kicked left, as the view follows the ball.
     static Vec3 KickPlantPosition() { return Vec3(0.42f, 0.0f, 0.3f); }
-    static constexpr float FOLLOW_THROUGH = 0.2f;
+    static Vec3 FollowThrough() { return Vec3(0.6f, 0.0f, -0.25f); }
 
     // The kicking view, in the shooting spot's space: low behind the ball and a little to
     // its right, turned so the goal sits right of centre and the kicker, at the left edge,

@@ -89,7 +89,7 @@ VELMORA_TEMPLATE(BOOST_CARD, MakeBoostCard);
 // in a badge, the turn bar under it.
 BoostButtonIngame* MakeBoostButton(GameObject& panel, int i) {
     GameObject* o = Node(panel, "BoostButton" + std::to_string(i),
-                         BottomLeft({0.0f, static_cast<float>(i) * BUTTON_STEP}, {BUTTON, BUTTON}));
+                         BottomRight({0.0f, static_cast<float>(i) * BUTTON_STEP}, {BUTTON, BUTTON}));
     auto* disc = o->AddComponent<Image>();
     disc->sprite = P::Picture(P::CIRCLE);
     disc->color = UiStyle::NAVY_DARK.WithAlpha(0.8f);
@@ -119,18 +119,18 @@ void MakeSnow(Scene& scene, SnowParticleController& ctl) {
     GameObject* cam = scene.Find("MainCamera");
     GameObject* snow = scene.CreateObject("SnowParticles", cam ? &cam->transform() : nullptr);
     snow->layer = GameLayers::Effects;
-    snow->transform().localPosition = Vec3(0.0f, 2.2f, 4.0f);
+    snow->transform().localPosition = Vec3(0.0f, 1.9f, 3.0f);
     auto* p = snow->AddComponent<ParticleSystem>();
     p->looping = true;
-    p->rateOverTime = 70.0f;
-    p->startLifetime = ParticleRange(2.0f, 3.0f);
+    p->rateOverTime = 120.0f;
+    p->startLifetime = ParticleRange(3.0f, 4.0f);
     p->startSpeed = ParticleRange(0.1f, 0.4f);
-    p->startSize = ParticleRange(0.025f, 0.06f);
+    p->startSize = ParticleRange(0.06f, 0.12f);
     p->startColor = Color(1.0f, 1.0f, 1.0f, 0.95f);
     p->startColorMax = Color(0.8f, 0.95f, 1.0f, 0.8f);
-    p->gravityModifier = 0.08f;
+    p->gravityModifier = 0.18f;
     p->shape = ParticleShape::Box;
-    p->shapeBoxSize = Vec3(7.0f, 0.2f, 2.5f);
+    p->shapeBoxSize = Vec3(4.5f, 0.2f, 1.5f);
     p->simulationSpace = ParticleSimulationSpace::World;
     p->colorOverLifetimeEnabled = true;
     p->colorOverLifetime = ColorGradient(Color(1.0f, 1.0f, 1.0f, 1.0f), Color(1.0f, 1.0f, 1.0f, 0.0f));
@@ -233,17 +233,18 @@ void BuildBoostInterface(Scene& scene) {
     Canvas* canvas = MakeCanvas(scene, "BoostCanvas", UiStyle::ORDER_HUD + 1);
     GameObject& c = canvas->gameObject();
 
-    // The buttons stand in a column at the left edge, clear of the ball and the swipe.
-    GameObject* panelNode = Node(c, "BoostPanel", BottomLeft({UiStyle::MARGIN, 150.0f},
-                                                              {BUTTON, BUTTON_STEP * BoostEngine::BOOST_KINDS}));
+    // The buttons stand in a column at the right edge, clear of the ball, the kicker (on the
+    // left of the ball) and the swipe.
+    GameObject* panelNode = Node(c, "BoostPanel", BottomRight({-UiStyle::MARGIN, 150.0f},
+                                                               {BUTTON, BUTTON_STEP * BoostEngine::BOOST_KINDS}));
     auto* panel = panelNode->AddComponent<BoostPanel>();
     for (int i = 0; i < BoostEngine::BOOST_KINDS; ++i) {
         panel->buttons.emplace_back(MakeBoostButton(*panelNode, i));
         panel->buttonPositions.push_back(
-            Vec2(UiStyle::MARGIN + BUTTON * 0.5f, 150.0f + static_cast<float>(i) * BUTTON_STEP + BUTTON * 0.5f));
+            Vec2(-UiStyle::MARGIN - BUTTON * 0.5f, 150.0f + static_cast<float>(i) * BUTTON_STEP + BUTTON * 0.5f));
     }
     panel->cardAnimation = BOOST_CARD;
-    panel->flyFrom = Vec2(270.0f, 480.0f);
+    panel->flyFrom = Vec2(-270.0f, 480.0f);
 
     // The cards of running boosts stack under the top-right corner.
     auto* cards = c.AddComponent<BoostCollectController>();

@@ -108,10 +108,15 @@ GameObject* MakeBall(Scene& scene) {
     rb->SetAngularDrag(BallTuning::ANGULAR_DRAG);
     // A kicked ball moves more than its own width per step: sweep it.
     rb->SetContinuousCollision(true);
-    ball->AddComponent<MeshRenderer>("Sphere");
+    // Panels, so its spin and its curl show.
+    ball->AddComponent<MeshRenderer>("Sphere", Color::White())->material().SetMainTexture("proc/ball");
+    // A streak behind a flying ball, thinning and fading to nothing at its tail.
     auto* trail = ball->AddComponent<TrailRenderer>();
     trail->time = 0.3f;
-    trail->startWidth = BALL_WIDTH * 0.8f;
+    trail->startWidth = BALL_WIDTH * 0.7f;
+    trail->endWidth = 0.0f;
+    trail->startColor = Color(1.0f, 1.0f, 1.0f, 0.45f);
+    trail->endColor = Color(1.0f, 1.0f, 1.0f, 0.0f);
     auto* hit = ball->AddComponent<AudioSource>();
     hit->clip = "SndBallHit";
     ball->AddComponent<SpinController>();
@@ -119,9 +124,10 @@ GameObject* MakeBall(Scene& scene) {
     auto* bc = ball->AddComponent<BallController>();
     bc->hitParticleTemplate = BALL_HIT_EFFECT;
     // Sizes are in the ball's local space: the ball is scaled to its width.
+    // Flames as big as the ball itself around a burning ball: it reads as on fire from the spot.
     bc->fireEffect = Effect(scene, ball, "FireEffect",
-                            {true, 60.0f, 0, {0.2f, 0.35f}, {0.3f, 0.8f}, {0.08f, 0.16f}, FLAME, FLAME_TIP,
-                             ParticleShape::Sphere, 0.5f});
+                            {true, 70.0f, 0, {0.15f, 0.3f}, {0.8f, 1.6f}, {0.18f, 0.4f}, FLAME, FLAME_TIP,
+                             ParticleShape::Sphere, 0.55f});
     bc->tornadoEffect = Effect(scene, ball, "TornadoEffect",
                                {true, 30.0f, 0, {0.3f, 0.5f}, {1.0f, 1.5f}, {0.05f, 0.1f},
                                 Color(0.85f, 0.9f, 1.0f, 0.6f), Color(1.0f, 1.0f, 1.0f, 0.6f), ParticleShape::Cone,
