@@ -24,6 +24,8 @@
 #include "game/common/LevelRequest.h"
 #include "game/match/ScriptedMatch.h"
 #include "game/match/ShootoutController.h"
+#include "game/pitch/GoalieScript.h"
+#include "game/pitch/HumanWallScript.h"
 #include "game/progression/GConfig.h"
 #include "game/progression/GameData.h"
 
@@ -39,14 +41,14 @@ struct Interface {
     std::unique_ptr<Engine> engine;
     std::unique_ptr<ScriptedMatch> match;
 
-    Interface(PrefsStore& s, const std::map<BT, int>& stock, int coins = 100) : store(s) {
+    Interface(PrefsStore& s, const std::map<BT, int>& stock, int coins = 100, Level level = Level(0, 6)) : store(s) {
         for (auto [type, count] : stock) GameData::SetBoost(type, count);
         GameData::SetCoins(coins);
         GameData::Flush();
         Random::Seed(1);
         engine = std::make_unique<Engine>();
         match = std::make_unique<ScriptedMatch>(*engine);
-        const LevelRequest request{Level(0, 6)};
+        const LevelRequest request{level};
         EXPECT_TRUE(engine->LoadSceneNow(request.SceneName(), request));
         EXPECT_TRUE(match->Begin());
     }
@@ -70,10 +72,11 @@ struct Interface {
     bool WaitForTurn() {
         return engine->RunUntil([&] { return shot()->GetTouchState() == TouchState::DetectSwipes; }, 20.0f);
     }
-    void Kick(float h = 0.2f) {
+    void Kick(float h = 0.2f, float dx = 0.0f) {
         MatchAction a;
         a.kind = MatchAction::Kind::Swipe;
         a.h = h;
+        a.dx = dx;
         match->Play(a);
     }
     // Lets every card finish its flight.
@@ -176,6 +179,31 @@ TEST(BoostCards, ACardLeavesItsSlotAtTheTurnEndItsBoostRunsOutAndTheSnowWithTheF
     ASSERT_TRUE(ui.WaitForTurn());
     EXPECT_FALSE(c->slots[0]);
     EXPECT_FALSE(snow->snowing());
+}
+
+TEST(BoostEffects, FreezeFromTheButtonHoldsTheKeeperAndTheWallForTheNextTurnOnly) {
+    // 1-5's keeper comes in at its fourth turn; 1-6's wall stands from the first.
+    for (auto [level, kicksBefore] : {std::pair{Level(0, 4), 3}, std::pair{Level(0, 5), 0}}) {
+        PrefsStore store;
+        Interface ui(store, {{BT::KBoostFreeze, 1}}, 100, level);
+        auto frozen = [&] {
+            int n = 0;
+            for (HumanWallScript* d : ui.scene().FindObjectsOfType<HumanWallScript>()) n += d->frozen ? 1 : 0;
+            if (GoalieScript* g = ui.scene().FindObjectOfType<GoalieScript>()) n += g->isFrozen() ? 1 : 0;
+            return n;
+        };
+        // Wide of the post: three goals would be a hat trick, and its boost a freeze.
+        for (int i = 0; i < kicksBefore; ++i) ui.Kick(0.2f, 0.6f);
+        ASSERT_TRUE(ui.WaitForTurn());
+        ui.Press(BT::KBoostFreeze);
+        EXPECT_EQ(frozen(), 0) << level.ToString() << ": the turn-start rule acts from the next turn";
+        ui.Kick();
+        ASSERT_TRUE(ui.WaitForTurn());
+        EXPECT_GT(frozen(), 0) << level.ToString();
+        ui.Kick();
+        ASSERT_TRUE(ui.WaitForTurn());
+        EXPECT_EQ(frozen(), 0) << level.ToString();
+    }
 }
 
 TEST(BoostShop, ExactCoinsBuyAPackAndEveryCountShowsTheNewStock) {

@@ -72,7 +72,7 @@ void BoostEngine::UpdateBoostsState() {
 }
 
 void BoostEngine::Reset() {
-    for (int v = 1; v <= BOOST_KINDS; ++v) ReduceBoostTurn(static_cast<BoostType>(v));
+    for (BoostType t : ALL_BOOSTS) ReduceBoostTurn(t);
     UpdateBoostsState();
     if (!IsUsingBoost(BoostType::KBoostStopWind)) OnRestartWind.Invoke();
     if (!IsUsingBoost(BoostType::KBoostPowerShot)) OnEnableFire.Invoke(false);
@@ -83,8 +83,8 @@ void BoostEngine::Reset() {
 
 BoostType BoostEngine::GetRandomBoostForLevel() const {
     std::vector<BoostType> list;
-    for (int v = 1; v <= BOOST_KINDS; ++v)
-        if (!GameData::IsBoostLocked(static_cast<BoostType>(v))) list.push_back(static_cast<BoostType>(v));
+    for (BoostType t : ALL_BOOSTS)
+        if (!GameData::IsBoostLocked(t)) list.push_back(t);
     for (BoostType excluded : excludedBoosts)
         if (auto it = std::find(list.begin(), list.end(), excluded); it != list.end()) list.erase(it);
     if (list.empty()) return BoostType::KBoostStopWind;

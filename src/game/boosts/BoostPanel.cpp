@@ -38,8 +38,7 @@ void BoostPanel::Start() {
 bool BoostPanel::Shown(const BoostButtonIngame* b) { return b && b->gameObject().activeSelf() && b->enabled(); }
 
 void BoostPanel::ShowUnlockedBoosts() {
-    for (int v = 1; v <= BoostEngine::BOOST_KINDS; ++v) {
-        BoostType t = static_cast<BoostType>(v);
+    for (BoostType t : ALL_BOOSTS) {
         if (GameData::IsBoostLocked(t) || FindButtonIndex(t) >= 0) continue;
         int free = FindFirstFreeButtonIndex();
         if (free < 0 || free >= maxButtonCount() || Shown(buttons[static_cast<size_t>(free)].Get())) return;

@@ -183,9 +183,8 @@ ScriptedMatch::ScriptedMatch(Engine& engine) : engine_(engine) {
         kicks_.emplace_back();
         kickOpen_ = true;
         if (BoostEngine* b = BoostEngine::instance())
-            for (int v = 1; v <= BoostEngine::BOOST_KINDS; ++v)
-                if (int left = b->GetBoostTurnsLeftPlayer1(static_cast<BoostType>(v)); left > 0)
-                    Current().boosts.emplace_back(BoostTypeName(static_cast<BoostType>(v)), left);
+            for (BoostType t : ALL_BOOSTS)
+                if (int left = b->GetBoostTurnsLeftPlayer1(t); left > 0) Current().boosts.emplace_back(BoostTypeName(t), left);
     });
     boostSub_ = BoostEngine::OnUseBoost.Subscribe([this](BoostType t) {
         if (kickOpen_) Current().gained.emplace_back(BoostTypeName(t));
@@ -386,8 +385,7 @@ MatchReport ScriptedMatch::Report() const {
         r.ballsShot = me.ballsShot;
         r.ballsLeft = me.ballsLeft;
     }
-    for (int v = 1; v <= BoostEngine::BOOST_KINDS; ++v)
-        r.boostStock.emplace_back(BoostTypeName(static_cast<BoostType>(v)), GameData::GetBoosts(static_cast<BoostType>(v)));
+    for (BoostType t : ALL_BOOSTS) r.boostStock.emplace_back(BoostTypeName(t), GameData::GetBoosts(t));
     r.coins = GameData::GetCoins();
     return r;
 }

@@ -218,9 +218,9 @@ BoostShopDialog* MakeShop(Scene& scene) {
     Image* flash = Icon(o, "Flash", Bottom({0.0f, 206.0f}, {420.0f, 110.0f}), P::GLOW, Color(1.0f, 1.0f, 0.8f, 0.9f));
     flash->gameObject().SetActive(false);
     shop->shopEffect = &flash->gameObject();
-    for (int v = 1; v <= BoostEngine::BOOST_KINDS; ++v) {
-        shop->descriptions.push_back(LanguageController::BOOST_DESCRIPTIONS[static_cast<size_t>(v - 1)]);
-        shop->icons.push_back(GConfig::Get().GetIconBoost(static_cast<BoostType>(v)));
+    for (BoostType t : ALL_BOOSTS) {
+        shop->descriptions.push_back(LanguageController::BOOST_DESCRIPTIONS[static_cast<size_t>(BoostIndex(t))]);
+        shop->icons.push_back(GConfig::Get().GetIconBoost(t));
     }
     shop->coinShop = MakeCoinOffer(c);
     return shop;
