@@ -17,6 +17,7 @@
 #include "engine/Random.h"
 #include "game/common/Level.h"
 #include "game/common/LevelRequest.h"
+#include "game/common/SceneFlow.h"
 #include "game/common/TolvaneLogger.h"
 #include "game/localization/LanguageController.h"
 #include "game/localization/MyLocalization.h"
@@ -24,6 +25,9 @@
 #include "game/progression/GameInitializer.h"
 #include "game/progression/LevelManager.h"
 #include "game/scenes/Stadium.h"
+#include "game/services/DesktopUrlOpener.h"
+#include "game/services/ExternalLinks.h"
+#include "game/ui/RunObjects.h"
 #include "render/GlRenderer.h"
 #include "render/ProceduralTextures.h"
 
@@ -144,10 +148,18 @@ int App::Start() {
     if (!AUDIO_AFTER_FIRST_TOUCH) StartAudio();
     // The texts of the chosen language, else of the player's (picked from the system on the first run).
     MyLocalization::instance().SetLanguage(o_.language.empty() ? LanguageController::GetLanguage() : o_.language);
+    RunObjects::languageOverride = o_.language;
+    // The menus' links open in the desktop's browser.
+    static DesktopUrlOpener opener;
+    ExternalLinks::SetOpener(&opener);
 
     // Every level scene stands in its stadium.
-    dress_ = engine.OnSceneLoaded.Subscribe([&engine](const std::string& name) {
-        if (int w = LevelWorldNumber(name); w > 0) BuildStadium(engine.scene(), w - 1);
+    dress_ = engine.OnSceneLoaded.Subscribe([this, &engine](const std::string& name) {
+        if (int w = LevelWorldNumber(name); w > 0) {
+            BuildStadium(engine.scene(), w - 1);
+            started_ = false;
+            levelLoadedAt_ = frame_;
+        }
     });
     if (int status = OpenScene(); status != 0) return status;
 
@@ -157,8 +169,15 @@ int App::Start() {
 
 int App::OpenScene() {
     Engine& engine = *engine_;
-    // The menus come later; until then the game opens level 1-1.
-    Level level = o_.level.empty() ? Level(0, 0) : Level::Parse(o_.level);
+    // The game opens on its start-up scene; --level goes straight to a level.
+    if (o_.level.empty()) {
+        // The run's single components wake outside any scene build, so the language
+        // is chosen before the first screen asks for a text.
+        RunObjects::Ensure(engine.scene());
+        if (!engine.LoadSceneNow(SceneFlow::STARTUP)) return 1;
+        return 0;
+    }
+    Level level = Level::Parse(o_.level);
     if (level.world >= Level::WORLDS_COUNT) {
         std::fprintf(stderr, "velmora: no world %d\n", level.world + 1);
         return 2;
@@ -223,7 +242,7 @@ bool App::Step() {
     double updateMs = std::max(frameMs - renderMs, 0.0);
     meter_.Add(updateMs, renderMs, wall);
     // The start dialog's play control, until the in-match screens have one.
-    if (!started_) started_ = StartMatch(engine) || frame_ > 1;
+    if (!started_) started_ = StartMatch(engine) || frame_ > levelLoadedAt_ + 1;
 
     if (screenshot_ && frame_ >= o_.frames) {
         bool ok = WritePng(o_.screenshot, window.width(), window.height(), renderer.ReadPixels());

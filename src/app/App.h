@@ -101,6 +101,7 @@ private:
     bool bench_ = false;
     bool overlay_ = false;
     bool started_ = false;
+    int levelLoadedAt_ = 0;  // the frame the current level scene was loaded in
     bool shutDown_ = false;
     bool audioWanted_ = false;
     bool firstRun_ = false;

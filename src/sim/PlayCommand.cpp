@@ -18,25 +18,13 @@
 #include "game/localization/MyLocalization.h"
 #include "game/match/ScriptedMatch.h"
 #include "game/progression/LevelManager.h"
+#include "sim/FreshDataDir.h"
 #include "sim/SimArgs.h"
 #include "sim/SimCommand.h"
 
 namespace velmora::sim {
 
 namespace {
-
-// A fresh player for one run, removed afterwards.
-struct FreshDataDir {
-    std::filesystem::path path;
-    FreshDataDir() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "velmora-play-XXXXXX").string();
-        if (char* made = mkdtemp(tmpl.data())) path = made;
-    }
-    ~FreshDataDir() {
-        std::error_code ec;
-        if (!path.empty()) std::filesystem::remove_all(path, ec);
-    }
-};
 
 nlohmann::ordered_json ToJson(const std::string& level, long long seed, const MatchReport& r) {
     nlohmann::ordered_json kicks = nlohmann::ordered_json::array();

@@ -5,15 +5,11 @@
 namespace velmora {
 
 void SceneFlow::LoadMenu(Engine& engine, MenuScreen startScreen, std::optional<int> worldPage) {
-    menu.startScreen = startScreen;
-    menu.sourceScene = SOURCE_SCENE_LEVEL;
-    if (worldPage) menu.worldPage = *worldPage;
-    engine.LoadScene(MAIN_MENU);
+    engine.LoadScene(MAIN_MENU, MenuStart{startScreen, SOURCE_SCENE_LEVEL, worldPage});
 }
 
-void SceneFlow::LoadLevelThroughLoading(Engine& engine, LevelStart start) {
-    next = start;
-    engine.LoadScene(LoadingSceneName(start.level.world));
+void SceneFlow::LoadLevelThroughLoading(Engine& engine, const LevelRequest& request) {
+    engine.LoadScene(LoadingSceneName(request.level.world), request);
 }
 
 }  // namespace velmora

@@ -41,19 +41,20 @@ void LevelSelectUIManager::StartMultiplayer(Level level) {
 
 void LevelSelectUIManager::BeginLoad(Level level, bool multiplayer) {
     loading_ = true;
-    if (CanvasGroup* g = menuGroup.Get()) g->interactable = false;
+    for (Handle<CanvasGroup>& h : menuGroups)
+        if (CanvasGroup* g = h.Get()) g->interactable = false;
     StartRoutine(DoLoad(level, multiplayer));
 }
 
 Routine LevelSelectUIManager::DoLoad(Level level, bool multiplayer) {
     co_await WaitForSeconds{SceneFlow::MENU_LOAD_DELAY};
-    SceneFlow::LoadLevelThroughLoading(engine(), {level, multiplayer, false});
+    SceneFlow::LoadLevelThroughLoading(engine(), LevelRequest{level, multiplayer, false});
 }
 
 void LevelSelectUIManager::RemapReferences(const ReferenceMap& map) {
     map.Remap(prematch);
     map.Remap(energyShop);
-    map.Remap(menuGroup);
+    for (Handle<CanvasGroup>& h : menuGroups) map.Remap(h);
 }
 
 }  // namespace velmora

@@ -4,6 +4,8 @@
 // Multiplayer matches cost no energy (their entry fee is paid on the multiplayer page).
 #pragma once
 
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "game/common/Level.h"
@@ -18,7 +20,7 @@ class LevelSelectUIManager : public Behaviour<LevelSelectUIManager> {
 public:
     Handle<PrematchDialog> prematch;
     Handle<DialogHandler> energyShop;
-    Handle<CanvasGroup> menuGroup;  // made non-interactive while a level loads
+    std::vector<Handle<CanvasGroup>> menuGroups;  // made non-interactive while a level loads
 
     void ShowPrematch(Level level);
     // The pre-match pop-up's play button: the level it shows.

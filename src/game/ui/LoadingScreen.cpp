@@ -14,8 +14,8 @@ namespace velmora {
 const char* LoadingScreen::RandomTip() { return TIPS[static_cast<size_t>(Random::Range(0, static_cast<int>(TIPS.size())))]; }
 
 std::string LoadingScreen::Destination() const {
-    if (kind == Kind::World) return SceneFlow::LevelSceneName(SceneFlow::next.level.world);
-    if (tutorialAvailable && !GameData::GetIsTutorialComplete()) return SceneFlow::LevelSceneName(0);
+    if (kind == Kind::World) return request.SceneName();
+    if (tutorialAvailable && !GameData::GetIsTutorialComplete()) return LevelRequest::SceneName(Level(0, 0));
     return SceneFlow::MAIN_MENU;
 }
 
@@ -28,24 +28,23 @@ void LoadingScreen::Start() {
     std::string destination = Destination();
     if (kind == Kind::Startup && destination != SceneFlow::MAIN_MENU) {
         // A new player's first match is the coached one.
-        SceneFlow::next = {Level(0, 0), false, true};
+        request = LevelRequest{Level(0, 0), false, true};
         AudioManagerMusic::StopMusic();
     } else if (kind == Kind::World) {
         AudioManagerMusic::StopMusic();
-        SceneFlow::next.runTutorial = false;
+        request.runTutorial = false;
     }
     TolvaneLogger::Log("Loading " + destination);
     StartRoutine(DoLoad(std::move(destination)));
 }
 
-std::any LoadingScreen::HandOverLevel() const {
-    if (kind == Kind::Startup && Destination() == SceneFlow::MAIN_MENU) return {};
-    return LevelRequest{SceneFlow::next.level, SceneFlow::next.multiplayer, SceneFlow::next.runTutorial};
-}
-
 Routine LoadingScreen::DoLoad(std::string scene) {
     co_await WaitForEndOfFrame{};
-    engine().LoadScene(std::move(scene), HandOverLevel());
+    if (scene == SceneFlow::MAIN_MENU) {
+        engine().LoadScene(std::move(scene), MenuStart{});
+    } else {
+        engine().LoadScene(std::move(scene), request);
+    }
 }
 
 void LoadingScreen::RemapReferences(const ReferenceMap& map) { map.Remap(tip); }

@@ -12,6 +12,7 @@
 
 #include "engine/Component.h"
 #include "engine/Routine.h"
+#include "game/common/LevelRequest.h"
 
 namespace velmora {
 
@@ -27,6 +28,8 @@ public:
 
     Kind kind = Kind::Startup;
     Handle<TextLocalizer> tip;
+    // A world's loading scene: the level to load, as the menus handed it over.
+    LevelRequest request;
     // The coached first match can run. The tutorial's scene work switches it on; until
     // then every player starts in the menu.
     bool tutorialAvailable = false;
@@ -41,8 +44,6 @@ public:
     void RemapReferences(const ReferenceMap& map) override;
 
 private:
-    // The level scene's request, or nothing when the menu comes next.
-    std::any HandOverLevel() const;
     Routine DoLoad(std::string scene);
     std::string shownTip_;
 };

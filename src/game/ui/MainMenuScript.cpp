@@ -1,9 +1,13 @@
 #include "game/ui/MainMenuScript.h"
 
+#include <algorithm>
+
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
+#include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "engine/Time.h"
 #include "game/audio/AudioManagerMenu.h"
 #include "game/common/TolvaneLogger.h"
 #include "game/localization/LanguageController.h"
@@ -15,6 +19,7 @@
 #include "game/ui/NameDialog.h"
 #include "game/ui/RateDialog.h"
 #include "game/uikit/DialogStack.h"
+#include "game/uikit/UiEasing.h"
 
 namespace velmora {
 namespace {
@@ -33,18 +38,24 @@ void MainMenuScript::Start() {
         if (GameObject* o = entry.Get()) o->SetActive(SomeMediator::networkEnabled());
     // The endless game needs its level record.
     if (GameObject* endless = endlessButton.Get())
-        endless->SetActive(LevelManager::instance() && LevelManager::instance()->GetLevelConfig(Level::Endless()));
+        endless->SetActive(HasEndlessGame());
 
     ShowPage(MenuScreen::MainMenu);
-    if (SceneFlow::menu.startScreen == MenuScreen::LevelSelectMenu) {
-        OpenLevelSelect(true);
-    } else if (SceneFlow::menu.startScreen == MenuScreen::MultiplayerMenu && !LevelManager::IsMultiplayerLocked()) {
+    if (start.startScreen == MenuScreen::LevelSelectMenu) {
+        OpenLevelSelect(fromLevel());
+    } else if (start.startScreen == MenuScreen::MultiplayerMenu && !LevelManager::IsMultiplayerLocked()) {
         OnOpenMultiplayer();
     }
-    // The next start of the menu is a plain one unless a level says otherwise.
-    SceneFlow::menu.startScreen = MenuScreen::MainMenu;
-    SceneFlow::menu.sourceScene = SceneFlow::SOURCE_SCENE_GAMELOADING;
     DialogStack::Ensure(scene()).Push(this);
+}
+
+bool MainMenuScript::HasEndlessGame() {
+    LevelManager* registry = LevelManager::instance();
+    if (!registry) return false;
+    const Level endless = Level::Endless();
+    for (const LevelConfig& c : registry->GetWorld(endless.world).specials)
+        if (c.GetLevel() == endless) return true;
+    return false;
 }
 
 void MainMenuScript::RefreshLockText() {
@@ -58,6 +69,10 @@ void MainMenuScript::RefreshMultiplayerLock() {
 }
 
 void MainMenuScript::ShowPage(MenuScreen page) {
+    if (page != screen_) {
+        previous_ = screen_;
+        slide_ = 0.0f;
+    }
     screen_ = page;
     if (GameObject* p = mainPage.Get()) p->SetActive(page == MenuScreen::MainMenu);
     if (page != MenuScreen::MainMenu) {
@@ -71,6 +86,28 @@ void MainMenuScript::ShowPage(MenuScreen page) {
     }
     if (GameObject* back = backButton.Get()) back->SetActive(page != MenuScreen::MainMenu);
     if (Animator* figure = playerFigure.Get()) figure->SetInteger(PAGE, static_cast<int>(page));
+    PlacePages(UiEasing::OutCubic(slide_));
+}
+
+void MainMenuScript::Update() {
+    if (slide_ >= 1.0f) return;
+    slide_ = std::min(slide_ + time().unscaledDeltaTime() / SLIDE_SECONDS, 1.0f);
+    PlacePages(UiEasing::OutCubic(slide_));
+}
+
+// The main page leaves to the left; the other pages come in from the right.
+void MainMenuScript::PlacePages(float shown) {
+    auto place = [&](GameObject* page, MenuScreen which) {
+        RectTransform* rt = page ? page->GetComponent<RectTransform>() : nullptr;
+        if (!rt) return;
+        float away = (which == MenuScreen::MainMenu ? -1.0f : 1.0f) * std::max(rt->rect().width, 540.0f);
+        float from = which == previous_ ? 0.0f : away;
+        float to = which == screen_ ? 0.0f : away;
+        rt->anchoredPosition.x = from + (to - from) * shown;
+    };
+    place(mainPage.Get(), MenuScreen::MainMenu);
+    place(levelSelectPage.Get(), MenuScreen::LevelSelectMenu);
+    place(multiplayerPage.Get(), MenuScreen::MultiplayerMenu);
 }
 
 void MainMenuScript::OpenLevelSelect(bool fromStart) {

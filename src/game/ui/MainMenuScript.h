@@ -26,6 +26,7 @@ class MainMenuScript : public Behaviour<MainMenuScript>, public IWindow {
 public:
     static constexpr float PAGE_HIDE_DELAY = 1.0f;  // the figure's walk, before old pages go
     static constexpr float POPUP_DELAY = 1.0f;
+    static constexpr float SLIDE_SECONDS = 0.45f;  // pages slide in from the side
 
     Handle<GameObject> mainPage;
     Handle<GameObject> levelSelectPage;
@@ -44,7 +45,15 @@ public:
     // while no implementation of them is installed.
     std::vector<Handle<GameObject>> onlineEntryPoints;
 
+    // How this menu was opened (the scene's MenuStart).
+    MenuStart start;
+
     MenuScreen screen() const { return screen_; }
+    // The level selection was reached from a finished game.
+    bool fromLevel() const { return start.sourceScene == SceneFlow::SOURCE_SCENE_LEVEL; }
+
+    // The endless game's level record is in the level files.
+    static bool HasEndlessGame();
 
     void OpenLevelSelect(bool fromStart);
     void OnMainMenu();
@@ -58,6 +67,7 @@ public:
     bool IgnoreBackButton() const override { return false; }
 
     void Start() override;
+    void Update() override;
     void RemapReferences(const ReferenceMap& map) override;
 
 private:
@@ -67,7 +77,11 @@ private:
     Routine DoHidePagesLater(MenuScreen shown);
     Routine DoOpenLater(Handle<DialogHandler> dialog);
 
+    void PlacePages(float shown);
+
     MenuScreen screen_ = MenuScreen::MainMenu;
+    MenuScreen previous_ = MenuScreen::MainMenu;
+    float slide_ = 1.0f;
     RoutineHandle hidePages_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "game/audio/AudioManagerLevels.h"
 #include "game/audio/AudioManagerMenu.h"
 #include "game/uikit/DialogStack.h"
@@ -33,6 +34,11 @@ void DialogHandler::DoOpen(bool automatic) {
         } else if (AudioManagerLevels* levels = AudioManagerLevels::instance()) {
             levels->SndDialog();
         }
+    }
+    // The dialog opened last is drawn over the others on its canvas, its dim just below it.
+    if (Transform* parent = transform().parent()) {
+        if (GameObject* d = dim.Get(); d && d->transform().parent() == parent) d->transform().SetAsLastSibling();
+        transform().SetAsLastSibling();
     }
     gameObject().SetActive(true);
     if (Animator* a = UsedAnimator()) a->SetBool(IS_VISIBLE, true);

@@ -1,0 +1,99 @@
+// velmora-sim ui: a script of presses walks a new player from start-up to a level, the
+// printed state is what the player sees, a kept data dir remembers the run, and a press
+// on something not shown is one line naming the action, with exit status 2.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "SimCommandFixture.h"
+
+namespace velmora {
+namespace {
+
+using nlohmann::json;
+using test::SimRun;
+
+class UiCommand : public test::SimCommandTest {
+protected:
+    UiCommand() : SimCommandTest("ui", "velmora-uicmd") {}
+
+    std::string Script(const std::string& actions) {
+        std::string path = (root / "script.json").string();
+        std::ofstream(path) << "{\"actions\": [" << actions << "]}";
+        return path;
+    }
+    // Every printed state, in order.
+    std::vector<json> States(const SimRun& r) {
+        std::vector<json> out;
+        size_t at = 0;
+        while (at < r.out.size()) {
+            size_t end = r.out.find('\n', at);
+            out.push_back(json::parse(r.out.substr(at, end - at), nullptr, false));
+            at = end == std::string::npos ? r.out.size() : end + 1;
+        }
+        return out;
+    }
+};
+
+TEST_F(UiCommand, ANewPlayerWalksFromStartUpIntoLevelOne) {
+    SimRun r = Sim({"--input",
+                    Script(R"({"click": "Play"}, {"click": "Level1-1"}, {"click": "PrematchDialog/Play"}, {"wait": 1},
+                              {"swipe": {"dx": 0.0, "h": 0.2, "c": 0.0}})"),
+                    "--trace"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<json> s = States(r);
+    ASSERT_EQ(s.size(), 6u) << r.out;  // one per action, then the end
+    EXPECT_EQ(s[0]["scene"], "MainMenu");
+    EXPECT_EQ(s[0]["page"], (json{{"menu", "LevelSelectMenu"}, {"world", 0}}));
+    EXPECT_EQ(s[1]["dialogs"], (json{"MainMenu", "PrematchDialog"}));
+    EXPECT_NE(std::find(s[1]["texts"].begin(), s[1]["texts"].end(), "Level 1-1"), s[1]["texts"].end());
+    EXPECT_EQ(s[1]["buttons"], (json{"Play", "Close"})) << "the pop-up is all a press can reach";
+    EXPECT_EQ(s[2]["energy"]["energy"], 79.0);
+    EXPECT_EQ(s[2]["energy"]["available"], 3);
+    EXPECT_EQ(s[3]["scene"], "LevelWorld1");
+    EXPECT_EQ(s[5]["wallet"]["coins"], 100);
+    EXPECT_TRUE(s[5].contains("match"));
+}
+
+TEST_F(UiCommand, AKeptDataDirRemembersTheRunAndTheLanguage) {
+    std::string data = (root / "data").string();
+    SimRun first = Sim({"--input", Script(R"({"click": "Play"}, {"click": "Level1-1"}, {"click": "PrematchDialog/Play"})"),
+                        "--data-dir", data});
+    ASSERT_EQ(first.status, 0) << first.err;
+    SimRun second = Sim({"--input", Script(R"({"wait": 0.1})"), "--data-dir", data, "--scene", "MainMenu"});
+    ASSERT_EQ(second.status, 0) << second.err;
+    json s = json::parse(second.out, nullptr, false);
+    EXPECT_EQ(s["energy"]["available"], 3) << "the spent energy stayed spent";
+    EXPECT_EQ(s["wallet"]["coins"], 100) << "the start grant came once";
+}
+
+TEST_F(UiCommand, APressOnWhatIsNotShownIsOneLineNamingTheAction) {
+    struct Case {
+        std::string actions;
+        std::string says;
+    };
+    const Case cases[] = {
+        {R"({"click": "Play"}, {"click": "Level1-2"})", "action 1 (click): no shown, clickable 'Level1-2'"},
+        {R"({"click": "NoSuchButton"})", "action 0 (click): no shown, clickable 'NoSuchButton'"},
+        {R"({"swipe": {"dx": 0, "h": 0.2, "c": 0}})", "action 0 (swipe): no level is open"},
+        {R"({"wait": 0.1}, {"jump": true})", "action 1 names an unknown action 'jump'"},
+        {R"({"drag": {"from": [10, 10]}})", "action 0 'drag' needs"},
+        {R"({"click": 3})", "action 0 'click' needs"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.actions);
+        SimRun r = Sim({"--input", Script(c.actions)});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_TRUE(r.out.empty()) << r.out;
+    }
+    SimRun lang = Sim({"--input", Script(R"({"wait": 0})"), "--lang", "german"});
+    EXPECT_EQ(lang.status, 2);
+}
+
+}  // namespace
+}  // namespace velmora
