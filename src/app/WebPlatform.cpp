@@ -49,6 +49,19 @@ int RunInBrowser(AppOptions options) {
     return 0;
 }
 
+bool PageUrlOpener::Open(const std::string& url) {
+    // The new tab gets no handle back to the game's page. (With "noopener" window.open
+    // always returns null, so a blocked tab could not be told from an opened one.)
+    bool opened = EM_ASM_INT({
+                      var tab = window.open(UTF8ToString($0), '_blank');
+                      if (!tab) return 0;
+                      tab.opener = null;
+                      return 1;
+                  }, url.c_str()) != 0;
+    if (!opened) Log::Warning("Links - the browser did not open " + url);
+    return opened;
+}
+
 }  // namespace velmora::app
 
 using velmora::app::g_app;
