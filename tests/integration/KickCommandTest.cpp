@@ -19,8 +19,8 @@ class KickCommand : public test::SimCommandTest {
 protected:
     KickCommand() : SimCommandTest("kick", "velmora-kickcmd") {}
 
-    json Kick(const std::string& curve) {
-        SimRun r = Sim({"--level", "1-1", "--dx", "0", "--h", "0.24", "--c", curve});
+    json Kick(const std::string& curve, const std::string& dx = "0") {
+        SimRun r = Sim({"--level", "1-1", "--dx", dx, "--h", "0.24", "--c", curve});
         EXPECT_EQ(r.status, 0) << r.err;
         return json::parse(r.out, nullptr, false);
     }
@@ -29,8 +29,8 @@ protected:
 TEST_F(KickCommand, DefaultKickScoresAndFullCurlBendsTowardsPlusX) {
     json straight = Kick("0");
     ASSERT_TRUE(straight.is_object());
-    EXPECT_GE(straight["launchSpeed"].get<double>(), 25.0);
-    EXPECT_LE(straight["launchSpeed"].get<double>(), 32.0);
+    EXPECT_GE(straight["launchSpeed"].get<double>(), 22.0);
+    EXPECT_LE(straight["launchSpeed"].get<double>(), 30.0);
     ASSERT_TRUE(straight["crossing"].is_object()) << "never crossed the goal line";
     EXPECT_TRUE(straight["insideGoal"].get<bool>());
     // One sample at the kick and one per 0.02 s step for 4 s.
@@ -40,9 +40,12 @@ TEST_F(KickCommand, DefaultKickScoresAndFullCurlBendsTowardsPlusX) {
     ASSERT_FALSE(straight["contacts"].empty());
     EXPECT_EQ(straight["contacts"][0]["tag"], "net");
 
-    json bent = Kick("1");
-    ASSERT_TRUE(bent["crossing"].is_object());
-    double further = bent["crossing"]["x"].get<double>() - straight["crossing"]["x"].get<double>();
+    // Aimed 2 m to the other side, so the bent ball stays inside the frame.
+    json aimed = Kick("0", "-0.1");
+    json bent = Kick("1", "-0.1");
+    ASSERT_TRUE(aimed["crossing"].is_object() && bent["crossing"].is_object());
+    EXPECT_TRUE(bent["insideGoal"].get<bool>());
+    double further = bent["crossing"]["x"].get<double>() - aimed["crossing"]["x"].get<double>();
     EXPECT_GE(further, 2.0);
     EXPECT_LE(further, 4.0);
 }

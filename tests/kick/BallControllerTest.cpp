@@ -68,6 +68,30 @@ TEST_F(BallTest, CurlPushesAlongWorldXUntilTheFirstContact) {
     }
 }
 
+// Topspin: none for a kick up to the default height, then a downward pull growing with
+// the height to its full force; it leaves the curl as it was, and falls away with it at
+// the first contact (above).
+TEST_F(BallTest, HighKicksCarryTopspinThatPullsThemDown) {
+    struct Row {
+        float height, share;
+    } rows[] = {{0.1f, 0.0f}, {0.24f, 0.0f}, {0.25f, 0.0f}, {0.35f, 0.5f}, {0.45f, 1.0f}, {0.7f, 1.0f}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.height);
+        ball().ResetBall();
+        Steps(5);
+        Kick(0.0f, r.height, -1.0f);
+        const SpinController& spin = *ball().controlSpin.Get();
+        EXPECT_FLOAT_EQ(spin.spinForce.x, -SpinController::SPIN_FORCE);
+        EXPECT_NEAR(spin.spinForce.y, -r.share * SpinController::TOPSPIN_FORCE, 1e-5f);
+        // The pull adds to gravity while the ball flies (and the drag takes its share).
+        float expected = body().velocity().y;
+        const float fall = 9.81f + r.share * SpinController::TOPSPIN_FORCE / BallTuning::MASS;
+        for (int i = 0; i < 5; ++i) expected = (expected - fall * DT) * std::pow(1.0f - BallTuning::DRAG, DT);
+        Steps(5);
+        EXPECT_NEAR(body().velocity().y, expected, 0.02f);
+    }
+}
+
 struct DropCase {
     float speed;
     bool soundOn;  // the player's sound setting, with a level sound manager in the scene

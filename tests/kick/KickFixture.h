@@ -38,6 +38,7 @@ protected:
     // The kick as the shot controller gives it, from the spot straight at the goal.
     void Kick(float dx, float height, float curve, float power = 21.0f) {
         ball().AddSpin(curve);
+        ball().AddTopspin(height);
         ball().EnableSpin(true);
         ball().AddImpulse(glm::normalize(Vec3(dx, height, -1.0f)) * power);
         ball().AddTorque(Vec3(0.0f, -curve, 0.0f));

@@ -1,4 +1,4 @@
-// World 1's pitch-object levels played from the scripts beside this file, on the real
+// World 1's levels played from the scripts beside this file, on the real
 // level scene, the way `velmora-sim play --level W-L --input SCRIPT --seed S` plays them.
 #include <gtest/gtest.h>
 
@@ -85,7 +85,7 @@ bool Has(const KickReport& k, const std::string& hit) {
 // The levels whose objects stand where the record puts them are three-starred by a strong
 // player's script, whatever the seed.
 TEST(WorldOneLevels, EachFixedLevelIsThreeStarredByItsScript) {
-    const char* levels[] = {"1-5", "1-6", "1-7", "1-8", "1-9"};
+    const char* levels[] = {"1-1", "1-2", "1-3", "1-4", "1-5", "1-6", "1-7", "1-8", "1-9"};
     for (const char* level : levels) {
         SCOPED_TRACE(level);
         LevelRun run(level, 7);
@@ -154,8 +154,9 @@ TEST(WorldOneLevels, PinsKnockedDownScoreAndEndTheLevelEarlyWithTheBallBonus) {
     const MatchReport r = run.Play("1-9.json");
     EXPECT_TRUE(r.over);
     ASSERT_EQ(r.kicks.size(), 2u);
-    const int pinsCounted = static_cast<int>(std::count(r.kicks[0].hits.begin(), r.kicks[0].hits.end(), "pin"));
-    EXPECT_GE(pinsCounted, 6);
+    auto pinsIn = [](const KickReport& k) { return static_cast<int>(std::count(k.hits.begin(), k.hits.end(), "pin")); };
+    EXPECT_GE(pinsIn(r.kicks[0]), 6) << "the first kick goes through the triangle";
+    const int pinsCounted = pinsIn(r.kicks[0]) + pinsIn(r.kicks[1]);
     int down = 0;
     for (PinController* p : run.scene().FindObjectsOfType<PinController>(true)) {
         if (p->scoreAmount < 0) {

@@ -10,6 +10,7 @@
 #include "game/pitch/GoalieModifier.h"
 #include "game/pitch/GoalieRootMotionController.h"
 #include "game/pitch/GoalieScript.h"
+#include "game/scenes/Pitch.h"
 #include "game/scenes/PitchObjects.h"
 
 namespace velmora {
@@ -110,28 +111,34 @@ TEST(GoalieSaveStart, TheEndOfTheTurnPutsTheKeeperBack) {
     EXPECT_EQ(k.goalie->transform().position(), start);
 }
 
-// The keeper's body travel for a full-side low kick from 20 m, by skill. A top keeper's
-// hands reach the post region; a weak one's dive falls well short.
-TEST(GoalieDive, TopKeepersReachTheCornerWeakOnesDoNot) {
+// A low kick 3 m from the centre, from 20 m, to either side: the keeper dives towards
+// it, lies on the grass (nothing rolls under him) with the hands on the ball's side, and
+// how far the body travels grows with skill; even the top keeper's dive ends short of
+// the post, so a kick placed there beats him.
+TEST(GoalieDive, ALowDiveLiesOnTheGrassHandsFirstAndReachesWithSkill) {
     struct Row {
         int level;
+        float side;  // world x sign of the kick
         float minTravel, maxTravel;
-    } rows[] = {{2, 2.2f, 3.3f}, {0, 0.7f, 1.9f}};
+    } rows[] = {{2, -1.0f, 1.15f, 1.5f}, {2, 1.0f, 1.15f, 1.5f}, {0, -1.0f, 0.4f, 1.0f}, {0, 1.0f, 0.4f, 1.0f}};
     for (const Row& r : rows) {
-        SCOPED_TRACE(r.level);
+        SCOPED_TRACE(testing::Message() << "level " << r.level << " side " << r.side);
         KeeperScene k(0, r.level);
         const Vec3 start = k.goalie->transform().position();
-        k.Kick(-0.7f, 0.05f);
-        float furthest = 0.0f;
-        for (int i = 0; i < 90; ++i) {
-            k.Frame();
-            furthest = std::max(furthest, start.x - k.goalie->transform().position().x);
-        }
-        EXPECT_GT(furthest, r.minTravel);
-        EXPECT_LT(furthest, r.maxTravel);
-        // Lying on the grass: the body is turned most of the way over.
-        const Vec3 up = k.goalie->transform().up();
-        EXPECT_LT(std::abs(up.y), 0.35f);
+        k.Kick(0.15f * r.side, 0.05f);
+        k.Run(1.3f);
+        const Vec3 body = k.goalie->transform().position();
+        const float travel = (body.x - start.x) * r.side;
+        EXPECT_GT(travel, r.minTravel);
+        EXPECT_LT(travel, r.maxTravel);
+        // Lying flat: turned over onto the side, the centre at the body's half thickness.
+        EXPECT_LT(std::abs(k.goalie->transform().up().y), 0.1f);
+        EXPECT_LE(body.y, GoalieRootMotionController::LOWEST_CENTRE + 1e-3f);
+        Transform* hands = k.goalie->transform().Find("Hands");
+        ASSERT_NE(hands, nullptr);
+        EXPECT_GT((hands->position().x - body.x) * r.side, 1.0f) << "the hands point at the ball";
+        // Fingertips: the far edge of the hands still short of the ball's edge at the post.
+        EXPECT_LT(std::abs(hands->position().x) + 0.25f, PitchSize::GOAL_WIDTH * 0.5f - 0.7f);
     }
 }
 

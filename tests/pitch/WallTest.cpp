@@ -66,7 +66,7 @@ TEST(Wall, TheJumpLiftsEveryDefenderAndLandsThem) {
         for (HumanWallScript* d : w.defenders()) highest = std::max(highest, d->transform().position().y);
     }
     EXPECT_GT(highest, 0.2f);
-    EXPECT_LE(highest, HumanWallScript::JUMP_HEIGHT + 1e-4f);
+    EXPECT_LE(highest, HumanWallScript::JUMP_MAX_HEIGHT + 1e-4f);
     w.Run(1.0f);
     for (HumanWallScript* d : w.defenders()) {
         EXPECT_NEAR(d->transform().position().y, 0.0f, 1e-4f);

@@ -114,6 +114,10 @@ void BallController::AddSpin(float f) {
     if (SpinController* s = controlSpin.Get()) s->AddSpin(f);
 }
 
+void BallController::AddTopspin(float kickHeight) {
+    if (SpinController* s = controlSpin.Get()) s->AddTopspin(kickHeight);
+}
+
 void BallController::EnableSpin(bool enable) {
     if (SpinController* s = controlSpin.Get()) s->EnableSpin(enable);
 }

@@ -58,6 +58,8 @@ public:
     void AddImpulse(const Vec3& f);
     void AddTorque(const Vec3& f);
     void AddSpin(float f);
+    // The topspin of a kick of this height (as the ball gets it); call after AddSpin.
+    void AddTopspin(float kickHeight);
     void EnableSpin(bool enable);
     bool AddControlTap(Vec2 tapPositionScreen);
 

@@ -21,7 +21,6 @@ namespace velmora {
 namespace {
 // Kick values the swipe hands over are scaled into the ball's impulse here.
 constexpr float POWER_SCALE = 40.0f;
-constexpr float HEIGHT_SCALE = 1.2f;
 constexpr float POWER_SHOT_POWER = 1.6f;
 constexpr float POWER_SHOT_HEIGHT = 0.6f;
 // A turn without a pose still yields a frame before the next one starts.
@@ -209,6 +208,7 @@ void ShootoutController::ShootBall(float power, float directionX, float height, 
     float yaw = spot ? Yaw(spot->transform().rotation()) : 0.0f;
     if (ball) {
         ball->AddSpin(spin);
+        ball->AddTopspin(height);
         ball->EnableSpin(true);
         Vec3 direction = RotateYaw(Vec3(directionX, height, -1.0f), yaw);
         ball->AddImpulse(glm::normalize(direction) * power);

@@ -23,6 +23,8 @@ class ShootoutController : public Behaviour<ShootoutController> {
 public:
     // The kicker's run-up between an accepted swipe and the kick.
     static constexpr float RUN_UP_SECONDS = 0.4f;
+    // The swipe's height is raised by a fifth before it reaches the ball and the keeper.
+    static constexpr float HEIGHT_SCALE = 1.2f;
     // The first turn starts this long after the match start.
     static constexpr float FIRST_TURN_DELAY = 1.5f;
     // Spots further out than this (world z) get one more second of flight.

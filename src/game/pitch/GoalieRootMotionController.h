@@ -12,7 +12,7 @@ class Animator;
 class GoalieRootMotionController : public Behaviour<GoalieRootMotionController> {
 public:
     // The body's centre never sinks below this (a keeper lying on the grass).
-    static constexpr float LOWEST_CENTRE = 0.3f;
+    static constexpr float LOWEST_CENTRE = 0.28f;
 
     float factorMotionX = 0.0f;
     float factorMotionY = 0.0f;

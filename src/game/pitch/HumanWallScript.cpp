@@ -1,6 +1,9 @@
 #include "game/pitch/HumanWallScript.h"
 
+#include <cmath>
+
 #include "engine/Animator.h"
+#include "engine/PhysicsWorld.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -32,26 +35,33 @@ void HumanWallScript::JumpTrigger(bool) {
     if (!frozen) StartRoutine(Jump());
 }
 
+float HumanWallScript::AirSeconds(float height) {
+    return 2.0f * std::sqrt(2.0f * height / -PhysicsWorld::GRAVITY);
+}
+
 Routine HumanWallScript::Jump() {
     co_await WaitForSeconds{Random::Range(0.0f, JUMP_MAX_WAIT)};
     if (Animator* a = animator.Get()) a->SetTrigger(JUMP_TRIGGER);
-    jumpClock_ = 0.0f;
+    jumpClock_ = -Random::Range(TAKE_OFF_MIN_SECONDS, TAKE_OFF_MAX_SECONDS);
+    jumpHeight_ = Random::Range(JUMP_MIN_HEIGHT, JUMP_MAX_HEIGHT);
+    jumping_ = true;
     co_await WaitForSeconds{JUMP_RECOVER_SECONDS};
     StartRoutine(RandomizeAnimation());
 }
 
 void HumanWallScript::Update() {
-    if (jumpClock_ < 0.0f || frozen) return;
+    if (!jumping_ || frozen) return;
     const float before = lift_;
     jumpClock_ += time().deltaTime();
-    const float t = jumpClock_ / JUMP_SECONDS;
+    const float t = jumpClock_ / AirSeconds(jumpHeight_);
     if (t >= 1.0f) {
         lift_ = 0.0f;
-        jumpClock_ = -1.0f;
+        jumping_ = false;
     } else {
-        lift_ = 4.0f * JUMP_HEIGHT * t * (1.0f - t);
+        lift_ = t > 0.0f ? 4.0f * jumpHeight_ * t * (1.0f - t) : 0.0f;
     }
     transform().localPosition.y += lift_ - before;
+    if (Animator* a = animator.Get()) a->SetFloat("lift", lift_);
 }
 
 void HumanWallScript::HandleOnStartTurn() { EnableFreeze(PitchRules::IsUsingBoost(BoostType::KBoostFreeze)); }

@@ -1,6 +1,9 @@
 // HumanWallScript: one defender of the wall (tagged "wall"). Jumps when the wall asks,
 // after a small random wait, and its jump really lifts its collider, so a kick over the
-// wall needs height. Frozen by the freeze boost for whole turns.
+// wall needs height. Like a real wall's players, each defender takes off at a moment of
+// his own and leaves the ground by a height of his own: most kicks along the grass meet
+// a foot, but a wall caught in the air lets one under. Frozen by the freeze boost for
+// whole turns.
 #pragma once
 
 #include <string_view>
@@ -18,10 +21,18 @@ class HumanWallScript : public Behaviour<HumanWallScript> {
 public:
     static constexpr Vec3 FREEZE_EFFECT_OFFSET{0.0f, 0.9f, 0.5f};
     static constexpr Color FROZEN_TINT{0.56f, 1.0f, 1.0f, 1.0f};
-    // The jump: how high the feet leave the ground and for how long.
-    static constexpr float JUMP_HEIGHT = 0.3f;
-    static constexpr float JUMP_SECONDS = 0.7f;
+    // Half a defender's width, shoulders and elbows: at the wall's 0.8 m spacing the
+    // defenders overlap, so a ball meets both neighbours wherever it strikes between them.
+    static constexpr float BODY_RADIUS = 0.45f;
+    // The jump, drawn afresh for every defender at every jump: the crouch between the
+    // animation's trigger and leaving the ground, and how high the feet rise. The time in
+    // the air follows from the height, as a real jump's does.
+    static constexpr float TAKE_OFF_MIN_SECONDS = 0.0f;
+    static constexpr float TAKE_OFF_MAX_SECONDS = 0.3f;
+    static constexpr float JUMP_MIN_HEIGHT = 0.1f;
+    static constexpr float JUMP_MAX_HEIGHT = 0.45f;
     static constexpr float JUMP_MAX_WAIT = 0.15f;
+    static float AirSeconds(float height);
     // The idle animation comes back after the landing.
     static constexpr float JUMP_RECOVER_SECONDS = 2.8f;
 
@@ -40,8 +51,11 @@ public:
     void SetSkinColorTint(const Color& color);
     void HandleOnStartTurn();
 
-    // Height the jump adds right now (0 on the ground).
+    // Height the jump adds right now (0 on the ground). The animator's float "lift"
+    // carries the same, for the look.
     float jumpLift() const { return lift_; }
+    // This jump's own height (0 before the first jump).
+    float jumpHeight() const { return jumpHeight_; }
 
     void Start() override;
     void Update() override;
@@ -49,7 +63,9 @@ public:
     void RemapReferences(const ReferenceMap& map) override;
 
 private:
-    float jumpClock_ = -1.0f;  // seconds into the jump; negative on the ground
+    bool jumping_ = false;
+    float jumpClock_ = 0.0f;  // seconds since leaving the ground; negative while crouching
+    float jumpHeight_ = 0.0f;
     float lift_ = 0.0f;
 };
 

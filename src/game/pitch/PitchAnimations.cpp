@@ -2,10 +2,18 @@
 // defenders' jump, a segment fading back in, the ducks' flight and fall.
 //
 // The keeper's saves carry the curves "motionX" and "motionY", which the root-motion
-// controller scales by the save decision's factors; their areas set how far a full dive
-// reaches (about 2.5 m of body travel for a top keeper from the edge of the box, the
-// lying body and hands covering the rest towards the post). Middle saves move by their
-// own clip motion only.
+// controller scales by the save decision's factors, and the body's roll towards the
+// ball. Every save reaches its full stretch about 0.6 s after it starts and holds it:
+// the keeper reads the kick from the run-up, so the ball arrives a second or so later.
+// The areas under the sideways curves set the reach: a close save carries the body
+// about 4.6 m per unit of its factor, a long dive 3 m, so from 20 m out a top keeper's
+// fingertips reach about 2.6 m from the centre and the last 0.7 m to each post stay
+// open. Low dives lie flat on the grass, high ones rise with the arms stretched.
+// Middle saves do not move sideways: the arms spread instead ("Hands" grows), overhead
+// and in front of the chest for a high ball, down at the grass for a low one.
+//
+// The animator publishes what the look needs: "motionX", "motionY", "roll" (degrees,
+// towards the ball) and the pose of the "Hands" child.
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -35,21 +43,39 @@ AnimationCurve Polyline(std::initializer_list<std::pair<float, float>> points) {
     return c;
 }
 
+// The keeper's hands as the template builds them: above the head, one box for both.
+constexpr float HANDS_REST_Y = 1.15f;
+
 struct SaveClip {
     AnimationCurve motionX;
     AnimationCurve motionY;
     AnimationCurve rollDegrees;
-    AnimationCurve ownLift;  // metres per second of the clip's own vertical motion
+    AnimationCurve ownLift;      // metres per second of the clip's own vertical motion
+    AnimationCurve handsY;      // the hands' height above the body's centre, in the body's frame
+    AnimationCurve handsWidth;  // the hands box's width and height, times its size at rest
+    AnimationCurve handsHeight;
 };
 
-// The save's pose: the curves the root-motion controller reads, and the body rolling
-// towards the side of the dive.
+void PoseHands(Animator& a, float y, float width, float height) {
+    if (Transform* hands = a.transform().Find("Hands")) {
+        hands->localPosition = Vec3(0.0f, y, 0.0f);
+        hands->localScale = Vec3(width, height, 1.0f);
+    }
+}
+
+// The save's pose: the curves the root-motion controller reads, the body rolling towards
+// the side of the dive, and the hands.
 AnimatorState SaveState(const char* name, float length, std::shared_ptr<SaveClip> clip) {
     AnimatorState s = AnimatorState::Make(name, length, false, [clip](Animator& a, float t) {
         a.SetFloat("motionX", clip->motionX.Evaluate(t));
         a.SetFloat("motionY", clip->motionY.Evaluate(t));
+        // "direction" is -1 for a dive towards world -x: rolling about +z leans the head,
+        // and the hands above it, that way.
+        const float roll = clip->rollDegrees.Evaluate(t);
+        a.SetFloat("roll", roll);
         const float side = -static_cast<float>(a.GetInteger("direction"));
-        a.transform().localRotation = AngleAxis(side * clip->rollDegrees.Evaluate(t), VEC3_FORWARD);
+        a.transform().localRotation = AngleAxis(side * roll, VEC3_FORWARD);
+        PoseHands(a, clip->handsY.Evaluate(t), clip->handsWidth.Evaluate(t), clip->handsHeight.Evaluate(t));
     });
     s.rootMotion = [clip](const Animator& a, float dt, Vec3& deltaPosition, Quat&) {
         deltaPosition.y += clip->ownLift.Evaluate(std::min(a.normalizedTime(), 1.0f)) * dt;
@@ -62,25 +88,51 @@ std::unique_ptr<IAnimatorController> MakeGoalieController() {
     c->AddState(AnimatorState::Make("Idle", 1.0f, true, [](Animator& a, float) {
         a.SetFloat("motionX", 0.0f);
         a.SetFloat("motionY", 0.0f);
+        a.SetFloat("roll", 0.0f);
         a.transform().localRotation = QuatIdentity();
+        PoseHands(a, HANDS_REST_Y, 1.0f, 1.0f);
     }));
     const AnimationCurve none = AnimationCurve::Constant(0.0f, 1.0f, 0.0f);
+    const AnimationCurve handsRest = AnimationCurve::Constant(0.0f, 1.0f, HANDS_REST_Y);
+    const AnimationCurve handsAtRest = AnimationCurve::Constant(0.0f, 1.0f, 1.0f);
 
-    auto middleUp = std::make_shared<SaveClip>(SaveClip{none, none, none, Polyline({{0.0f, 1.5f}, {0.33f, 1.5f}, {0.34f, -1.5f}, {0.66f, -1.5f}, {0.67f, 0.0f}})});
-    auto middleDown = std::make_shared<SaveClip>(SaveClip{none, none, none, Polyline({{0.0f, -1.6f}, {0.36f, -1.6f}, {0.37f, 0.0f}})});
-    auto closeMotion = Polyline({{0.0f, 0.0f}, {0.1f, 0.8f}, {0.7f, 0.8f}, {0.8f, 0.0f}});
-    auto closeUp = std::make_shared<SaveClip>(SaveClip{closeMotion, none, Polyline({{0.0f, 0.0f}, {0.4f, 25.0f}}), Polyline({{0.0f, 1.0f}, {0.3f, 1.0f}, {0.31f, -1.0f}, {0.6f, -1.0f}, {0.61f, 0.0f}})});
-    auto closeDown = std::make_shared<SaveClip>(SaveClip{closeMotion, none, Polyline({{0.0f, 0.0f}, {0.45f, 65.0f}}), Polyline({{0.0f, 0.0f}, {0.1f, -1.5f}, {0.4f, -1.5f}, {0.41f, 0.0f}})});
-    auto longMotion = Polyline({{0.0f, 0.0f}, {0.15f, 0.8f}, {0.45f, 0.45f}, {0.6f, 0.0f}});
-    auto longUp = std::make_shared<SaveClip>(SaveClip{longMotion, Polyline({{0.0f, 0.25f}, {0.35f, 0.25f}, {0.36f, 0.0f}, {0.5f, 0.0f}, {0.51f, -0.35f}, {0.9f, -0.35f}, {0.91f, 0.0f}}), Polyline({{0.0f, 0.0f}, {0.1f, 10.0f}, {0.5f, 80.0f}}), none});
-    auto longDown = std::make_shared<SaveClip>(SaveClip{longMotion, Polyline({{0.0f, 0.0f}, {0.05f, -0.6f}, {0.55f, -0.6f}, {0.56f, 0.0f}}), Polyline({{0.0f, 0.0f}, {0.45f, 85.0f}}), none});
+    // Middle: a small spring up with the arms spread from the chest to above the head, or
+    // down on one knee with the hands spread at the grass.
+    auto middleUp = std::make_shared<SaveClip>(SaveClip{none, none, none,
+        Polyline({{0.0f, 0.0f}, {0.05f, 0.5f}, {0.35f, 0.5f}, {0.36f, 0.0f}}),
+        Polyline({{0.0f, HANDS_REST_Y}, {0.3f, 0.55f}}), Polyline({{0.0f, 1.0f}, {0.3f, 1.6f}}),
+        Polyline({{0.0f, 1.0f}, {0.3f, 3.5f}})});
+    auto middleDown = std::make_shared<SaveClip>(SaveClip{none, none, none,
+        Polyline({{0.0f, 0.0f}, {0.05f, -1.2f}, {0.35f, -1.2f}, {0.36f, 0.0f}}),
+        Polyline({{0.0f, HANDS_REST_Y}, {0.3f, -0.25f}}), Polyline({{0.0f, 1.0f}, {0.3f, 1.6f}}),
+        Polyline({{0.0f, 1.0f}, {0.3f, 1.6f}})});
 
-    c->AddState(SaveState("SaveMiddleUp", 0.9f, middleUp));
-    c->AddState(SaveState("SaveMiddleDown", 0.7f, middleDown));
-    c->AddState(SaveState("SaveCloseSideUp", 0.9f, closeUp));
-    c->AddState(SaveState("SaveCloseSideDown", 0.9f, closeDown));
+    // Close: a star jump to the side with the arms spread from the hip to above the head,
+    // or a short dive along the grass.
+    auto closeMotion = Polyline({{0.0f, 0.0f}, {0.1f, 1.43f}, {0.5f, 1.43f}, {0.65f, 0.0f}});
+    auto closeUp = std::make_shared<SaveClip>(SaveClip{closeMotion, none, Polyline({{0.0f, 0.0f}, {0.45f, 20.0f}}),
+        Polyline({{0.0f, 0.0f}, {0.05f, 0.5f}, {0.35f, 0.5f}, {0.36f, 0.0f}}),
+        Polyline({{0.0f, HANDS_REST_Y}, {0.3f, 0.55f}}), Polyline({{0.0f, 1.0f}, {0.3f, 1.78f}}),
+        Polyline({{0.0f, 1.0f}, {0.3f, 3.5f}})});
+    auto closeDown = std::make_shared<SaveClip>(SaveClip{closeMotion, none, Polyline({{0.0f, 0.0f}, {0.5f, 80.0f}}),
+        Polyline({{0.0f, 0.0f}, {0.05f, -1.7f}, {0.45f, -1.7f}, {0.46f, 0.0f}}), handsRest, handsAtRest,
+        handsAtRest});
+
+    // Long: the full dive, rising to the top corner or flat along the grass.
+    auto longMotion = Polyline({{0.0f, 0.0f}, {0.1f, 0.643f}, {0.5f, 0.643f}, {0.65f, 0.0f}});
+    auto longUp = std::make_shared<SaveClip>(SaveClip{longMotion,
+        Polyline({{0.0f, 0.0f}, {0.05f, 0.4f}, {0.45f, 0.4f}, {0.46f, 0.0f}, {0.85f, 0.0f}, {0.86f, -0.3f}}),
+        Polyline({{0.0f, 0.0f}, {0.5f, 60.0f}}), none, handsRest, handsAtRest, handsAtRest});
+    auto longDown = std::make_shared<SaveClip>(SaveClip{longMotion,
+        Polyline({{0.0f, 0.0f}, {0.05f, -1.0f}, {0.55f, -1.0f}, {0.56f, 0.0f}}),
+        Polyline({{0.0f, 0.0f}, {0.5f, 90.0f}}), none, handsRest, handsAtRest, handsAtRest});
+
+    c->AddState(SaveState("SaveMiddleUp", 1.0f, middleUp));
+    c->AddState(SaveState("SaveMiddleDown", 1.0f, middleDown));
+    c->AddState(SaveState("SaveCloseSideUp", 1.0f, closeUp));
+    c->AddState(SaveState("SaveCloseSideDown", 1.0f, closeDown));
     c->AddState(SaveState("SaveLongUp", 1.0f, longUp));
-    c->AddState(SaveState("SaveLongDown", 0.9f, longDown));
+    c->AddState(SaveState("SaveLongDown", 1.0f, longDown));
 
     auto middle = [](const Animator& a) { return a.GetInteger("direction") == 0; };
     c->AddTransition(AnimatorTransition::When("Idle", "SaveMiddleUp", [middle](const Animator& a) { return middle(a) && a.GetBool("isUp"); }));

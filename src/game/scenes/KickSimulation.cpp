@@ -61,6 +61,7 @@ KickResult SimulateKick(const KickRequest& q) {
         height *= 0.6f;
     }
     ball->AddSpin(q.curve);
+    ball->AddTopspin(height);
     ball->EnableSpin(true);
     Vec3 dir = RotateYaw(glm::normalize(Vec3(q.directionX, height, -1.0f)),
                          Yaw(pitch.shootPosition->transform().rotation()));

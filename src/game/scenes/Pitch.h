@@ -25,7 +25,7 @@ struct PitchSize {
 
 // The ball's physics, tuned against real free kicks (see the README's physics section).
 struct BallTuning {
-    static constexpr float MASS = 0.75f;
+    static constexpr float MASS = 0.84f;
     static constexpr float DRAG = 0.2f;
     static constexpr float ANGULAR_DRAG = 0.3f;
     static constexpr float BOUNCINESS = 0.8f;

@@ -27,6 +27,7 @@
 #include "game/pitch/GiftController.h"
 #include "game/pitch/GoalieController.h"
 #include "game/pitch/GoalieModifier.h"
+#include "game/pitch/GoalieParry.h"
 #include "game/pitch/GoalieRootMotionController.h"
 #include "game/pitch/GoalieScript.h"
 #include "game/pitch/HumanWallScript.h"
@@ -137,6 +138,7 @@ GameObject* MakeGoalie(Scene& scene) {
     GameObject* body = Child(scene, root, "GoalieBody", Vec3(0.0f, 0.95f, 0.4f));
     body->tag = "goaliebody";
     body->AddComponent<BoxCollider>(Vec3(0.55f, 1.9f, 0.35f));
+    body->AddComponent<GoalieParry>();
     auto* rb = body->AddComponent<Rigidbody>();
     rb->SetKinematic(true);
     auto* animator = body->AddComponent<Animator>();
@@ -150,6 +152,7 @@ GameObject* MakeGoalie(Scene& scene) {
     GameObject* hands = Child(scene, body, "Hands", Vec3(0.0f, 1.15f, 0.0f));
     hands->tag = "goaliebody";
     hands->AddComponent<BoxCollider>(Vec3(0.9f, 0.45f, 0.3f));
+    hands->AddComponent<GoalieParry>();
 
     // The figure stands with its feet at the bottom of the body box; the shirt is the
     // keeper's level's, set by the modifier.
@@ -177,8 +180,9 @@ GameObject* MakeGoalie(Scene& scene) {
 GameObject* MakeDefender(Scene& scene) {
     GameObject* o = scene.CreateObject(DEFENDER);
     o->tag = "wall";
-    // Shoulder to shoulder at the wall's 0.8 m spacing: no gap a ball fits through.
-    auto* collider = o->AddComponent<CapsuleCollider>(0.36f, 1.8f);
+    // Shoulder to shoulder at the wall's 0.8 m spacing, and feet flat on the grass: no
+    // gap a ball fits through until the defenders leave the ground.
+    auto* collider = o->AddComponent<BoxCollider>(Vec3(2.0f * HumanWallScript::BODY_RADIUS, 1.8f, 0.4f));
     collider->SetCenter(Vec3(0.0f, 0.9f, 0.0f));
     auto* animator = o->AddComponent<Animator>();
     animator->SetController("Defender");
