@@ -3,7 +3,7 @@
 
     bench/web_fps.py [BUILD_DIR] [SECONDS]      (default build-web, 10)
 
-Plays level 1-1: waits for the kicker, kicks once, then counts the game's frames over SECONDS
+Opens level 1-1 through the menus with touches, kicks once, then counts the game's frames over SECONDS
 of wall time while the ball flies and the next turn comes. Prints one JSON object. Headless
 Chromium draws WebGL in software (SwiftShader), so a phone's GPU does better; the browser
 caps the rate at its 60 Hz.
@@ -26,8 +26,14 @@ def main():
     b = browser.Browser(WIDTH, HEIGHT)
     try:
         b.navigate(server.url())
-        b.wait_for("window.Module && Module.velmora && Module.velmora.ready"
-                   " && Module.velmora.status().kick == 'swipe'", 90, "the kicker")
+        b.wait_for("window.Module && Module.velmora && Module.velmora.ready", 90, "the game")
+        for button in ("Play", "Level1-1", "Play"):  # main menu, level selection, the level's dialog
+            b.press(button)
+        s = b.wait_for("(function(){ var s = Module.velmora.status();"
+                       " return s.kick == 'swipe' || s.buttons.indexOf('Play') >= 0 ? s : null; })()", 30, "the level")
+        if s["kick"] != "swipe":
+            b.press("Play")  # the match's start dialog
+        b.wait_for("Module.velmora.status().kick == 'swipe'", 30, "the kicker")
         b.swipe((WIDTH / 2, HEIGHT * 0.92), (WIDTH / 2, HEIGHT * 0.47))
         start_frame, start = b.status()["frame"], time.monotonic()
         time.sleep(seconds)

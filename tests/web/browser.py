@@ -144,6 +144,26 @@ class Browser:
         time.sleep(frame_seconds)
         self.touch("touchEnd")
 
+    def tap(self, x, y, hold_seconds=0.05):
+        self.touch("touchStart", x, y)
+        time.sleep(hold_seconds)
+        self.touch("touchEnd")
+
+    def press(self, button, timeout=10):
+        """Taps the middle of the game's shown button of that name, as a finger would, once it is
+        there and at rest (a page that slides in, a dialog that pops up)."""
+        deadline, last = time.monotonic() + timeout, None
+        while True:
+            at = self.evaluate("Module.velmora.ready && Module.velmora.find(%r)" % button)
+            if at and at == last:
+                break
+            if time.monotonic() > deadline:
+                raise AssertionError("no button %s at rest within %d s; shown: %s"
+                                     % (button, timeout, (self.status() or {}).get("buttons")))
+            last = at
+            time.sleep(0.25)
+        self.tap(at["x"], at["y"])
+
     def screenshot_png(self):
         return base64.b64decode(self.call("Page.captureScreenshot", format="png")["data"])
 
