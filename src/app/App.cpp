@@ -110,7 +110,7 @@ int App::Start() {
     sdl_.active = true;
     screenshot_ = !o_.screenshot.empty();
     bench_ = o_.benchFrames > 0;
-    overlay_ = screenshot_ || bench_;
+    overlay_ = (screenshot_ || bench_) && !o_.noOverlay;
 
     window_ = std::make_unique<Window>();
     if (!window_->Open("Velmora", o_.width, o_.height, !screenshot_ && !bench_)) return 1;
@@ -248,8 +248,9 @@ bool App::Step() {
     double renderMs = renderer.stats().cpuMilliseconds;
     double updateMs = std::max(frameMs - renderMs, 0.0);
     meter_.Add(updateMs, renderMs, wall);
-    // The start dialog's play control, until the in-match screens have one.
-    if (!started_) started_ = StartMatch(engine) || frame_ > levelLoadedAt_ + 1;
+    // A benchmark times the match itself, so it presses the start dialog's play control at once;
+    // a player (or a script's first kick) presses it.
+    if (bench_ && !started_) started_ = StartMatch(engine) || frame_ > levelLoadedAt_ + 1;
 
     if (screenshot_ && frame_ >= o_.frames) {
         bool ok = WritePng(o_.screenshot, window.width(), window.height(), renderer.ReadPixels());

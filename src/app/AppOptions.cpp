@@ -9,7 +9,7 @@ namespace velmora::app {
 
 const char* const USAGE =
     "usage: velmora [--data-dir D] [--assets D] [--level W-L] [--seed S] [--lang xx] [--size WxH]\n"
-    "       velmora --screenshot FILE.png --frames N [--script SCRIPT.json] [--level W-L] ...\n"
+    "       velmora --screenshot FILE.png --frames N [--script SCRIPT.json] [--no-overlay] [--level W-L] ...\n"
     "       velmora --bench-frames N [--level W-L] ...\n"
     "  F3 shows the debug overlay, F11 switches full screen, Escape is the back key.\n";
 
@@ -93,7 +93,7 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
     if (!cl.Parse(rest,
                   {"--data-dir", "--assets", "--level", "--seed", "--lang", "--size", "--screenshot",
                    "--frames", "--script", "--bench-frames"},
-                  {"--help", "--version"}, error))
+                  {"--help", "--version", "--no-overlay"}, error))
         return std::nullopt;
     if (!cl.positionals().empty()) {
         error = "unexpected argument '" + cl.positionals().front() + "'";
@@ -101,6 +101,7 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
     }
     o.help = o.help || cl.Has("--help");
     o.version = cl.Has("--version");
+    o.noOverlay = cl.Has("--no-overlay");
     if (!ReadFlags(cl, o, error)) return std::nullopt;
     if (!o.screenshot.empty() && o.frames == 0) {
         error = "--screenshot needs --frames N";

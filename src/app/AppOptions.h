@@ -22,6 +22,7 @@ struct AppOptions {
     int frames = 0;          // with --screenshot
     std::string script;      // finger actions fed while the frames run
     int benchFrames = 0;     // print frame timings after this many frames and exit
+    bool noOverlay = false;  // a screenshot without the debug overlay (pictures for the README)
     bool help = false;
     bool version = false;
 };

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "game/common/Level.h"
@@ -42,8 +43,39 @@ public:
         const MatchAction& a = script_.actions[index_];
         Input& in = engine.input();
         switch (a.kind) {
+            case MatchAction::Kind::Press:
+                if (a.control == "close") {
+                    std::string error;
+                    if (!BoostControls::PressClose(engine.scene(), error))
+                        std::fprintf(stderr, "velmora: script action %zu skipped: %s\n", index_, error.c_str());
+                    Next();
+                    return;
+                }
+                [[fallthrough]];
+            case MatchAction::Kind::Continue:
+            case MatchAction::Kind::Double: {
+                // A video a press started plays out before the next action.
+                if (IsVideoPlaying()) return;
+                if (step_ > 0) {
+                    Next();
+                    return;
+                }
+                std::string needs;
+                if (Button* control = FindDialogControl(a, needs)) {
+                    control->Press();
+                    ++step_;
+                    return;
+                }
+                if (++waited_ > static_cast<int>(ScriptedMatch::MAX_WAIT_SECONDS / Engine::HEADLESS_FRAME_TIME)) {
+                    std::fprintf(stderr, "velmora: script action %zu skipped: it needs %s, which never opened\n", index_,
+                                 needs.c_str());
+                    Next();
+                }
+                return;
+            }
             case MatchAction::Kind::Swipe:
             case MatchAction::Kind::Path: {
+                if (step_ == 0) PressPlay(engine);
                 if (step_ == 0 && !ReadyForSwipe(engine)) return;
                 if (a.kind == MatchAction::Kind::Swipe) {
                     ShootoutController* s = Shot(engine);
@@ -65,6 +97,7 @@ public:
                 return;
             }
             case MatchAction::Kind::Tap:
+                if (step_ == 0) PressPlay(engine);
                 if (step_ == 0) {
                     in.FeedTouchDown(0, a.point);
                     ++step_;
@@ -74,16 +107,13 @@ public:
                 }
                 return;
             case MatchAction::Kind::Boost:
-            case MatchAction::Kind::Buy:
-            case MatchAction::Kind::Press: {
+            case MatchAction::Kind::Buy: {
                 if (a.kind == MatchAction::Kind::Boost && !BoostControls::ShopOpen(engine.scene()) &&
                     !ReadyForSwipe(engine))
                     return;
                 std::string error;
                 bool ok = a.kind == MatchAction::Kind::Boost ? BoostControls::PressBoost(engine.scene(), a.boost, error)
-                          : a.kind == MatchAction::Kind::Buy
-                              ? BoostControls::Buy(engine.scene(), a.boost, a.pack, error)
-                              : BoostControls::PressClose(engine.scene(), error);
+                                                             : BoostControls::Buy(engine.scene(), a.boost, a.pack, error);
                 if (!ok) std::fprintf(stderr, "velmora: script action %zu skipped: %s\n", index_, error.c_str());
                 Next();
                 return;
@@ -100,6 +130,14 @@ public:
     }
 
 private:
+    // A script's first kick presses the start dialog's play control, as a player would first.
+    static void PressPlay(Engine&) {
+        MatchAction play;
+        play.kind = MatchAction::Kind::Press;
+        play.control = "play";
+        std::string needs;
+        if (Button* b = FindDialogControl(play, needs)) b->Press();
+    }
     bool ReadyForSwipe(Engine& engine) {
         ShootoutController* s = Shot(engine);
         if (s && s->GetAIState() != -1 && s->GetTouchState() == TouchState::DetectSwipes) {

@@ -38,9 +38,25 @@ nlohmann::ordered_json ToJson(const std::string& level, long long seed, const Ma
     }
     nlohmann::ordered_json stock = nlohmann::ordered_json::object();
     for (const auto& [name, count] : r.boostStock) stock[name] = count;
-    return {{"level", level},         {"seed", seed},   {"over", r.over},           {"score", r.score},
-            {"stars", r.stars},       {"win", r.win},   {"hits", r.hits},           {"ballsShot", r.ballsShot},
-            {"ballsLeft", r.ballsLeft}, {"kicks", kicks},   {"boosts", stock},          {"coins", r.coins}};
+    nlohmann::ordered_json taken = r.continueTaken.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(r.continueTaken);
+    nlohmann::ordered_json next = r.unlockedNext.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(r.unlockedNext);
+    return {{"level", level},
+            {"seed", seed},
+            {"over", r.over},
+            {"score", r.score},
+            {"stars", r.stars},
+            {"win", r.win},
+            {"hits", r.hits},
+            {"ballsShot", r.ballsShot},
+            {"ballsLeft", r.ballsLeft},
+            {"kicks", kicks},
+            {"boosts", stock},
+            {"coins", r.coins},
+            {"continue", {{"offered", r.continueOffered}, {"taken", taken}}},
+            {"wallet", {{"coins", r.walletCoins}, {"goldBalls", r.walletGoldBalls}, {"trophies", r.walletTrophies}}},
+            {"texts", r.texts},
+            {"dialogs", r.dialogs},
+            {"saved", {{"stars", r.savedStars}, {"highScore", r.savedHighScore}, {"unlockedNext", next}}}};
 }
 
 int Play(const std::vector<std::string>& raw) {

@@ -51,6 +51,7 @@ struct Interface {
         const LevelRequest request{level};
         EXPECT_TRUE(engine->LoadSceneNow(request.SceneName(), request));
         EXPECT_TRUE(match->Begin());
+        match->PressPlay();
     }
     ~Interface() {
         match.reset();
@@ -104,7 +105,11 @@ TEST(BoostButtons, AnEmptyStockOpensTheShopAndHoldsTheMatchInsteadOfUsingABoost)
     ASSERT_TRUE(ui.shop()->isOpen());
     EXPECT_EQ(ui.shop()->boostType, BT::KBoostMultiball);
     EXPECT_EQ(ui.engine->time().timeScale, 0.0f) << "the turn waits while the player shops";
-    ui.shop()->OnClose();
+    // The back key closes it, as it closes every dialog.
+    ui.engine->input().FeedKey(KeyCode::Escape, true);
+    ui.engine->RunFrames(1);
+    ui.engine->input().FeedKey(KeyCode::Escape, false);
+    ui.engine->RunFrames(1);
     EXPECT_FALSE(ui.shop()->isOpen());
     EXPECT_EQ(ui.engine->time().timeScale, 1.0f);
     EXPECT_EQ(GameData::GetBoosts(BT::KBoostMultiball), 0);

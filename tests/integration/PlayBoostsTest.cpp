@@ -63,7 +63,7 @@ TEST_F(PlayBoosts, APackBoughtWithExactlyTheCoinsHeldLeavesNoneAndIsKept) {
                                          {{"press", "close"}}}));
     ASSERT_EQ(r.status, 0) << r.err;
     json out = json::parse(r.out);
-    EXPECT_EQ(out["coins"], 0);
+    EXPECT_EQ(out["wallet"]["coins"], 0);
     EXPECT_EQ(out["boosts"]["KBoostFreeze"], 3);
     // The next run finds the purchase in the store.
     test::SimRun again = Play("1-7", Script(json::array()));

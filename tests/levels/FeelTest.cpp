@@ -34,6 +34,8 @@ TEST(KeeperFeel, SavesNearTheCentreAndIsBeatenByThePost) {
         {LevelConfig::EGoalieLevel::Top, -1.25f, 0.0f, true},    // along the grass: he lies on it
         {LevelConfig::EGoalieLevel::Top, 1.75f, 1.5f, true},
         {LevelConfig::EGoalieLevel::Top, -2.5f, 0.0f, true},     // a full dive
+        {LevelConfig::EGoalieLevel::Top, 2.4f, 1.0f, true},      // rising only as high as the ball
+        {LevelConfig::EGoalieLevel::Top, -2.4f, 2.2f, true},     // to the top corner
         {LevelConfig::EGoalieLevel::Top, 3.2f, 0.0f, false},     // by the post
         {LevelConfig::EGoalieLevel::Top, -3.2f, 1.5f, false},
         {LevelConfig::EGoalieLevel::Week, -1.0f, 0.5f, true},

@@ -42,7 +42,7 @@ MatchScript LoadScript(const std::string& name) {
     return script ? *script : MatchScript{};
 }
 
-// A fresh player in memory, the level's scene, and the match begun.
+// A fresh player in memory, the level's scene, and the match begun (play pressed).
 struct LevelRun {
     PrefsStore store;
     ScopedPrefs scopedPrefs{store};
@@ -59,6 +59,7 @@ struct LevelRun {
         const LevelRequest request{level};
         EXPECT_TRUE(engine->LoadSceneNow(request.SceneName(), request));
         EXPECT_TRUE(match->Begin());
+        match->PressPlay();
     }
     ~LevelRun() {
         match.reset();

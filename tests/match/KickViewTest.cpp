@@ -48,6 +48,7 @@ TEST(KickView, TheGoalTheWallAndTheBallShowAndTheKickerHidesNoneOfThem) {
         ASSERT_TRUE(engine.LoadSceneNow("LevelWorld1", LevelRequest{Level(0, level)}));
         ScriptedMatch match(engine);
         ASSERT_TRUE(match.Begin());
+        match.PressPlay();
         auto* shot = engine.scene().FindObjectOfType<ShootoutController>();
         ASSERT_TRUE(engine.RunUntil([&] { return shot->GetTouchState() == TouchState::DetectSwipes; }, 3.0f));
         const Camera& cam = *engine.scene().FindObjectOfType<CameraManager>()->cameraMain;

@@ -17,10 +17,13 @@ TEST(MatchScript, ReadsEveryActionKind) {
         {"wait": 1.5},
         {"boost": "KBoostGiantball"},
         {"buy": {"boost": "KBoostFreeze", "pack": 9}},
-        {"press": "close"}]})",
+        {"press": "close"},
+        {"continue": "video"},
+        {"double": "watch"},
+        {"press": "sound"}]})",
                               err);
     ASSERT_TRUE(s) << err;
-    ASSERT_EQ(s->actions.size(), 8u);
+    ASSERT_EQ(s->actions.size(), 11u);
     const auto& a = s->actions;
     EXPECT_EQ(a[0].kind, MatchAction::Kind::Swipe);
     EXPECT_FLOAT_EQ(a[0].dx, -0.25f);
@@ -41,6 +44,12 @@ TEST(MatchScript, ReadsEveryActionKind) {
     EXPECT_EQ(a[6].boost, BoostType::KBoostFreeze);
     EXPECT_EQ(a[6].pack, 9);
     EXPECT_EQ(a[7].kind, MatchAction::Kind::Press);
+    EXPECT_EQ(a[8].kind, MatchAction::Kind::Continue);
+    EXPECT_EQ(a[8].control, "video");
+    EXPECT_EQ(a[9].kind, MatchAction::Kind::Double);
+    EXPECT_EQ(a[9].control, "watch");
+    EXPECT_EQ(a[10].kind, MatchAction::Kind::Press);
+    EXPECT_EQ(a[10].control, "sound");
 }
 
 TEST(MatchScript, BadScriptsAreRefusedWithTheActionsIndex) {
@@ -72,7 +81,9 @@ TEST(MatchScript, BadScriptsAreRefusedWithTheActionsIndex) {
         {R"({"actions": [{"buy": {"boost": "KBoostFreeze", "pack": 2}}]})", "action 0 'buy' needs a 'pack' of 1, 3 or 9"},
         {R"({"actions": [{"buy": {"pack": 1}}]})", "action 0 'buy' needs"},
         {R"({"actions": [{"buy": {"boost": "Freeze", "pack": 1}}]})", "action 0 names an unknown boost"},
-        {R"({"actions": [{"press": "play"}]})", "action 0 'press' knows only"},
+        {R"({"actions": [{"press": "jump"}]})", "action 0 'press' is not one of play, restart, menu"},
+        {R"({"actions": [{"continue": "coins"}]})", "action 0 'continue' is not one of gold, video, close"},
+        {R"({"actions": [{"wait": 0}, {"double": true}]})", "action 1 'double' is not one of watch, close"},
     };
     for (const Case& c : cases) {
         std::string err;

@@ -32,6 +32,7 @@ struct Level11 {
     explicit Level11(int level = 0) {
         EXPECT_TRUE(engine.LoadSceneNow("LevelWorld1", LevelRequest{Level(0, level)}));
         EXPECT_TRUE(match.Begin());
+        match.PressPlay();
     }
     Vec3 BallPosition() const { return PlayerController::instance()->GetBall()->transform().position(); }
 };

@@ -131,7 +131,8 @@ protected:
 // arc, which would join the ball's patch of white).
 TEST_F(Screenshots, AKickLeavesTheSpotAndTheStadiumShows) {
     level_ = "1-2";
-    Picture before = Shoot("before", 100);
+    // The start dialog's play control is pressed once the dialog is in (about half a second).
+    Picture before = Shoot("before", 130, WriteScript(R"({"actions": [{"press": "play"}]})"));
     ASSERT_EQ(before.width, 540);
     ASSERT_EQ(before.height, 960);
 
@@ -153,8 +154,8 @@ TEST_F(Screenshots, AKickLeavesTheSpotAndTheStadiumShows) {
     const Blob* ball = FindBall(low);
     ASSERT_NE(ball, nullptr) << "no ball on the spot";
 
-    // A straight, low kick at the goal; by frame 200 the ball is at the goal.
-    Picture after = Shoot("after", 200, WriteScript(R"({"actions": [{"swipe": {"dx": 0, "h": 0.2, "c": 0}}]})"));
+    // A straight, low kick at the goal (it presses play first); by frame 230 the ball is at the goal.
+    Picture after = Shoot("after", 230, WriteScript(R"({"actions": [{"swipe": {"dx": 0, "h": 0.2, "c": 0}}]})"));
     int stillWhite = 0, total = 0;
     for (int y = ball->minY; y <= ball->maxY; ++y)
         for (int x = ball->minX; x <= ball->maxX; ++x, ++total) stillWhite += IsBallPixel(after.At(x, y));
@@ -216,6 +217,51 @@ TEST_F(Screenshots, EachLaunchLogsItsSeedAndOnlyAGivenSeedRepeats) {
     EXPECT_EQ(first.find("none"), std::string::npos) << first;
     EXPECT_NE(first, second);
     EXPECT_EQ(seedOf("--seed " + first, "c"), first);
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+bool IsGold(Color c) { return c.r > 0.8f && c.g > 0.55f && c.g < 0.9f && c.b < 0.35f; }
+bool IsIcyBlue(Color c) { return c.b > 0.7f && c.b > c.r + 0.2f; }
+
+
+// How many pixels of a box (from the top-left) `is` accepts.
+int Count(const Picture& p, int x0, int y0, int x1, int y1, bool (*is)(Color)) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) n += is(p.At(x, y));
+    return n;
+}
+
+// The boost buttons at the right edge, a card flying in after a click on one, and the
+// shop a click on an empty boost opens, all with the mouse.
+TEST_F(Screenshots, TheBoostButtonsACardAndTheShopAnswerTheMouse) {
+    level_ = "1-6";  // introduces stop wind: the first button
+    std::string sim = Quote(std::string(VELMORA_BIN_DIR) + "/velmora-sim") + " prefs set --data-dir " +
+                      Quote((dir_ / "data").string()) + " BOOST_KBoostFreeze 0 --type int > /dev/null";
+    ASSERT_EQ(std::system(sim.c_str()), 0);
+    // Buttons: 84 wide, 24 from the right edge, the first 150 above the bottom, 104 apart.
+    const int x = 540 - 24 - 42, windY = 960 - (150 + 42), freezeY = windY - 104;
+
+    Picture before = Shoot("boosts", 100);
+    EXPECT_GT(Count(before, x - 30, windY - 30, x + 30, windY + 30, IsIcyBlue), 400) << "the stop-wind button";
+    EXPECT_GT(Count(before, x - 30, freezeY - 30, x + 30, freezeY + 30, IsIcyBlue), 400) << "the freeze button";
+    // The first card's icon sits at its left end, under the top-right corner.
+    const int cardX0 = 322, cardY0 = 172, cardX1 = 378, cardY1 = 228;
+    EXPECT_LT(Count(before, cardX0, cardY0, cardX1, cardY1, IsIcyBlue), 400) << "no card before a boost runs";
+
+    // A click on stop wind: its card lands under the top-right corner.
+    Picture card = Shoot("card", 160, WriteScript(R"({"actions": [{"wait": 1.0}, {"tap": [474, 192]}, {"wait": 1.2}]})"));
+    EXPECT_GT(Count(card, cardX0, cardY0, cardX1, cardY1, IsIcyBlue), 1200) << "the stop-wind card";
+
+    // A click on the freeze with none in stock: the shop, with its three gold packs.
+    Picture shop = Shoot("shop", 160, WriteScript(R"({"actions": [{"wait": 1.0}, {"tap": [474, 296]}, {"wait": 1.0}]})"));
+    EXPECT_GT(Count(shop, 100, 560, 440, 780, IsGold), 20000) << "the buy buttons";
+    EXPECT_GT(Count(shop, 200, 280, 340, 420, IsIcyBlue), 2000) << "the freeze's picture";
 }
 
 }  // namespace

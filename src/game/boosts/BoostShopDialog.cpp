@@ -10,13 +10,11 @@
 #include "game/audio/AudioManagerLevels.h"
 #include "game/audio/AudioManagerMenu.h"
 #include "game/boosts/BoostButtonIngame.h"
-#include "game/boosts/CoinOfferDialog.h"
 #include "game/common/TolvaneLogger.h"
 #include "game/localization/LanguageController.h"
 #include "game/progression/GConfig.h"
 #include "game/progression/GameData.h"
 #include "game/progression/ResourceManager.h"
-#include "game/uikit/UiDialog.h"
 
 namespace velmora {
 
@@ -59,8 +57,6 @@ void BoostShopDialog::Counting::Step(float dt) {
     if (t >= COUNT_SECONDS) shown = target;
 }
 
-UiDialog* BoostShopDialog::frame() const { return GetComponent<UiDialog>(); }
-
 void BoostShopDialog::Start() {
     if (Button* b = buttonBuy1.Get()) Listen(b->onClick, this, &BoostShopDialog::OnBuy1);
     if (Button* b = buttonBuy3.Get()) Listen(b->onClick, this, &BoostShopDialog::OnBuy2);
@@ -70,21 +66,15 @@ void BoostShopDialog::Start() {
     Listen(LanguageController::OnChangeLanguage, this, &BoostShopDialog::OnUpdateLanguage);
 }
 
-bool BoostShopDialog::isOpen() const {
-    const UiDialog* d = frame();
-    return d && d->isOpen();
-}
-
 bool BoostShopDialog::coinShopOpen() const {
-    const UiDialog* d = coinShop.Get();
+    const DialogHandler* d = coinShop.Get();
     return d && d->isOpen();
 }
 
 void BoostShopDialog::Open(BoostType boost) {
     boostType = boost;
     UpdateUI();
-    if (UiDialog* d = frame()) d->Show();
-    if (UiDialog* d = dim.Get()) d->Show();
+    DialogHandler::Open();
     if (openFromBoostButtons && !holdingMatch_) {
         // The turn waits while the player shops.
         Time& t = engine().time();
@@ -92,13 +82,11 @@ void BoostShopDialog::Open(BoostType boost) {
         t.timeScale = 0.0f;
         holdingMatch_ = true;
     }
-    if (AudioManagerLevels* a = AudioManagerLevels::instance()) a->SndDialog();
 }
 
 void BoostShopDialog::OnClose() {
     CloseCoinShop();
-    if (UiDialog* d = frame()) d->Hide();
-    if (UiDialog* d = dim.Get()) d->Hide();
+    DialogHandler::OnClose();
     if (holdingMatch_) {
         engine().time().timeScale = savedTimeScale_;
         holdingMatch_ = false;
@@ -107,12 +95,11 @@ void BoostShopDialog::OnClose() {
 }
 
 void BoostShopDialog::OnOpenCoinShop() {
-    if (UiDialog* d = coinShop.Get()) d->Show();
+    if (DialogHandler* d = coinShop.Get()) d->Open();
 }
 
 void BoostShopDialog::CloseCoinShop() {
-    if (UiDialog* d = coinShop.Get(); d && d->isOpen())
-        if (auto* offer = d->gameObject().GetComponent<CoinOfferDialog>()) offer->OnClose();
+    if (DialogHandler* d = coinShop.Get(); d && d->isOpen()) d->OnClose();
 }
 
 void BoostShopDialog::UpdateUI() {
@@ -215,7 +202,7 @@ void BoostShopDialog::RemapReferences(const ReferenceMap& map) {
     map.Remap(boostIcon);
     map.Remap(shopEffect);
     map.Remap(coinShop);
-    map.Remap(dim);
+    DialogHandler::RemapReferences(map);
 }
 
 }  // namespace velmora

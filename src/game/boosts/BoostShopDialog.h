@@ -14,15 +14,15 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "game/common/BoostType.h"
+#include "game/uikit/DialogHandler.h"
 
 namespace velmora {
 
 class Button;
 class Image;
 class Text;
-class UiDialog;
 
-class BoostShopDialog : public Behaviour<BoostShopDialog> {
+class BoostShopDialog : public Behaviour<BoostShopDialog, DialogHandler> {
 public:
     static constexpr int PACKS = 3;
     static constexpr int PACK_COUNTS[PACKS] = {1, 3, 9};
@@ -41,8 +41,7 @@ public:
     Handle<Button> buttonClose;
     Handle<Image> boostIcon;
     Handle<GameObject> shopEffect;  // the flash over the pressed buy button
-    Handle<UiDialog> coinShop;
-    Handle<UiDialog> dim;
+    Handle<DialogHandler> coinShop;  // opened over the shop when coins are short
     // Opens for the in-match boost buttons whose stock is empty, and holds the match meanwhile.
     bool openFromBoostButtons = false;
     BoostType boostType = BoostType::KBoostStopWind;
@@ -54,12 +53,12 @@ public:
     static void AddFreeBoosts(BoostType type, int count);
 
     void Open(BoostType boost);
-    bool isOpen() const;
     bool coinShopOpen() const;
     void OnBuy1() { Buy(0); }
     void OnBuy2() { Buy(1); }
     void OnBuy3() { Buy(2); }
-    void OnClose();
+    // Closes through the dialog base (also the back key), then raises OnClosed.
+    void OnClose() override;
     void OnOpenCoinShop();
     void CloseCoinShop();
 
@@ -67,6 +66,7 @@ public:
     bool MakeTransaction(BoostType type, int packIndex, int boostCount);
     void DoBuy(int pack, int count);
     void UpdateUI();
+    using DialogHandler::Open;
     void UpdateDescriptionText();
     void UpdateCoins(int change);
     void OnUpdateLanguage() { UpdateDescriptionText(); }
@@ -93,7 +93,6 @@ private:
     };
     void Buy(int pack);
     void ShowNumbers();
-    UiDialog* frame() const;
     Counting coins_, stock_;
     float savedTimeScale_ = 1.0f;
     bool holdingMatch_ = false;

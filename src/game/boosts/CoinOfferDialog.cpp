@@ -6,17 +6,15 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "game/services/VideoAds.h"
-#include "game/uikit/UiDialog.h"
 
 namespace velmora {
 
 void CoinOfferDialog::Start() {
     if (Button* b = buttonVideo.Get()) Listen(b->onClick, this, &CoinOfferDialog::OnVideo);
-    if (Button* b = buttonClose.Get()) Listen(b->onClick, this, &CoinOfferDialog::OnClose);
+    if (Button* b = buttonClose.Get()) Listen(b->onClick, [this] { OnClose(); });
 }
 
-void CoinOfferDialog::OnEnable() {
-    if (UiDialog* d = dim.Get(); d && !d->isOpen()) d->Show();
+void CoinOfferDialog::OnOpened() {
     VideoAds* ads = VideoAds::instance();
     if (!ads) ads = &VideoAds::EnsurePersistent(scene(), "VideoAds");
     bool available = ads && ads->IsVideosAvailable(AdReward::Coins);
@@ -29,16 +27,11 @@ void CoinOfferDialog::OnVideo() {
     OnClose();
 }
 
-void CoinOfferDialog::OnClose() {
-    if (UiDialog* d = GetComponent<UiDialog>()) d->Hide();
-    if (UiDialog* d = dim.Get()) d->Hide();
-}
-
 void CoinOfferDialog::RemapReferences(const ReferenceMap& map) {
     map.Remap(buttonVideo);
     map.Remap(buttonClose);
     map.Remap(textReward);
-    map.Remap(dim);
+    DialogHandler::RemapReferences(map);
 }
 
 }  // namespace velmora

@@ -3,26 +3,26 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "game/uikit/DialogHandler.h"
 
 namespace velmora {
 
 class Button;
 class Text;
-class UiDialog;
 
-class CoinOfferDialog : public Behaviour<CoinOfferDialog> {
+class CoinOfferDialog : public Behaviour<CoinOfferDialog, DialogHandler> {
 public:
     Handle<Button> buttonVideo;
     Handle<Button> buttonClose;
     Handle<Text> textReward;
-    Handle<UiDialog> dim;  // between it and the dialog it opened over
 
     void OnVideo();
-    void OnClose();
 
-    void OnEnable() override;
     void Start() override;
     void RemapReferences(const ReferenceMap& map) override;
+
+protected:
+    void OnOpened() override;
 };
 
 }  // namespace velmora

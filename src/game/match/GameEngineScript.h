@@ -119,6 +119,9 @@ public:
     bool IsGameOver() const;
     bool IsTargetCompleted() const { return targetCompleted; }
 
+    // The ball in play (`ballInPlay`) is the one that ends the match when it lands: the last
+    // ball, or the kick that knocks the last pin down. Endless runs end on a miss instead.
+    bool IsDecidingKick(bool ballInPlay) const;
     bool isHatTrick() const { return player().hattrickCounter == 3; }
     bool isHatTricksEnabled() const;
 
@@ -142,8 +145,32 @@ public:
     void CancelGame() {}
     void ResetTurn() { _turn = 0; }
 
-    // The continue offer comes with the match-end flow; until then there is none.
-    bool ContinueAvailable() const { return false; }
+    // ---- The end of a match: continue, rewards, double coins ----
+    // Counts matches ended since the coin multiplier was last offered.
+    static constexpr const char* KEY_DOUBLE_COINS = "dblc";
+    // A continue is offered only to a match that got at least this far.
+    static constexpr int CONTINUE_MIN_SCORE = 15;
+    // The coin multiplier is offered on matches paying at least this many coins...
+    static constexpr int DOUBLE_COINS_MIN_COINS = 50;
+    // ...from the third match after the offer was last closed.
+    static constexpr int DOUBLE_COINS_AFTER_MATCHES = 2;
+
+    // Extra balls may be offered now (one continue per single-player match).
+    bool ContinueAvailable() const;
+    // The continue was taken: `balls` more, and the shot controller resumes play.
+    void ContinueGame(int balls);
+    // The current player gets `count` more balls.
+    void AddBalls(int count);
+    // Turns the match into the current player's coins (single player).
+    void CalculateCoinsReward(int score);
+    // Pays the match into the wallet and stores the level result; only the first call counts.
+    void CommitRewards();
+    bool rewardsCommitted() const { return rewardsCommitted_; }
+    bool IsDoubleCoinsAvailable() const;
+    // Adds the match's coins (factor - 1) times more; returns the coins added.
+    int GiveDoubleCoins(int factor);
+    int doubleCoinsGiven() const { return doubleCoinsGiven_; }
+    void ResetDoubleCoins();
 
     // Builds the players from the level record and the multiplayer flag. Runs at
     // creation; tests that hand in their own record call it again.
@@ -166,6 +193,8 @@ protected:
     void OnSingletonCreate() override;
 
 private:
+    bool rewardsCommitted_ = false;
+    int doubleCoinsGiven_ = 0;
     int UpdateScore(int points);
     void UpdateComboFactor();
     int CurrentIndex() const;

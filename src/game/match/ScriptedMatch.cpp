@@ -1,5 +1,6 @@
 #include "game/match/ScriptedMatch.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
@@ -11,9 +12,20 @@
 #include "game/boosts/BoostPanel.h"
 #include "game/boosts/BoostShopDialog.h"
 #include "game/boosts/CoinOfferDialog.h"
+#include "game/match/AfterMatchDialog.h"
+#include "game/match/DialogBalls.h"
+#include "game/match/DialogDoubleCoins.h"
 #include "game/match/GameEngineScript.h"
-#include "game/progression/GameData.h"
+#include "game/match/PauseDialog.h"
 #include "game/match/ShootoutController.h"
+#include "game/match/StartDialog.h"
+#include "game/match/UIManager.h"
+#include "game/progression/GameData.h"
+#include "game/progression/LevelManager.h"
+#include "game/progression/ResourceManager.h"
+#include "game/services/DesktopAdsService.h"
+#include "game/services/VideoAds.h"
+#include "game/uikit/UiDialog.h"
 
 namespace velmora {
 
@@ -63,7 +75,7 @@ bool ParseAction(const json& a, MatchAction& out, std::string& what) {
     for (auto it = a.begin(); it != a.end(); ++it) {
         const std::string& key = it.key();
         bool known = key == "swipe" || key == "path" || key == "tap" || key == "wait" || key == "boost" ||
-                     key == "buy" || key == "press";
+                     key == "buy" || key == "press" || key == "continue" || key == "double";
         if (!known && !(isPath && key == "screen")) {
             what = "names an unknown action '" + key + "'";
             return false;
@@ -139,10 +151,24 @@ bool ParseAction(const json& a, MatchAction& out, std::string& what) {
         out.pack = pack->get<int>();
         return true;
     }
-    if (auto it = a.find("press"); it != a.end()) {
-        out.kind = MatchAction::Kind::Press;
-        if (!it->is_string() || it->get<std::string>() != "close") {
-            what = "'press' knows only \"close\"";
+    struct Choice {
+        const char* key;
+        MatchAction::Kind kind;
+        std::vector<std::string> allowed;
+    };
+    static const Choice choices[] = {
+        {"continue", MatchAction::Kind::Continue, {"gold", "video", "close"}},
+        {"double", MatchAction::Kind::Double, {"watch", "close"}},
+        {"press", MatchAction::Kind::Press, {"play", "restart", "menu", "pause", "resume", "quit", "sound", "close"}},
+    };
+    for (const Choice& c : choices) {
+        auto it = a.find(c.key);
+        if (it == a.end()) continue;
+        out.kind = c.kind;
+        std::string list;
+        for (const std::string& v : c.allowed) list += (list.empty() ? "" : ", ") + v;
+        if (!it->is_string() || std::find(c.allowed.begin(), c.allowed.end(), it->get<std::string>()) == c.allowed.end()) {
+            what = std::string("'") + c.key + "' is not one of " + list;
             return false;
         }
         out.control = it->get<std::string>();
@@ -228,11 +254,21 @@ bool ScriptedMatch::Begin() {
     if (!s) return false;
     // The scene's first frame runs every Start, so the start dialog is up.
     if (engine_.time().frameCount() == 0) engine_.RunFrames(1);
-    s->OnStartGame();
     return true;
 }
 
+void ScriptedMatch::PressPlayIfWaiting() {
+    UIManager* ui = UIManager::instance();
+    if (!ui || !ui->startDialogShown) return;
+    StartDialog* d = ui->startDialog.Get();
+    if (Button* play = d ? d->buttonPlay.Get() : nullptr)
+        play->Press();
+    else
+        shot()->OnStartGame();
+}
+
 bool ScriptedMatch::WaitForSwipes() {
+    PressPlayIfWaiting();
     engine_.RunUntil(
         [&] {
             ShootoutController* s = shot();
@@ -240,6 +276,33 @@ bool ScriptedMatch::WaitForSwipes() {
         },
         MAX_WAIT_SECONDS);
     return !over() && shot()->GetTouchState() == TouchState::DetectSwipes;
+}
+
+namespace {
+// A dialog the match ends on (the extra balls, the result) is up and done moving in.
+bool SettledOnDialog() {
+    UIManager* ui = UIManager::instance();
+    if (!ui) return false;
+    DialogBalls* balls = ui->ballsDialog.Get();
+    // An offer already taken is on its way out; the match is not at rest until it has gone.
+    if (balls && balls->isOpen()) return balls->taken().empty() && !IsVideoPlaying();
+    return ui->afterMatchShown && !IsVideoPlaying();
+}
+}  // namespace
+
+bool ScriptedMatch::WaitForSettle() {
+    engine_.RunUntil(
+        [&] {
+            ShootoutController* s = shot();
+            if (!s) return true;
+            if (!s->matchOver() && s->GetTouchState() == TouchState::DetectSwipes) return true;
+            UIManager* ui = UIManager::instance();
+            if (ui && ui->startDialogShown) return true;
+            return s->matchOver() && SettledOnDialog();
+        },
+        MAX_WAIT_SECONDS);
+    ShootoutController* s = shot();
+    return s && !s->matchOver() && s->GetTouchState() == TouchState::DetectSwipes;
 }
 
 void ScriptedMatch::FeedPath(const MatchAction& a) {
@@ -315,6 +378,89 @@ bool PressClose(Scene& scene, std::string& error) {
 
 }  // namespace BoostControls
 
+void ScriptedMatch::WatchVideo() {
+    // A watched video runs its whole length on the real clock; a headless frame is 1/60 s of it.
+    engine_.RunUntil([] { return !IsVideoPlaying(); }, DesktopAdsService::VIDEO_SECONDS + 2.0f);
+    engine_.RunFrames(1);
+}
+
+Button* FindDialogControl(const MatchAction& a, std::string& needs) {
+    UIManager* ui = UIManager::instance();
+    const std::string& c = a.control;
+    needs = "a match interface";
+    if (!ui) return nullptr;
+    // A control is pressable once its dialog has come fully in, as a player sees it.
+    auto shown = [](Button* b) -> Button* {
+        if (!b || !b->gameObject().activeInHierarchy()) return nullptr;
+        const UiDialog* d = b->GetComponentInParent<UiDialog>();
+        return !d || d->isShown() ? b : nullptr;
+    };
+    if (a.kind == MatchAction::Kind::Continue) {
+        needs = "the extra-balls dialog";
+        DialogBalls* d = ui->ballsDialog.Get();
+        if (!d || !d->isOpen()) return nullptr;
+        return shown(c == "gold" ? d->buttonBuy.Get() : c == "video" ? d->buttonVideo.Get() : d->buttonClose.Get());
+    }
+    AfterMatchDialog* result = ui->dialogAftermatchSinglepl.Get();
+    if (a.kind == MatchAction::Kind::Double) {
+        needs = "the double-coins dialog";
+        DialogDoubleCoins* d = result ? result->dialogDoubleRewards.Get() : nullptr;
+        if (!d || !d->isOpen()) return nullptr;
+        return shown(c == "watch" ? d->buttonWatch.Get() : d->buttonClose.Get());
+    }
+    PauseDialog* pause = ui->pauseDialog.Get();
+    bool paused = pause && pause->isOpen();
+    bool onResult = result && result->isOpen();
+    if (c == "play") {
+        needs = "the start dialog";
+        StartDialog* d = ui->startDialog.Get();
+        return ui->startDialogShown && d ? shown(d->buttonPlay.Get()) : nullptr;
+    }
+    if (c == "pause") {
+        needs = "the match with no dialog up";
+        UiDialog* dim = ui->dim.Get();
+        bool blocked = ui->isPaused() || (dim && dim->isOpen());
+        return blocked ? nullptr : shown(ui->pauseButton.Get());
+    }
+    if (c == "resume" || c == "quit" || c == "sound") {
+        needs = "the pause dialog";
+        if (!paused) return nullptr;
+        return shown(c == "resume" ? pause->buttonBack.Get() : c == "quit" ? pause->buttonQuit.Get() : pause->toggleSound.Get());
+    }
+    if (c == "restart") {
+        needs = "the pause dialog or the result screen";
+        if (paused) return shown(pause->buttonRestart.Get());
+        return onResult ? shown(result->buttonRestart.Get()) : nullptr;
+    }
+    needs = "the result screen";
+    return onResult ? shown(result->buttonContinue.Get()) : nullptr;
+}
+
+bool IsVideoPlaying() {
+    auto* desk = dynamic_cast<DesktopAdsService*>(VideoAds::adsService());
+    return VideoAds::instance() && desk && desk->IsShowing();
+}
+
+bool ScriptedMatch::PlayDialogAction(const MatchAction& a) {
+    UIManager* ui = UIManager::instance();
+    // Let the match come to rest first: the dialog a player would press on is up by then.
+    if (!(ui && ui->startDialogShown)) WaitForSettle();
+    std::string needs;
+    Button* control = nullptr;
+    engine_.RunUntil([&] { return (control = FindDialogControl(a, needs)) != nullptr; }, DIALOG_WAIT_SECONDS);
+    if (!control) {
+        const char* name = a.kind == MatchAction::Kind::Continue ? "continue"
+                           : a.kind == MatchAction::Kind::Double ? "double"
+                                                                  : "press";
+        error_ = std::string(name) + " " + a.control + " needs " + needs + ", which is not open";
+        return false;
+    }
+    control->Press();
+    engine_.RunFrames(1);
+    if (IsVideoPlaying()) WatchVideo();
+    return true;
+}
+
 bool ScriptedMatch::Play(const MatchAction& a) {
     Scene& scene = engine_.scene();
     if ((a.kind == MatchAction::Kind::Swipe || a.kind == MatchAction::Kind::Path) && BoostControls::ShopOpen(scene)) {
@@ -342,10 +488,15 @@ bool ScriptedMatch::Play(const MatchAction& a) {
             engine_.RunFrames(1);
             break;
         case MatchAction::Kind::Press:
+            if (a.control != "close") return PlayDialogAction(a);
             if (!BoostControls::PressClose(scene, error_)) return false;
             engine_.RunFrames(1);
             break;
+        case MatchAction::Kind::Continue:
+        case MatchAction::Kind::Double:
+            return PlayDialogAction(a);
         case MatchAction::Kind::Tap:
+            PressPlayIfWaiting();
             engine_.input().FeedTouchDown(0, a.point);
             engine_.RunFrames(1);
             engine_.input().FeedTouchUp(0, a.point);
@@ -359,17 +510,26 @@ bool ScriptedMatch::Play(const MatchAction& a) {
 }
 
 bool ScriptedMatch::Play(const MatchScript& script) {
+    error_.clear();
     for (size_t i = 0; i < script.actions.size(); ++i) {
-        if (over()) break;
-        if (!Play(script.actions[i])) {
+        const MatchAction& a = script.actions[i];
+        bool kick = a.kind == MatchAction::Kind::Swipe || a.kind == MatchAction::Kind::Path;
+        // A finished match takes no more kicks; its dialogs still take presses.
+        if (kick && over() && !WaitForSettle()) break;
+        if (!Play(a)) {
             error_ = "action " + std::to_string(i) + ": " + error_;
             return false;
         }
+        if (leftTheLevel()) break;
     }
-    // Let the last kick fly and its turn end.
-    engine_.RunUntil([&] { return over() || shot()->GetTouchState() == TouchState::DetectSwipes; },
-                     MAX_WAIT_SECONDS);
+    // Let the last kick fly and the match come to rest.
+    if (!leftTheLevel()) WaitForSettle();
     return true;
+}
+
+bool ScriptedMatch::leftTheLevel() const {
+    UIManager* ui = UIManager::instance();
+    return !ui || ui->leaving.menu || ui->leaving.restart || engine_.sceneLoadPending();
 }
 
 MatchReport ScriptedMatch::Report() const {
@@ -384,9 +544,26 @@ MatchReport ScriptedMatch::Report() const {
         r.hits = me.hits;
         r.ballsShot = me.ballsShot;
         r.ballsLeft = me.ballsLeft;
+        r.committed = g->rewardsCommitted();
+        r.coins = r.committed ? static_cast<int>(me.coins) + g->doubleCoinsGiven() : 0;
+        Level level = g->GetLevelConfig().GetLevel();
+        r.savedStars = LevelManager::GetLevelStars(level);
+        r.savedHighScore = LevelManager::GetHighScore(level);
+        Level next(level.world, level.level + 1);
+        if (!level.IsSpecial() && LevelManager::HasLevel(next) && LevelManager::IsLevelUnlocked(next))
+            r.unlockedNext = next.ToString();
     }
     for (BoostType t : ALL_BOOSTS) r.boostStock.emplace_back(BoostTypeName(t), GameData::GetBoosts(t));
-    r.coins = GameData::GetCoins();
+    if (UIManager* ui = UIManager::instance()) {
+        r.texts = ui->textsShown;
+        r.dialogs = ui->dialogsOpened;
+        r.continueOffered = ui->ballsDialogShown;
+        if (DialogBalls* d = ui->ballsDialog.Get()) r.continueTaken = d->taken();
+    }
+    ResourceManager& wallet = ResourceManager::instance();
+    r.walletCoins = wallet.GetCoins();
+    r.walletGoldBalls = wallet.GetGoldBalls();
+    r.walletTrophies = wallet.GetTrophies();
     return r;
 }
 

@@ -16,6 +16,7 @@
 
 namespace velmora {
 
+class Button;
 class Engine;
 class Scene;
 class ShootoutController;
@@ -33,7 +34,8 @@ bool PressClose(Scene& scene, std::string& error);
 }  // namespace BoostControls
 
 struct MatchAction {
-    enum class Kind { Swipe, Path, Tap, Wait, Boost, Buy, Press };
+    // Press, Continue and Double act on what is on the screen as a player's press would.
+    enum class Kind { Swipe, Path, Tap, Wait, Boost, Buy, Press, Continue, Double };
     Kind kind = Kind::Wait;
     float dx = 0.0f, h = 0.0f, c = 0.0f;  // Swipe: the values handed to SwipeEnd
     std::vector<Vec2> path;              // Path: finger positions, screen pixels
@@ -42,7 +44,7 @@ struct MatchAction {
     float seconds = 0.0f;                // Wait
     BoostType boost = BoostType::KBoostStopWind;  // Boost, Buy
     int pack = 1;                        // Buy: the pack's size, 1, 3 or 9
-    std::string control;                 // Press: "close"
+    std::string control;                 // Press: the control; Continue: gold, video, close; Double: watch, close
 };
 
 struct MatchScript {
@@ -72,31 +74,60 @@ struct MatchReport {
     int ballsShot = 0;
     int ballsLeft = 0;
     std::vector<KickReport> kicks;
-    // The stock of every boost at the end (-1 locked), and the coins.
+    // The stock of every boost at the end (-1 locked).
     std::vector<std::pair<std::string, int>> boostStock;
+    // The match paid out (the result screen came up), and what it paid.
+    bool committed = false;
     int coins = 0;
+    bool continueOffered = false;
+    std::string continueTaken;  // gold, video, close, or empty
+    int walletCoins = 0, walletGoldBalls = 0, walletTrophies = 0;
+    std::vector<std::string> texts;
+    std::vector<std::string> dialogs;
+    int savedStars = 0, savedHighScore = 0;
+    std::string unlockedNext;  // the next level's text form when it is open, else empty
 };
+
+// The control a dialog action presses, when its dialog is open and shown now; otherwise
+// null with `needs` naming the dialog it waits for.
+Button* FindDialogControl(const MatchAction& action, std::string& needs);
+// The desktop's rewarded video is on the screen.
+bool IsVideoPlaying();
 
 class ScriptedMatch {
 public:
     // The longest the match may take to want the next input before the script gives up.
     static constexpr float MAX_WAIT_SECONDS = 60.0f;
+    // How long a dialog action waits for its dialog to come in before it is an error.
+    static constexpr float DIALOG_WAIT_SECONDS = 2.0f;
 
     explicit ScriptedMatch(Engine& engine);
 
-    // Presses the start dialog's play control. False when the scene holds no match.
+    // Readies the scene (its first frame). False when the scene holds no match. The start
+    // dialog's play control is pressed by the first swipe, path or tap unless a "press" does it.
     bool Begin();
-    // Plays every action, then lets the last kick finish. False when an action could not
-    // be played as the match stood (a buy with no shop open...): error() names it.
+    // Presses the start dialog's play control now, if it is up.
+    void PressPlay() { PressPlayIfWaiting(); }
+    // Plays every action, then lets the match run to its end or to the next swipe it wants.
+    // False when an action could not be played as the match stood (a buy with no shop open,
+    // a dialog action with its dialog closed): error() names it.
     bool Play(const MatchScript& script);
     bool Play(const MatchAction& action);
     const std::string& error() const { return error_; }
     bool over() const;
+    // A press left the level (to the menu or into a restart): the match is behind the player.
+    bool leftTheLevel() const;
     MatchReport Report() const;
 
 private:
     ShootoutController* shot() const;
     bool WaitForSwipes();
+    void PressPlayIfWaiting();
+    // Runs until the match wants a swipe or has settled on a dialog; true when it wants a swipe.
+    bool WaitForSettle();
+    bool PlayDialogAction(const MatchAction& a);
+    // Lets a video started by a press run to its end.
+    void WatchVideo();
     void FeedPath(const MatchAction& a);
     KickReport& Current();
 

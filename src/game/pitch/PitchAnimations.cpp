@@ -8,7 +8,7 @@
 // The areas under the sideways curves set the reach: a close save carries the body
 // about 4.6 m per unit of its factor, a long dive 3 m, so from 20 m out a top keeper's
 // fingertips reach about 2.6 m from the centre and the last 0.7 m to each post stay
-// open. Low dives lie flat on the grass, high ones rise with the arms stretched.
+// open. Low dives lie flat on the grass, high ones rise as high as the kick.
 // Middle saves do not move sideways: the arms spread instead ("Hands" grows), overhead
 // and in front of the chest for a high ball, down at the grass for a low one.
 //
@@ -118,11 +118,16 @@ std::unique_ptr<IAnimatorController> MakeGoalieController() {
         Polyline({{0.0f, 0.0f}, {0.05f, -1.7f}, {0.45f, -1.7f}, {0.46f, 0.0f}}), handsRest, handsAtRest,
         handsAtRest});
 
-    // Long: the full dive, rising to the top corner or flat along the grass.
+    // Long: the full dive, flat along the grass or rising. The rise is the save's factorMotionY
+    // (higher for a higher kick) times "motionY", less the clip's own sink, so the dive
+    // meets a ball at the height it comes: hands at about 1 m for a swipe just over the
+    // line between low and high saves, at the top corner for the highest.
     auto longMotion = Polyline({{0.0f, 0.0f}, {0.1f, 0.643f}, {0.5f, 0.643f}, {0.65f, 0.0f}});
     auto longUp = std::make_shared<SaveClip>(SaveClip{longMotion,
-        Polyline({{0.0f, 0.0f}, {0.05f, 0.4f}, {0.45f, 0.4f}, {0.46f, 0.0f}, {0.85f, 0.0f}, {0.86f, -0.3f}}),
-        Polyline({{0.0f, 0.0f}, {0.5f, 60.0f}}), none, handsRest, handsAtRest, handsAtRest});
+        Polyline({{0.0f, 0.0f}, {0.05f, 4.17f}, {0.45f, 4.17f}, {0.46f, 0.0f}}),
+        Polyline({{0.0f, 0.0f}, {0.5f, 60.0f}}),
+        Polyline({{0.0f, 0.0f}, {0.05f, -11.5f}, {0.45f, -11.5f}, {0.46f, 0.0f}}), handsRest, handsAtRest,
+        handsAtRest});
     auto longDown = std::make_shared<SaveClip>(SaveClip{longMotion,
         Polyline({{0.0f, 0.0f}, {0.05f, -1.0f}, {0.55f, -1.0f}, {0.56f, 0.0f}}),
         Polyline({{0.0f, 0.0f}, {0.5f, 90.0f}}), none, handsRest, handsAtRest, handsAtRest});

@@ -25,6 +25,7 @@
 #include "game/localization/TextLocalizer.h"
 #include "game/progression/GConfig.h"
 #include "game/uikit/UiButtonFeel.h"
+#include "game/scenes/MenuBuild.h"
 #include "game/uikit/UiDialog.h"
 #include "game/uikit/UiKit.h"
 #include "game/uikit/UiPictures.h"
@@ -167,12 +168,9 @@ Button* PackButton(GameObject& dialog, int pack, float y, Text*& price) {
     return b;
 }
 
-UiDialog* MakeCoinOffer(GameObject& canvas) {
-    UiDialog* dim = MakeDim(canvas, "CoinShopDim");
-    UiDialog* d = MakeDialog(canvas, "CoinShopDialog", {420.0f, 380.0f});
-    GameObject& o = d->gameObject();
-    auto* ctl = o.AddComponent<CoinOfferDialog>();
-    ctl->dim = dim;
+CoinOfferDialog* MakeCoinOffer(GameObject& canvas) {
+    auto* ctl = MenuBuild::StackDialog<CoinOfferDialog>(canvas, "CoinShopDialog", {420.0f, 380.0f});
+    GameObject& o = ctl->gameObject();
     Keyed(o, "Title", Top({0.0f, -30.0f}, {380.0f, 50.0f}), "ShopCoins.Title", UiStyle::FONT_TITLE);
     Icon(o, "Coins", Top({0.0f, -92.0f}, {86.0f, 86.0f}), P::ICON_COIN);
     Keyed(o, "Desc", Center({0.0f, -10.0f}, {360.0f, 70.0f}), "ShopCoins.Desc", UiStyle::FONT_BODY, UiStyle::TEXT_SOFT);
@@ -181,18 +179,15 @@ UiDialog* MakeCoinOffer(GameObject& canvas) {
                           UiStyle::FONT_LARGE, UiStyle::WHITE);
     ctl->buttonVideo = video;
     ctl->buttonClose = IconButton(o, "Close", TopRight({14.0f, 14.0f}, {56.0f, 56.0f}), P::ICON_CLOSE, ButtonKind::Danger);
-    return d;
+    return ctl;
 }
 
-BoostShopDialog* MakeShop(Scene& scene) {
-    Canvas* canvas = MakeCanvas(scene, "BoostShopCanvas", UiStyle::ORDER_DIALOGS);
-    GameObject& c = canvas->gameObject();
-    UiDialog* dim = MakeDim(c, "BoostShopDim");
-    UiDialog* d = MakeDialog(c, "BoostShopDialog", {UiStyle::DIALOG_WIDTH, 700.0f});
-    GameObject& o = d->gameObject();
-    auto* shop = o.AddComponent<BoostShopDialog>();
-    shop->openFromBoostButtons = true;
-    shop->dim = dim;
+}  // namespace
+
+BoostShopDialog* BuildBoostShop(GameObject& c, DialogHandler* coinShop, bool holdsMatch) {
+    auto* shop = MenuBuild::StackDialog<BoostShopDialog>(c, "BoostShopDialog", {UiStyle::DIALOG_WIDTH, 700.0f});
+    GameObject& o = shop->gameObject();
+    shop->openFromBoostButtons = holdsMatch;
 
     Image* coinsPill = Panel(o, "CoinsPill", TopLeft({22.0f, -22.0f}, {150.0f, 44.0f}), UiStyle::NAVY_DARK, P::PILL);
     Icon(coinsPill->gameObject(), "Coin", Left({4.0f, 0.0f}, {38.0f, 38.0f}), P::ICON_COIN);
@@ -222,11 +217,9 @@ BoostShopDialog* MakeShop(Scene& scene) {
         shop->descriptions.push_back(LanguageController::BOOST_DESCRIPTIONS[static_cast<size_t>(BoostIndex(t))]);
         shop->icons.push_back(GConfig::Get().GetIconBoost(t));
     }
-    shop->coinShop = MakeCoinOffer(c);
+    shop->coinShop = coinShop;
     return shop;
 }
-
-}  // namespace
 
 void BuildBoostInterface(Scene& scene) {
     Scene::BuildScope scope(scene);
@@ -256,7 +249,11 @@ void BuildBoostInterface(Scene& scene) {
     cards->flyFrom = Vec2(-270.0f, -480.0f);
 
     MakeSnow(scene, *c.AddComponent<SnowParticleController>());
-    panel->shop = MakeShop(scene);
+    Canvas* dialogs = MakeCanvas(scene, "BoostShopCanvas", UiStyle::ORDER_DIALOGS);
+    BoostShopDialog* shop = BuildBoostShop(dialogs->gameObject(), nullptr, true);
+    // Made after the shop, so it draws over it.
+    shop->coinShop = MakeCoinOffer(dialogs->gameObject());
+    panel->shop = shop;
 }
 
 }  // namespace velmora

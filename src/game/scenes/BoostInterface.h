@@ -5,8 +5,14 @@
 
 namespace velmora {
 
+class BoostShopDialog;
+class DialogHandler;
+class GameObject;
 class Scene;
 
 void BuildBoostInterface(Scene& scene);
+// The boost shop alone, on a dialog canvas of another scene (the menu's), opening
+// `coinShop` when coins are short; `holdsMatch` stops the match's time while it is open.
+BoostShopDialog* BuildBoostShop(GameObject& dialogCanvas, DialogHandler* coinShop, bool holdsMatch = false);
 
 }  // namespace velmora

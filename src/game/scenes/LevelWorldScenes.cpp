@@ -4,10 +4,14 @@
 #include "engine/Engine.h"
 #include "game/audio/AudioManagerLevels.h"
 #include "game/common/TolvaneLogger.h"
+#include "game/localization/LanguageController.h"
+#include "game/progression/EnergyManager.h"
 #include "game/scenes/BoostInterface.h"
+#include "game/scenes/MatchInterface.h"
 #include "game/scenes/MatchObjects.h"
 #include "game/scenes/Pitch.h"
 #include "game/scenes/PitchObjects.h"
+#include "game/services/VideoAds.h"
 #include "game/tutorial/TutorialController.h"
 
 namespace velmora {
@@ -24,10 +28,18 @@ void BuildLevelWorld(Scene& scene, int world) {
     // Every sound of the level goes through this one manager; it comes first so the
     // objects below find it when they wake.
     scene.CreateObject("AudioManager")->AddComponent<AudioManagerLevels>();
+    // Every text of the match comes from the language tables; the run keeps one controller.
+    LanguageController::EnsurePersistent(scene, "LanguageController");
+    // The player's energy pool: the pause dialog shows it and a restart spends from it.
+    EnergyManager::Ensure(scene);
+    // Rewarded videos pay the extra balls and the coin multiplier; the one for the run
+    // is kept across scenes, so a later level finds it already there.
+    scene.CreateObject("VideoAds")->AddComponent<VideoAds>();
     BuildPitch(scene);
     BuildPitchObjects(scene);
     BuildMatchObjects(scene, match);
     BuildWind(scene);
+    if (GameObject* ui = scene.Find("UI")) BuildMatchInterface(scene, *ui);
     BuildBoostInterface(scene);
     if (match.request.runTutorial)
         TutorialController::RunTutorial(TutorialController::Phase::StartGame, BoostType::KBoostStopWind);

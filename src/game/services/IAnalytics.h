@@ -22,6 +22,11 @@ public:
     virtual void LogWorldUnlock(int world, int price) = 0;
     // After every rewarded-video result, watched or not; `rewardKind` is the AdReward's name.
     virtual void LogVideoResult(std::string_view /*rewardKind*/) {}
+    // A match continued with extra balls: for a video, or for `price` gold balls.
+    virtual void LogContinueVideo(std::string_view /*levelText*/, int /*stars*/) {}
+    virtual void LogContinueGold(std::string_view /*levelText*/, int /*stars*/, int /*price*/) {}
+    // The coin-multiplier offer closed, with or without its video watched.
+    virtual void LogCoinDoublerVideoClose(bool /*videoWatched*/) {}
     // "linkclick": the player followed one of the menus' external links.
     virtual void LogLinkClick(std::string_view /*link*/) {}
     // The rate dialog's answer: "yes", "later" or "never".

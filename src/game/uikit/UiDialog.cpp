@@ -29,6 +29,12 @@ void UiDialog::Hide() {
     a->SetBool(UiAnimations::IS_VISIBLE, false);
 }
 
+bool UiDialog::isShown() const {
+    if (!open_ || !gameObject().activeInHierarchy()) return false;
+    Animator* a = animator();
+    return !a || a->IsInState("Visible");
+}
+
 void UiDialog::Update() {
     if (!closing_) return;
     Animator* a = animator();

@@ -19,6 +19,8 @@ public:
     void Hide();
     // Shown, or on its way in; false once Hide() was called.
     bool isOpen() const { return open_; }
+    // Open and done coming in (its motion has played out).
+    bool isShown() const;
 
     void Update() override;
 

@@ -1,5 +1,7 @@
 #include "game/uikit/UiKit.h"
 
+#include <algorithm>
+
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -9,12 +11,14 @@
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "game/localization/LanguageController.h"
+#include "game/localization/MyLocalization.h"
 #include "game/localization/TextLocalizer.h"
 #include "game/uikit/UiAnimations.h"
 #include "game/uikit/UiButtonFeel.h"
 #include "game/uikit/UiCanvasScaler.h"
 #include "game/uikit/UiDialog.h"
 #include "game/uikit/UiPictures.h"
+#include "game/uikit/UiTextFit.h"
 
 namespace velmora::UiKit {
 
@@ -73,6 +77,17 @@ Image* Panel(GameObject& parent, std::string_view name, const Box& box, Color co
     return img;
 }
 
+Image* Fill(GameObject& track, std::string_view name, float inset, Color color, bool vertical) {
+    auto* fill = Stretch(track, name, inset)->AddComponent<Image>();
+    fill->type = Image::Type::Filled;
+    fill->fillMethod = vertical ? Image::FillMethod::Vertical : Image::FillMethod::Horizontal;
+    fill->fillOrigin = Image::ORIGIN_LEFT_OR_BOTTOM;
+    fill->color = color;
+    fill->raycastTarget = false;
+    fill->SetFillAmount(0.0f);
+    return fill;
+}
+
 Image* Icon(GameObject& parent, std::string_view name, const Box& box, std::string_view picture, Color color) {
     auto* img = Node(parent, name, box)->AddComponent<Image>();
     img->sprite = UiPictures::Picture(picture);
@@ -107,6 +122,52 @@ Text* Label(GameObject& parent, std::string_view name, const Box& box, std::stri
     return t;
 }
 
+int FitFontSize(std::string_view text, float width, int maxSize) {
+    // Letters, not bytes: UTF-8 continuation bytes don't take room of their own.
+    int letters = 0;
+    for (unsigned char c : text) letters += (c & 0xC0) != 0x80;
+    constexpr float AVERAGE_WIDTH = 0.66f;  // of the font size, bold face, with the outline
+    if (letters == 0) return maxSize;
+    int fit = static_cast<int>(width / (static_cast<float>(letters) * AVERAGE_WIDTH));
+    return std::clamp(fit, UiStyle::FONT_TINY, maxSize);
+}
+
+std::string Wrap(std::string_view text, const Text& label) {
+    float width = 400.0f;
+    if (auto* rt = label.GetComponent<RectTransform>()) width = rt->sizeDelta.x;
+    const int perLine = std::max(1, static_cast<int>(width / (static_cast<float>(label.fontSize) * 0.62f)));
+    std::string out, word;
+    int lineLetters = 0, wordLetters = 0;
+    auto flush = [&] {
+        if (word.empty()) return;
+        if (lineLetters > 0 && lineLetters + 1 + wordLetters > perLine) {
+            out += '\n';
+            lineLetters = 0;
+        } else if (lineLetters > 0) {
+            out += ' ';
+            ++lineLetters;
+        }
+        out += word;
+        lineLetters += wordLetters;
+        word.clear();
+        wordLetters = 0;
+    };
+    for (char c : text) {
+        if (c == ' ' || c == '\n') {
+            flush();
+            if (c == '\n') {
+                out += '\n';
+                lineLetters = 0;
+            }
+            continue;
+        }
+        word += c;
+        wordLetters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }
+    flush();
+    return out;
+}
+
 std::string Tr(std::string_view key) {
     if (std::optional<std::string> s = LanguageController::GetString(key)) return *s;
     return std::string(key);
@@ -114,7 +175,10 @@ std::string Tr(std::string_view key) {
 
 Text* KeyLabel(GameObject& parent, std::string_view name, const Box& box, std::string_view key, int fontSize,
                Color color, TextAnchor alignment) {
-    Text* t = Label(parent, name, box, Tr(key), fontSize, color, alignment);
+    // The tables may not be read yet while a scene is being built: the label then fills in
+    // before its first frame, through its localizer.
+    const std::string* now = MyLocalization::instance().GetString(key);
+    Text* t = Label(parent, name, box, now ? *now : std::string(), fontSize, color, alignment);
     t->gameObject().AddComponent<TextLocalizer>()->key = std::string(key);
     return t;
 }
@@ -131,14 +195,17 @@ Button* MakeButton(GameObject& parent, std::string_view name, const Box& box, Bu
     if (!icon.empty()) {
         float s = h * 0.56f;
         Icon(o, "Icon", Left({h * 0.32f, h * 0.04f}, {s, s}), icon);
-        labelLeft = h * 0.32f + s * 0.6f;
+        labelLeft = h * 0.32f + s * 0.8f;
     }
     if (!key.empty()) {
         // The label sits on the face, above the lip at the bottom.
         int size = h >= 70.0f ? UiStyle::FONT_LARGE : UiStyle::FONT_BODY;
-        Text* label = KeyLabel(o, "Label", Center({labelLeft * 0.5f, h * 0.05f}, {box.size.x - labelLeft - 20.0f, h}),
+        Text* label = KeyLabel(o, "Label", Center({labelLeft * 0.5f, h * 0.05f}, {box.size.x - labelLeft - 24.0f, h}),
                                key, size);
         label->outlineColor = UiStyle::OUTLINE.WithAlpha(0.55f);
+        auto* fit = label->gameObject().AddComponent<UiTextFit>();
+        fit->maxSize = size;
+        fit->Fit();
     }
     return button;
 }

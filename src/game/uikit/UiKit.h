@@ -68,6 +68,9 @@ GameObject* Stretch(GameObject& parent, std::string_view name, float inset = 0.0
 // A rounded panel (9-slice), tinted.
 Image* Panel(GameObject& parent, std::string_view name, const Box& box, Color color = UiStyle::PANEL,
              std::string_view picture = "panels/panel");
+// A meter's fill inside `track` (`inset` in from its edges), growing from the left or the
+// bottom as its fill amount rises; starts empty.
+Image* Fill(GameObject& track, std::string_view name, float inset, Color color, bool vertical = false);
 // A picture from UiPictures (or one shipped under assets/ui/), keeping its aspect.
 Image* Icon(GameObject& parent, std::string_view name, const Box& box, std::string_view picture,
             Color color = UiStyle::WHITE);
@@ -81,6 +84,13 @@ Text* KeyLabel(GameObject& parent, std::string_view name, const Box& box, std::s
 // The text of a key in the current language, or the key itself when it has no text.
 std::string Tr(std::string_view key);
 void SetGradient(Text& text, const UiStyle::Gradient& gradient);
+// The largest font size up to `maxSize` at which one line of `text` fits `width` units
+// (an estimate from the bold face's average letter width: good enough to keep a long
+// translation inside the screen).
+int FitFontSize(std::string_view text, float width, int maxSize);
+// `text` with line breaks between words so no line runs past the label's width (the same
+// estimate); the label's own breaks stay.
+std::string Wrap(std::string_view text, const Text& label);
 void SetOutline(Text& text, Color color = UiStyle::OUTLINE, float width = UiStyle::OUTLINE_WIDTH);
 
 // A button with a rounded face, a label showing `key` (empty: none) and an optional icon

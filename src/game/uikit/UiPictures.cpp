@@ -237,6 +237,70 @@ void RegisterAll() {
                 return std::min(std::min(cup, handles), std::min(stem, base));
             });
         });
+        reg(ICON_GOAL, [] {
+            return Icon([](Vec2 p) {
+                // Posts and bar, with a net of thin lines behind.
+                float frame = std::min({Segment(p, {14.0f, 22.0f}, {14.0f, 100.0f}, 6.0f),
+                                        Segment(p, {114.0f, 22.0f}, {114.0f, 100.0f}, 6.0f),
+                                        Segment(p, {14.0f, 100.0f}, {114.0f, 100.0f}, 6.0f)});
+                float net = 99.0f;
+                for (int i = 1; i < 5; ++i) {
+                    float x = 14.0f + 20.0f * static_cast<float>(i);
+                    net = std::min(net, Segment(p, {x, 26.0f}, {x, 96.0f}, 1.5f));
+                }
+                for (int j = 0; j < 3; ++j) {
+                    float y = 40.0f + 20.0f * static_cast<float>(j);
+                    net = std::min(net, Segment(p, {18.0f, y}, {110.0f, y}, 1.5f));
+                }
+                return std::min(frame, net);
+            });
+        });
+        reg(ICON_KEEPER, [] {
+            return Icon([](Vec2 p) {
+                // A goalkeeper's glove: palm, four fingers, thumb and cuff.
+                float palm = RoundRect(p, Vec2(62.0f, 52.0f), Vec2(30.0f, 28.0f), 14.0f);
+                float fingers = 99.0f;
+                for (int i = 0; i < 4; ++i) {
+                    float x = 40.0f + 15.0f * static_cast<float>(i);
+                    float top = i == 1 || i == 2 ? 112.0f : 104.0f;
+                    fingers = std::min(fingers, Segment(p, {x, 70.0f}, {x, top}, 7.0f));
+                }
+                float thumb = Segment(p, {34.0f, 50.0f}, {14.0f, 76.0f}, 8.0f);
+                float cuff = RoundRect(p, Vec2(62.0f, 16.0f), Vec2(32.0f, 10.0f), 4.0f);
+                return std::min({palm, fingers, thumb, cuff});
+            });
+        });
+        reg(ICON_WALL, [] {
+            return Icon([](Vec2 p) {
+                float d = 99.0f;
+                for (int i = 0; i < 3; ++i) {
+                    float x = 28.0f + 36.0f * static_cast<float>(i);
+                    d = std::min({d, CircleD(p, Vec2(x, 96.0f), 13.0f),
+                                  RoundRect(p, Vec2(x, 50.0f), Vec2(15.0f, 30.0f), 8.0f)});
+                }
+                return d;
+            });
+        });
+        reg(ICON_PIN, [] {
+            return Icon([](Vec2 p) {
+                float head = CircleD(p, Vec2(64.0f, 98.0f), 16.0f);
+                float neck = RoundRect(p, Vec2(64.0f, 76.0f), Vec2(9.0f, 12.0f), 6.0f);
+                float body = CircleD(p, Vec2(64.0f, 42.0f), 30.0f);
+                float base = p.y < 14.0f ? 14.0f - p.y : -99.0f;
+                float stripe = std::abs(p.y - 78.0f) - 3.0f;
+                return std::max(std::max(std::min({head, neck, body}), base), -stripe);
+            });
+        });
+        reg(ICON_DUCK, [] {
+            return Icon([](Vec2 p) {
+                float body = RoundRect(p, Vec2(58.0f, 44.0f), Vec2(42.0f, 26.0f), 24.0f);
+                float head = CircleD(p, Vec2(92.0f, 86.0f), 20.0f);
+                float beak = Polygon(p, {{108.0f, 92.0f}, {126.0f, 84.0f}, {108.0f, 78.0f}});
+                float tail = Polygon(p, {{16.0f, 50.0f}, {4.0f, 76.0f}, {30.0f, 62.0f}});
+                float eye = CircleD(p, Vec2(96.0f, 92.0f), 4.0f);
+                return std::max(std::min({body, head, beak, tail}), -eye);
+            });
+        });
         return true;
     }();
     (void)once;

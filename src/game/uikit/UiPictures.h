@@ -37,6 +37,12 @@ inline constexpr const char* ICON_TARGET = "icons/target";
 inline constexpr const char* ICON_CHECK = "icons/check";
 inline constexpr const char* ICON_HAT = "icons/hat";
 inline constexpr const char* ICON_TROPHY = "icons/trophy";
+// What a level asks for (the start dialog's badge).
+inline constexpr const char* ICON_GOAL = "icons/goal";
+inline constexpr const char* ICON_KEEPER = "icons/keeper";
+inline constexpr const char* ICON_WALL = "icons/wall";
+inline constexpr const char* ICON_PIN = "icons/pin";
+inline constexpr const char* ICON_DUCK = "icons/duck";
 
 // Slice borders in texture pixels (left, bottom, right, top) of the drawn pictures.
 inline const Vec4 PANEL_BORDER{26.0f, 26.0f, 26.0f, 26.0f};
