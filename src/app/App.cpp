@@ -94,6 +94,7 @@ App::App(AppOptions options) : o_(std::move(options)) {}
 App::~App() { Shutdown(); }
 
 int App::Start() {
+    startedAt_ = Clock::now();
     // A bad script is refused before any window opens.
     if (!o_.script.empty()) {
         std::string err;
@@ -240,8 +241,10 @@ bool App::Step() {
     auto now = Clock::now();
     double wall = Ms(now - last_);
     last_ = now;
-    // Fixed frame times make screenshots repeatable; benchmarks want frames as fast as they come.
-    float dt = screenshot_ || frame_ == 1 ? Engine::HEADLESS_FRAME_TIME : static_cast<float>(wall / 1000.0);
+    // Fixed frame times make screenshots repeatable, and a scripted benchmark the same
+    // scene on every run; otherwise benchmarks take frames as fast as they come.
+    const bool fixedStep = screenshot_ || (bench_ && feeder_) || frame_ == 1;
+    float dt = fixedStep ? Engine::HEADLESS_FRAME_TIME : static_cast<float>(wall / 1000.0);
     auto t0 = Clock::now();
     engine.Frame(dt);
     double frameMs = Ms(Clock::now() - t0);
@@ -259,6 +262,7 @@ bool App::Step() {
         return false;
     }
     window.Swap();
+    if (frame_ == 1) firstFrameMs_ = Ms(Clock::now() - startedAt_);
     if (bench_) {
         benchUpdate_ += updateMs;
         benchRender_ += renderMs;
@@ -275,9 +279,9 @@ void App::FinishBench() {
     double total = Ms(Clock::now() - benchStart_);
     std::printf(
         "{\"frames\": %d, \"width\": %d, \"height\": %d, \"fps\": %.1f, \"updateMs\": %.3f, "
-        "\"renderMs\": %.3f, \"frameMs\": %.3f}\n",
+        "\"renderMs\": %.3f, \"frameMs\": %.3f, \"firstFrameMs\": %.1f}\n",
         frame_, window_->width(), window_->height(), frame_ * 1000.0 / total, benchUpdate_ / frame_,
-        benchRender_ / frame_, total / frame_);
+        benchRender_ / frame_, total / frame_, firstFrameMs_);
 }
 
 void App::SetBackground(bool background) {

@@ -110,7 +110,8 @@ private:
     FrameMeter meter_;
     std::vector<std::string> lines_;
     double benchUpdate_ = 0.0, benchRender_ = 0.0;
-    Clock::time_point benchStart_{}, last_{};
+    Clock::time_point benchStart_{}, last_{}, startedAt_{};
+    double firstFrameMs_ = 0.0;  // from Start() to the first frame on the screen
 };
 
 }  // namespace velmora::app

@@ -10,7 +10,7 @@ namespace velmora::app {
 const char* const USAGE =
     "usage: velmora [--data-dir D] [--assets D] [--level W-L] [--seed S] [--lang xx] [--size WxH]\n"
     "       velmora --screenshot FILE.png --frames N [--script SCRIPT.json] [--no-overlay] [--level W-L] ...\n"
-    "       velmora --bench-frames N [--level W-L] ...\n"
+    "       velmora --bench-frames N [--script SCRIPT.json] [--level W-L] ...\n"
     "  F3 shows the debug overlay, F11 switches full screen, Escape is the back key.\n";
 
 namespace {
@@ -107,8 +107,12 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
         error = "--screenshot needs --frames N";
         return std::nullopt;
     }
-    if (o.screenshot.empty() && (o.frames != 0 || !o.script.empty())) {
-        error = "--frames and --script go with --screenshot FILE.png";
+    if (o.screenshot.empty() && o.frames != 0) {
+        error = "--frames goes with --screenshot FILE.png";
+        return std::nullopt;
+    }
+    if (o.screenshot.empty() && o.benchFrames == 0 && !o.script.empty()) {
+        error = "--script goes with --screenshot FILE.png or --bench-frames N";
         return std::nullopt;
     }
     if (!o.screenshot.empty() && o.benchFrames != 0) {

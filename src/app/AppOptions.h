@@ -1,6 +1,7 @@
 // The flags of the `velmora` program:
 //   velmora [--data-dir D] [--assets D] [--level W-L] [--seed S] [--lang xx] [--size WxH]
-//           [--screenshot FILE.png --frames N [--script S.json]] [--bench-frames N]
+//           [--screenshot FILE.png --frames N [--script S.json] [--no-overlay]]
+//           [--bench-frames N [--script S.json]]
 #pragma once
 
 #include <optional>
@@ -21,8 +22,8 @@ struct AppOptions {
     std::string screenshot;  // write the last frame here and exit
     int frames = 0;          // with --screenshot
     std::string script;      // finger actions fed while the frames run
-    int benchFrames = 0;     // print frame timings after this many frames and exit
     bool noOverlay = false;  // a screenshot without the debug overlay (pictures for the README)
+    int benchFrames = 0;     // print frame timings after this many frames and exit
     bool help = false;
     bool version = false;
 };

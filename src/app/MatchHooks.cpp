@@ -108,9 +108,11 @@ public:
                 return;
             case MatchAction::Kind::Boost:
             case MatchAction::Kind::Buy: {
-                if (a.kind == MatchAction::Kind::Boost && !BoostControls::ShopOpen(engine.scene()) &&
-                    !ReadyForSwipe(engine))
-                    return;
+                // A boost is pressed in a turn, as a kick is: past the start dialog.
+                if (a.kind == MatchAction::Kind::Boost && !BoostControls::ShopOpen(engine.scene())) {
+                    PressPlay(engine);
+                    if (!ReadyForSwipe(engine)) return;
+                }
                 std::string error;
                 bool ok = a.kind == MatchAction::Kind::Boost ? BoostControls::PressBoost(engine.scene(), a.boost, error)
                                                              : BoostControls::Buy(engine.scene(), a.boost, a.pack, error);

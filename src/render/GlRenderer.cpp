@@ -105,14 +105,6 @@ void GlRenderer::Render(Engine& engine) {
     res_->SetResources(&engine.resources());
 
     Collect(scene);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, width_, height_);
-    glDisable(GL_SCISSOR_TEST);
-    if (ScreenNeedsClear()) {
-        glDepthMask(GL_TRUE);
-        glClearColor(0.02f, 0.02f, 0.03f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
     // Off-screen cameras first, so what they draw is ready when the screen shows it.
     std::vector<Camera*>& cams = cameras_;
     for (Camera* cam : cams) {
@@ -127,15 +119,27 @@ void GlRenderer::Render(Engine& engine) {
         glBindFramebuffer(GL_FRAMEBUFFER, target->fbo);
         DrawCamera(*cam, target->width, target->height);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    for (Camera* cam : cams)
-        if (cam->targetTexture.empty()) DrawCamera(*cam, width_, height_);
-
+    DrawWorld();
     DrawUi();
     DrawOverlay();
     text_->EndFrame();
     ++frame_;
     stats_.cpuMilliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The screen's cameras, after the frame's own clear when their first one leaves some of
+// the screen unpainted.
+void GlRenderer::DrawWorld() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width_, height_);
+    glDisable(GL_SCISSOR_TEST);
+    if (ScreenNeedsClear()) {
+        glDepthMask(GL_TRUE);
+        glClearColor(0.02f, 0.02f, 0.03f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    for (Camera* cam : cameras_)
+        if (cam->targetTexture.empty()) DrawCamera(*cam, width_, height_);
 }
 
 // One walk over the scene per frame sorts out everything drawable, into lists kept from
@@ -215,7 +219,6 @@ void GlRenderer::DrawCamera(Camera& cam, int targetW, int targetH) {
     DrawShadows(view);
     if (!blended_.empty()) {
         // The net, glass, fades.
-        glUseProgram(res_->lit.id);
         DrawMeshes(blended_);
         glDisable(GL_CULL_FACE);
         glDepthMask(GL_FALSE);
@@ -314,25 +317,34 @@ void GlRenderer::CollectMeshes(const View& view) {
 }
 
 void GlRenderer::SetLitUniforms(const View& view) {
-    GlProgram& lit = res_->lit;
-    glUseProgram(lit.id);
-    glUniformMatrix4fv(lit.U("uViewProj"), 1, GL_FALSE, glm::value_ptr(view.viewProj));
-    glUniform3fv(lit.U("uLightDir"), 1, glm::value_ptr(view.lightDir));
-    glUniform3fv(lit.U("uLightColor"), 1, glm::value_ptr(view.lightColor));
     const Vec3 ambient = ToVec3(view.settings.ambientLight);
-    glUniform3fv(lit.U("uAmbientSky"), 1, glm::value_ptr(ambient * 1.15f));
-    glUniform3fv(lit.U("uAmbientGround"), 1, glm::value_ptr(ambient * 0.6f));
-    glUniform3fv(lit.U("uCamPos"), 1, glm::value_ptr(view.camPos));
-    glUniform3fv(lit.U("uFogColor"), 1, glm::value_ptr(ToVec3(view.settings.fogColor)));
     const Vec2 fog = view.settings.fog ? Vec2(view.settings.fogStartDistance, view.settings.fogEndDistance) : Vec2(0.0f);
-    glUniform2fv(lit.U("uFog"), 1, glm::value_ptr(fog));
+    for (GlProgram* p : {&res_->litCutout, &res_->lit}) {
+        GlProgram& lit = *p;
+        glUseProgram(lit.id);
+        glUniformMatrix4fv(lit.U("uViewProj"), 1, GL_FALSE, glm::value_ptr(view.viewProj));
+        glUniform3fv(lit.U("uLightDir"), 1, glm::value_ptr(view.lightDir));
+        glUniform3fv(lit.U("uLightColor"), 1, glm::value_ptr(view.lightColor));
+        glUniform3fv(lit.U("uAmbientSky"), 1, glm::value_ptr(ambient * 1.15f));
+        glUniform3fv(lit.U("uAmbientGround"), 1, glm::value_ptr(ambient * 0.6f));
+        glUniform3fv(lit.U("uCamPos"), 1, glm::value_ptr(view.camPos));
+        glUniform3fv(lit.U("uFogColor"), 1, glm::value_ptr(ToVec3(view.settings.fogColor)));
+        glUniform2fv(lit.U("uFog"), 1, glm::value_ptr(fog));
+    }
     glActiveTexture(GL_TEXTURE0);
 }
 
 void GlRenderer::DrawMeshes(const std::vector<DrawItem>& list) {
-    GlProgram& lit = res_->lit;
+    GlProgram* current = &res_->lit;
+    glUseProgram(current->id);
     for (const DrawItem& it : list) {
         const Material& m = *it.material;
+        GlProgram* wanted = m.blend == BlendMode::Cutout ? &res_->litCutout : &res_->lit;
+        if (wanted != current) {
+            current = wanted;
+            glUseProgram(current->id);
+        }
+        GlProgram& lit = *current;
         if (m.doubleSided || it.blended) {
             glDisable(GL_CULL_FACE);
         } else {
@@ -348,7 +360,7 @@ void GlRenderer::DrawMeshes(const std::vector<DrawItem>& list) {
         Color e = m.HasProperty(Material::EMISSION) ? m.GetColor(Material::EMISSION) : Color::Clear();
         glUniform3f(lit.U("uEmission"), e.r, e.g, e.b);
         glUniform1f(lit.U("uLit"), m.shader == "Unlit" ? 0.0f : 1.0f);
-        glUniform1f(lit.U("uAlphaCut"), m.blend == BlendMode::Cutout ? 0.5f : (it.blended ? 0.0f : -1.0f));
+        glUniform1f(lit.U("uAlphaCut"), 0.5f);
         glUniform4f(lit.U("uUvST"), m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
         glUniformMatrix4fv(lit.U("uModel"), 1, GL_FALSE, glm::value_ptr(it.model));
         glm::mat3 nm = glm::inverseTranspose(glm::mat3(it.model));

@@ -62,6 +62,7 @@ private:
     struct DrawItem;
     struct View;
     void Collect(const Scene& scene);
+    void DrawWorld();
     bool ScreenNeedsClear() const;
     // One camera's frame, pass by pass.
     void DrawCamera(Camera& camera, int targetW, int targetH);

@@ -69,7 +69,11 @@ uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
     vec4 base = texture(uTex, vUv) * uColor;
+#ifdef CUTOUT
+    // Only cut-out materials may discard: a shader that can discard has its depth test
+    // run after it, so it would be shaded even where nearer surfaces hide it.
     if (base.a < uAlphaCut) discard;
+#endif
     vec3 c = base.rgb * vLight + vSpecular + uEmission;
     fragColor = vec4(mix(c, uFogColor, vFog), base.a);
 }
@@ -135,10 +139,10 @@ void main() {
 }
 )";
 
-GLuint Compile(GLenum kind, const char* body, const char* name) {
+GLuint Compile(GLenum kind, const char* body, const char* name, const char* defines) {
     GLuint s = glCreateShader(kind);
-    const char* parts[] = {HEADER, body};
-    glShaderSource(s, 2, parts, nullptr);
+    const char* parts[] = {HEADER, defines, body};
+    glShaderSource(s, 3, parts, nullptr);
     glCompileShader(s);
     GLint okFlag = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &okFlag);
@@ -162,8 +166,8 @@ GLint GlProgram::U(const char* name) {
     return loc;
 }
 
-bool GlResources::Build(GlProgram& p, const char* vs, const char* fs, const char* name) {
-    GLuint v = Compile(GL_VERTEX_SHADER, vs, name), f = Compile(GL_FRAGMENT_SHADER, fs, name);
+bool GlResources::Build(GlProgram& p, const char* vs, const char* fs, const char* name, const char* defines) {
+    GLuint v = Compile(GL_VERTEX_SHADER, vs, name, defines), f = Compile(GL_FRAGMENT_SHADER, fs, name, defines);
     if (!v || !f) return false;
     p.id = glCreateProgram();
     glAttachShader(p.id, v);
@@ -186,8 +190,8 @@ bool GlResources::Build(GlProgram& p, const char* vs, const char* fs, const char
 
 GlResources::GlResources() {
     RegisterProceduralTextures();
-    ok_ = Build(lit, LIT_VS, LIT_FS, "lit") && Build(unlit, UNLIT_VS, UNLIT_FS, "unlit") &&
-          Build(sky, SKY_VS, SKY_FS, "sky");
+    ok_ = Build(lit, LIT_VS, LIT_FS, "lit") && Build(litCutout, LIT_VS, LIT_FS, "lit cut-out", "#define CUTOUT\n") &&
+          Build(unlit, UNLIT_VS, UNLIT_FS, "unlit") && Build(sky, SKY_VS, SKY_FS, "sky");
     glGenVertexArrays(1, &skyVao);
     glGenVertexArrays(1, &dynVao_);
     glGenBuffers(1, &dynVbo_);
@@ -220,7 +224,7 @@ GlResources::~GlResources() {
     glDeleteVertexArrays(1, &dynVao_);
     glDeleteBuffers(1, &dynVbo_);
     glDeleteVertexArrays(1, &skyVao);
-    for (GlProgram* p : {&lit, &unlit, &sky})
+    for (GlProgram* p : {&lit, &litCutout, &unlit, &sky})
         if (p->id) glDeleteProgram(p->id);
 }
 

@@ -61,7 +61,8 @@ public:
 
     bool ok() const { return ok_; }
 
-    GlProgram lit;      // meshes
+    GlProgram lit;        // meshes
+    GlProgram litCutout;  // meshes whose texture cuts holes (the net)
     GlProgram unlit;    // dynamic geometry and the interface
     GlProgram sky;
 
@@ -87,7 +88,7 @@ public:
     int Flush();
 
 private:
-    bool Build(GlProgram& p, const char* vs, const char* fs, const char* name);
+    bool Build(GlProgram& p, const char* vs, const char* fs, const char* name, const char* defines = "");
     std::unordered_map<const Mesh*, GlMesh> meshes_;
     void Upload(GlTexture& t, const velmora::Texture& source);
     std::map<std::string, GlTexture, std::less<>> textures_;

@@ -248,7 +248,10 @@ private:
             matchLoads_ = sceneLoads_;
             match_->Begin();
         }
-        match_->Play(a.match);
+        if (!match_->Play(a.match)) {
+            error = match_->error();
+            return false;
+        }
         return true;
     }
 

@@ -9,7 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "AimingPlayer.h"
 #include "engine/Engine.h"
 #include "engine/PrefsStore.h"
 #include "engine/Random.h"
@@ -24,6 +23,7 @@
 #include "game/pitch/HumanWallScript.h"
 #include "game/pitch/PinController.h"
 #include "game/progression/GameData.h"
+#include "sim/AimingPlayer.h"
 
 namespace velmora {
 namespace {
@@ -108,7 +108,7 @@ TEST(WorldOneLevels, EachMovingLevelIsThreeStarredByAnAimingPlayer) {
     for (const char* level : levels) {
         SCOPED_TRACE(level);
         LevelRun run(level);
-        test::AimingPlayer player(*run.engine, *run.match);
+        AimingPlayer player(*run.engine, *run.match);
         const std::vector<MatchAction> swipes = player.PlayMatch();
         const MatchReport r = run.match->Report();
         EXPECT_TRUE(r.over);

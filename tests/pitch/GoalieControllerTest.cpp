@@ -8,6 +8,7 @@
 #include "game/pitch/Footballer.h"
 #include "game/pitch/GoalieController.h"
 #include "game/pitch/GoalieModifier.h"
+#include "game/pitch/GoalieParry.h"
 #include "game/pitch/GoalieRootMotionController.h"
 #include "game/pitch/GoalieScript.h"
 #include "game/scenes/Pitch.h"
@@ -139,6 +140,27 @@ TEST(GoalieDive, ALowDiveLiesOnTheGrassHandsFirstAndReachesWithSkill) {
         EXPECT_GT((hands->position().x - body.x) * r.side, 1.0f) << "the hands point at the ball";
         // Fingertips: the far edge of the hands still short of the ball's edge at the post.
         EXPECT_LT(std::abs(hands->position().x) + 0.25f, PitchSize::GOAL_WIDTH * 0.5f - 0.7f);
+    }
+}
+
+// A ball the keeper's body or hands meet goes back out towards the pitch, slower, instead
+// of glancing on into the net; one already heading out keeps its own rebound.
+TEST(GoalieParry, ABallTheKeeperReachesGoesBackOut) {
+    struct Row {
+        const char* name;
+        Vec3 at, velocity;
+    } rows[] = {{"into the chest", Vec3(0.0f, 1.0f, 4.0f), Vec3(0.0f, 0.0f, -20.0f)},
+                {"into the hands", Vec3(0.2f, 2.1f, 4.0f), Vec3(0.0f, 0.0f, -20.0f)},
+                {"across and down", Vec3(-0.8f, 1.4f, 4.0f), Vec3(3.0f, -1.0f, -18.0f)}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        KeeperScene k(0);
+        GameObject* ball = k.Ball(r.at, r.velocity, false);
+        k.Run(0.4f);
+        const Vec3 v = ball->GetComponent<Rigidbody>()->velocity();
+        EXPECT_GT(v.z, 0.0f) << "back out";
+        EXPECT_NEAR(v.z, -r.velocity.z * GoalieParry::BACK_KEEP, 2.0f);
+        EXPECT_GT(ball->transform().position().z, 0.6f) << "in front of the keeper, short of the line";
     }
 }
 

@@ -178,7 +178,8 @@ TEST_F(Screenshots, BadFlagsAreRefusedWithAReason) {
         {"--level 4-1 --screenshot x.png --frames 1 --data-dir " + Quote((dir_ / "data").string()), "no world 4"},
         {"--level 1-99 --screenshot x.png --frames 1 --data-dir " + Quote((dir_ / "data").string()), "no level 1-99"},
         {"--screenshot x.png", "--screenshot needs --frames"},
-        {"--frames 5", "go with --screenshot"},
+        {"--frames 5", "goes with --screenshot"},
+        {"--script " + Quote(badScript), "goes with --screenshot FILE.png or --bench-frames"},
         {"--wat", "unknown flag --wat"},
         {"--screenshot x.png --frames 1 --script /nonexistent/kick.json", "can't read the script"},
         {"--screenshot x.png --frames 1 --script " + Quote(badScript), "action 0 names an unknown action 'fly'"},
@@ -247,7 +248,9 @@ TEST_F(Screenshots, TheBoostButtonsACardAndTheShopAnswerTheMouse) {
     // Buttons: 84 wide, 24 from the right edge, the first 150 above the bottom, 104 apart.
     const int x = 540 - 24 - 42, windY = 960 - (150 + 42), freezeY = windY - 104;
 
-    Picture before = Shoot("boosts", 100);
+    // A first tap well clear of everything presses the start dialog's play control.
+    const std::string play = R"({"wait": 1.0}, {"tap": [10, 480]}, {"wait": 1.0}, )";
+    Picture before = Shoot("boosts", 140, WriteScript(R"({"actions": [)" + play + R"({"wait": 0.1}]})"));
     EXPECT_GT(Count(before, x - 30, windY - 30, x + 30, windY + 30, IsIcyBlue), 400) << "the stop-wind button";
     EXPECT_GT(Count(before, x - 30, freezeY - 30, x + 30, freezeY + 30, IsIcyBlue), 400) << "the freeze button";
     // The first card's icon sits at its left end, under the top-right corner.
@@ -255,11 +258,11 @@ TEST_F(Screenshots, TheBoostButtonsACardAndTheShopAnswerTheMouse) {
     EXPECT_LT(Count(before, cardX0, cardY0, cardX1, cardY1, IsIcyBlue), 400) << "no card before a boost runs";
 
     // A click on stop wind: its card lands under the top-right corner.
-    Picture card = Shoot("card", 160, WriteScript(R"({"actions": [{"wait": 1.0}, {"tap": [474, 192]}, {"wait": 1.2}]})"));
+    Picture card = Shoot("card", 220, WriteScript(R"({"actions": [)" + play + R"({"tap": [474, 192]}, {"wait": 1.2}]})"));
     EXPECT_GT(Count(card, cardX0, cardY0, cardX1, cardY1, IsIcyBlue), 1200) << "the stop-wind card";
 
     // A click on the freeze with none in stock: the shop, with its three gold packs.
-    Picture shop = Shoot("shop", 160, WriteScript(R"({"actions": [{"wait": 1.0}, {"tap": [474, 296]}, {"wait": 1.0}]})"));
+    Picture shop = Shoot("shop", 220, WriteScript(R"({"actions": [)" + play + R"({"tap": [474, 296]}, {"wait": 1.0}]})"));
     EXPECT_GT(Count(shop, 100, 560, 440, 780, IsGold), 20000) << "the buy buttons";
     EXPECT_GT(Count(shop, 200, 280, 340, 420, IsIcyBlue), 2000) << "the freeze's picture";
 }

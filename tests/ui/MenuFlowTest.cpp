@@ -12,6 +12,7 @@
 #include "game/progression/MessageStore.h"
 #include "game/ui/CountingText.h"
 #include "game/ui/LevelButtonScript.h"
+#include "game/ui/LoadingScreen.h"
 #include "game/ui/MainMenuScript.h"
 #include "game/ui/MenuHeader.h"
 #include "game/ui/WorldSelectionScript.h"
@@ -160,6 +161,29 @@ TEST_F(MenuFlowTest, AFirstRunTakesTheSystemLanguageAndKeepsIt) {
         StartGame();
         EXPECT_EQ(TolvanePrefs::GetString("lang"), c.stored);
         EXPECT_TRUE(Shows(c.playText));
+        engine_.reset();
+    }
+}
+
+TEST_F(MenuFlowTest, TheStartUpGoesToTheCoachedFirstMatchUntilItIsDone) {
+    struct Case {
+        bool tutorialDone;
+        const char* scene;
+    };
+    for (const Case& c : {Case{false, "LevelWorld1"}, Case{true, "MainMenu"}}) {
+        SCOPED_TRACE(c.scene);
+        GameData::SetTutorialComplete(c.tutorialDone);
+        engine_ = std::make_unique<Engine>(EngineOptions{root_ / "assets", root_ / "data"});
+        RunObjects::Ensure(engine().scene());
+        auto* screen = engine().scene().CreateObject("LoadingScreen")->AddComponent<LoadingScreen>();
+        screen->kind = LoadingScreen::Kind::Startup;
+        screen->tutorialAvailable = true;
+        engine().RunFrames(2);  // the screen is gone with its scene from here on
+        ASSERT_EQ(engine().sceneName(), c.scene);
+        if (const LevelRequest* r = engine().scene().setup<LevelRequest>()) {
+            EXPECT_EQ(r->level, Level(0, 0));
+            EXPECT_TRUE(r->runTutorial);
+        }
         engine_.reset();
     }
 }

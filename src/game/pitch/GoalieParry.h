@@ -1,6 +1,7 @@
 // GoalieParry: on the keeper's body and hands. A ball the keeper reaches is pushed back
-// out, as a keeper's palms or chest would, instead of glancing off him into the net: it
-// leaves with a part of the speed it brought towards the goal, and less of the rest.
+// out, as a keeper's palms or chest would, instead of glancing off him into the net or
+// dropping dead at his feet: it leaves with at least a part of the speed it brought
+// towards the goal, and less of the rest.
 #pragma once
 
 #include "engine/Component.h"

@@ -46,14 +46,14 @@ std::optional<Vec3> AtDepth(const std::vector<KickResult::Sample>& samples, floa
     return std::nullopt;
 }
 
-// Solves value(x) = goal for x in [lo, hi] by halving, for a value that grows (or, with
-// `falling`, shrinks) with x. Null when the goal lies outside what the range gives.
+// Solves value(x) = goal for x in [lo, hi] by halving, for a value that grows with x.
+// Null when the goal lies outside what the range gives.
 template <typename F>
-std::optional<float> Solve(F value, float goal, float lo, float hi, bool falling = false, int steps = 18) {
+std::optional<float> Solve(F value, float goal, float lo, float hi, int steps = 18) {
     auto above = [&](float x, bool& ok) {
         std::optional<float> v = value(x);
         ok = v.has_value();
-        return ok && (falling ? *v < goal : *v > goal);
+        return ok && *v > goal;
     };
     bool okLo = false, okHi = false;
     const bool loAbove = above(lo, okLo);

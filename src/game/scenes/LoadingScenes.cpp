@@ -52,6 +52,7 @@ void BuildGameLoading(Scene& scene) {
     scene.CreateObject("GameInitializer")->AddComponent<GameInitializer>();
     LoadingScreen* screen = BuildLoadingScreen(scene, MenuPictures::BG_MAIN);
     screen->kind = LoadingScreen::Kind::Startup;
+    for (const char* picture : MenuPictures::WORLD_BACKGROUNDS) screen->preload.push_back(UiPictures::Picture(picture));
 }
 
 void BuildLoadingWorld(Scene& scene, int world) {

@@ -27,7 +27,12 @@
 #include "game/progression/LevelManager.h"
 #include "game/services/ExternalLinks.h"
 #include "game/scenes/MenuBuild.h"
+#include "game/boosts/BoostButtonScript.h"
+#include "game/boosts/BoostShopDialog.h"
+#include "game/progression/GConfig.h"
+#include "game/scenes/BoostInterface.h"
 #include "game/ui/ButtonAction.h"
+#include "game/ui/MenuBoostRow.h"
 #include "game/ui/CoinShopDialog.h"
 #include "game/ui/CountingText.h"
 #include "game/ui/CreditsScreen.h"
@@ -147,7 +152,9 @@ void BuildEnergyShop(Menu& m) {
     d->timerObject = timer;
     d->textTimer = UiKit::Label(*timer, "Text", UiKit::Center({0.0f, 0.0f}, {400.0f, 36.0f}), "", UiStyle::FONT_BODY);
     Text* price = nullptr;
-    Button* fill = PriceButton(o, "Fill", UiKit::Bottom({0.0f, 138.0f}, {300.0f, 80.0f}), UiPictures::ICON_GOLDBALL, price);
+    UiKit::KeyLabel(o, "FillCaption", UiKit::Bottom({0.0f, 224.0f}, {400.0f, 34.0f}), "ShopEnergy.FillCaption",
+                    UiStyle::FONT_SMALL, UiStyle::TEXT_SOFT);
+    Button* fill = PriceButton(o, "Fill", UiKit::Bottom({0.0f, 140.0f}, {300.0f, 80.0f}), UiPictures::ICON_GOLDBALL, price);
     d->textPrice = price;
     d->buttonFill = fill;
     Handle<EnergyShopDialog> self = H(d);
@@ -155,7 +162,9 @@ void BuildEnergyShop(Menu& m) {
         if (EnergyShopDialog* s = self.Get()) s->OnFill();
     });
     Text* amount = nullptr;
-    Button* video = PriceButton(o, "Video", UiKit::Bottom({0.0f, 40.0f}, {300.0f, 80.0f}), UiPictures::ICON_VIDEO, amount);
+    Button* video = PriceButton(o, "Video", UiKit::Bottom({0.0f, 32.0f}, {300.0f, 80.0f}), UiPictures::ICON_VIDEO, amount);
+    UiKit::KeyLabel(video->gameObject(), "Caption", UiKit::Top({0.0f, 36.0f}, {400.0f, 30.0f}), "Shop.VideoCaption",
+                    UiStyle::FONT_SMALL, UiStyle::TEXT_SOFT);
     d->videoOffer = &video->gameObject();
     d->textVideoAmount = amount;
     ButtonAction::Set(video, [self] {
@@ -180,6 +189,8 @@ void BuildCoinShop(Menu& m) {
     Body(o, "Description", UiKit::Top({0.0f, -226.0f}, {400.0f, 70.0f}), "ShopCoins.Desc");
     Text* amount = nullptr;
     Button* video = PriceButton(o, "Video", UiKit::Bottom({0.0f, 40.0f}, {300.0f, 80.0f}), UiPictures::ICON_VIDEO, amount);
+    UiKit::KeyLabel(video->gameObject(), "Caption", UiKit::Top({0.0f, 36.0f}, {400.0f, 30.0f}), "Shop.VideoCaption",
+                    UiStyle::FONT_SMALL, UiStyle::TEXT_SOFT);
     d->videoOffer = &video->gameObject();
     d->textVideoAmount = amount;
     Handle<CoinShopDialog> self = H(d);
@@ -296,13 +307,13 @@ void BuildSettings(Menu& m) {
     ButtonAction::Set(website, [menu] {
         if (MainMenuScript* s = menu.Get()) s->OnOpenLink("website");
     });
-    Button* credits = UiKit::MakeButton(o, "Credits", UiKit::Bottom({-100.0f, 34.0f}, {180.0f, 64.0f}), ButtonKind::Dark,
+    Button* credits = UiKit::MakeButton(o, "Credits", UiKit::Bottom({0.0f, 34.0f}, {220.0f, 64.0f}), ButtonKind::Dark,
                                         "Settings.Credits");
     ButtonAction::Set(credits, [self] {
         if (SettingsDialog* s = self.Get()) s->OnCredits();
     });
     // The social network's log-in row: only with a network installed.
-    Button* social = UiKit::MakeButton(o, "SocialLogin", UiKit::Bottom({100.0f, 34.0f}, {180.0f, 64.0f}), ButtonKind::Secondary,
+    Button* social = UiKit::MakeButton(o, "SocialLogin", UiKit::Top({0.0f, -592.0f}, {380.0f, 64.0f}), ButtonKind::Secondary,
                                        "Settings.Login");
     d->socialRow = &social->gameObject();
     d->languageDialog = m.language;
@@ -587,6 +598,33 @@ GameObject* BuildMainPage(Menu& m) {
     return page;
 }
 
+// The player's boosts under the logo, each opening the boost shop for itself.
+void BuildBoostRow(Menu& m, GameObject& page) {
+    BoostShopDialog* shop = BuildBoostShop(*m.dialogs, m.coinShop, false);
+    GameObject* row = UiKit::Node(page, "Boosts", UiKit::Top({0.0f, -330.0f}, {360.0f, 72.0f}));
+    auto* boosts = row->AddComponent<MenuBoostRow>();
+    boosts->shop = shop;
+    Handle<MenuBoostRow> self = H(boosts);
+    for (size_t i = 0; i < ALL_BOOSTS.size(); ++i) {
+        BoostType type = ALL_BOOSTS[i];
+        Button* b = UiKit::IconButton(*row, "Boost_" + std::string(BoostTypeName(type)),
+                                      UiKit::Center({(static_cast<float>(i) - 2.0f) * 72.0f, 0.0f}, {64.0f, 64.0f}),
+                                      UiPictures::ICON_STAR, ButtonKind::Dark);
+        auto* stock = b->gameObject().AddComponent<BoostButtonScript>();
+        for (Transform* child : b->transform().children())
+            if (auto* icon = child->gameObject().GetComponent<Image>()) stock->icon = icon;
+        Image* badge = UiKit::Panel(b->gameObject(), "Badge", UiKit::BottomRight({6.0f, -6.0f}, {34.0f, 26.0f}), UiStyle::GOLD,
+                                    UiPictures::PILL);
+        stock->textCount = UiKit::Label(badge->gameObject(), "Count", UiKit::Center({0.0f, 1.0f}, {34.0f, 26.0f}), "0",
+                                        UiStyle::FONT_TINY, UiStyle::NAVY_DARK);
+        stock->SetType(type);
+        ButtonAction::Set(b, [self, type] {
+            if (MenuBoostRow* r = self.Get()) r->OpenShop(type);
+        });
+        boosts->entries.push_back({type, &b->gameObject()});
+    }
+}
+
 void BuildPlayerFigure(Menu& m) {
     GameObject* figure = UiKit::Node(*m.root, "PlayerFigure", UiKit::Center({150.0f, -60.0f}, {150.0f, 260.0f}));
     auto* animator = figure->AddComponent<Animator>();
@@ -706,6 +744,7 @@ void BuildMainMenu(Scene& scene) {
     m.script->levelSelectPage = BuildLevelSelectPage(m, worldPage);
     m.script->multiplayerPage = BuildMultiplayerPage(m);
     m.script->mainPage = BuildMainPage(m);
+    BuildBoostRow(m, *m.script->mainPage.Get());
     BuildPlayerFigure(m);
     BuildHeader(m, fly->gameObject());
     Button* back = UiKit::IconButton(*m.root, "Back", UiKit::BottomLeft({24.0f, 24.0f}, {76.0f, 76.0f}), MenuPictures::ARROW_LEFT);

@@ -18,6 +18,9 @@ public:
 
     // Gives `button` an action (replacing one it had).
     static void Set(Button* button, std::function<void()> action);
+    // Switches a button on or off for presses; one that is off stays in place, faded, so
+    // the player sees it is there but can't be used now.
+    static void SetUsable(Button* button, bool usable);
 };
 
 }  // namespace velmora

@@ -11,6 +11,7 @@
 #include "game/progression/EnergyManager.h"
 #include "game/progression/GConfig.h"
 #include "game/progression/ResourceManager.h"
+#include "game/ui/ButtonAction.h"
 
 namespace velmora {
 
@@ -60,7 +61,7 @@ void EnergyShopDialog::RefreshState() {
     if (!full)
         if (Text* t = textTimer.Get())
             t->text = LanguageController::FormatStringText("ShopEnergy.Morein", Clock(energy->GetSecondsToNextLife()));
-    if (Button* fill = buttonFill.Get()) fill->interactable = !full;
+    ButtonAction::SetUsable(buttonFill.Get(), !full);
 }
 
 void EnergyShopDialog::RefreshVideoOffer() {

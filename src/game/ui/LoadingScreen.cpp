@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "game/audio/AudioManagerMusic.h"
 #include "game/common/LevelRequest.h"
 #include "game/common/SceneFlow.h"
@@ -39,6 +40,10 @@ void LoadingScreen::Start() {
 }
 
 Routine LoadingScreen::DoLoad(std::string scene) {
+    for (const std::string& picture : preload) {
+        engine().resources().LoadTexture(picture);
+        co_await NextFrame{};
+    }
     co_await WaitForEndOfFrame{};
     if (scene == SceneFlow::MAIN_MENU) {
         engine().LoadScene(std::move(scene), MenuStart{});

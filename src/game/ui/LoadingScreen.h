@@ -9,6 +9,7 @@
 #include <any>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Routine.h"
@@ -33,6 +34,9 @@ public:
     // The coached first match can run. The tutorial's scene work switches it on; until
     // then every player starts in the menu.
     bool tutorialAvailable = false;
+    // Pictures the next scene shows, made one a frame while the loading screen is up, so
+    // the next scene's first frame does not stall making them all at once.
+    std::vector<std::string> preload;
 
     // One of TIPS, drawn uniformly.
     static const char* RandomTip();

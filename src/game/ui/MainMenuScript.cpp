@@ -15,6 +15,7 @@
 #include "game/progression/GameData.h"
 #include "game/progression/LevelManager.h"
 #include "game/services/ExternalLinks.h"
+#include "game/ui/ButtonAction.h"
 #include "game/ui/LevelSelectUIManager.h"
 #include "game/ui/NameDialog.h"
 #include "game/ui/RateDialog.h"
@@ -64,7 +65,7 @@ void MainMenuScript::RefreshLockText() {
 
 void MainMenuScript::RefreshMultiplayerLock() {
     bool locked = LevelManager::IsMultiplayerLocked();
-    if (Button* b = multiplayerButton.Get()) b->interactable = !locked;
+    ButtonAction::SetUsable(multiplayerButton.Get(), !locked);
     if (GameObject* lock = multiplayerLock.Get()) lock->SetActive(locked);
 }
 

@@ -6,6 +6,7 @@
 #include "game/common/TolvaneLogger.h"
 #include "game/online/SyncService.h"
 #include "game/progression/GameData.h"
+#include "game/ui/ButtonAction.h"
 #include "game/common/TolvanePrefs.h"
 
 namespace velmora {
@@ -103,7 +104,7 @@ void NameDialog::OnOpened() {
 
 void NameDialog::RefreshOk() {
     InputField* field = input.Get();
-    if (Button* ok = okButton.Get()) ok->interactable = field && IsValidName(field->text());
+    ButtonAction::SetUsable(okButton.Get(), field && IsValidName(field->text()));
 }
 
 void NameDialog::OnOk() {

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "engine/Button.h"
-#include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "game/audio/AudioManagerMenu.h"
 #include "game/localization/LanguageController.h"
 #include "game/progression/LevelManager.h"
+#include "game/ui/ButtonAction.h"
 #include "game/ui/ScrollSnapScript.h"
 
 namespace velmora {
@@ -48,16 +48,8 @@ void WorldSelectionScript::ShowPage(int page) {
     if (GameObject* icon = imageTotalStars.Get()) icon->SetActive(world);
     for (int i = 0; i < PAGES; ++i)
         if (Image* dot = dots[i].Get()) dot->sprite = i == page_ ? spriteDotSelected : spriteDotUnselected;
-    // A button that leads nowhere stays, faded.
-    auto usable = [](Button* b, bool on) {
-        if (!b) return;
-        b->interactable = on;
-        CanvasGroup* g = b->GetComponent<CanvasGroup>();
-        if (!g) g = b->gameObject().AddComponent<CanvasGroup>();
-        g->alpha = on ? 1.0f : 0.35f;
-    };
-    usable(buttonPrev.Get(), page_ > 0);
-    usable(buttonNext.Get(), page_ < PAGES - 1);
+    ButtonAction::SetUsable(buttonPrev.Get(), page_ > 0);
+    ButtonAction::SetUsable(buttonNext.Get(), page_ < PAGES - 1);
 }
 
 void WorldSelectionScript::OnNext() {
@@ -68,7 +60,7 @@ void WorldSelectionScript::OnPrev() {
     if (ScrollSnapScript* snap = scrollSnap.Get()) snap->ScrollPrev();
 }
 
-void WorldSelectionScript::Update() {
+void WorldSelectionScript::LateUpdate() {
     if (ScrollSnapScript* snap = scrollSnap.Get()) CrossFade(snap->scrollDistancePages);
 }
 

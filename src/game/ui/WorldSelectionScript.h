@@ -45,7 +45,8 @@ public:
     void OnPrev();
 
     void Start() override;
-    void Update() override;
+    // After the page snapper has measured this frame's position.
+    void LateUpdate() override;
     void RemapReferences(const ReferenceMap& map) override;
 
 private:

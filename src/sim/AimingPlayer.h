@@ -1,7 +1,8 @@
 // A strong player for levels whose objects move or take random places: before each kick
 // it looks at the pitch, picks what is worth most, leads it by the run-up and the flight,
 // and swipes straight at the point where ball and object meet. The ball's flight comes
-// from the kick simulation, so the aim follows the real physics.
+// from the kick simulation, so the aim follows the real physics. Used by the level tests
+// and by the balance bot's players, who aim this way at what moves.
 #pragma once
 
 #include <cmath>
@@ -21,7 +22,7 @@
 #include "game/pitch/TargetController.h"
 #include "game/scenes/KickSimulation.h"
 
-namespace velmora::test {
+namespace velmora {
 
 class AimingPlayer {
 public:
@@ -29,6 +30,51 @@ public:
     static constexpr float RUN_UP_SECONDS = 0.4f;
 
     AimingPlayer(Engine& engine, ScriptedMatch& match) : engine_(engine), match_(match) {}
+
+    struct Flight {
+        float dx, h;
+        std::vector<KickResult::Sample> samples;
+    };
+    // Straight kicks from the level's spot over a grid of directions and heights. The
+    // same for every match of a level, so a caller playing many may build it once.
+    static std::vector<Flight> BuildFlights(const LevelConfig& cfg) {
+        std::vector<Flight> flights;
+        for (int ix = -45; ix <= 45; ++ix)
+            for (int ih = 4; ih <= 30; ++ih) {
+                KickRequest q;
+                q.spot = cfg.shootPosition;
+                q.spotYaw = cfg.shootRotationY;
+                q.directionX = 0.01f * static_cast<float>(ix);
+                // The shot controller raises the swipe's height by a fifth.
+                q.height = 1.2f * 0.01f * static_cast<float>(ih);
+                q.seconds = 1.6f;
+                KickResult r = SimulateKick(q);
+                flights.push_back(Flight{q.directionX, 0.01f * static_cast<float>(ih), std::move(r.trajectory)});
+            }
+        return flights;
+    }
+    void UseFlights(const std::vector<Flight>* shared) { shared_ = shared; }
+
+    // The straight swipe that meets the most valuable object in reach now, if any is.
+    std::optional<MatchAction> AimAtBest() {
+        const std::vector<Flight>& flights = Flights();
+        std::optional<MatchAction> out;
+        float bestScore = -1.0f;
+        for (const Aim& o : Objects()) {
+            auto hit = BestFlightFor(o, flights);
+            if (!hit || hit->first > 0.4f) continue;
+            const float score = o.worth - hit->first;
+            if (score > bestScore) {
+                bestScore = score;
+                MatchAction a;
+                a.kind = MatchAction::Kind::Swipe;
+                a.dx = hit->second->dx;
+                a.h = hit->second->h;
+                out = a;
+            }
+        }
+        return out;
+    }
 
     // Plays the match out; returns the swipes it made, a script that replays this run.
     std::vector<MatchAction> PlayMatch(int maxKicks = 40) {
@@ -55,11 +101,6 @@ private:
         Vec2 boxMin{-1e9f}, boxMax{1e9f};  // the object turns back at these x/y edges
         float worth = 0.0f;
     };
-    struct Flight {
-        float dx, h;
-        std::vector<KickResult::Sample> samples;
-    };
-
     // Where a kick of (dx, h) is at depth z, and when.
     static std::optional<KickResult::Sample> AtDepth(const Flight& f, float z) {
         for (size_t i = 1; i < f.samples.size(); ++i)
@@ -72,21 +113,10 @@ private:
         return std::nullopt;
     }
 
-    void BuildFlights() {
-        if (!flights_.empty()) return;
-        const LevelConfig& cfg = GameEngineScript::instance()->GetLevelConfig();
-        for (int ix = -45; ix <= 45; ++ix)
-            for (int ih = 4; ih <= 30; ++ih) {
-                KickRequest q;
-                q.spot = cfg.shootPosition;
-                q.spotYaw = cfg.shootRotationY;
-                q.directionX = 0.01f * static_cast<float>(ix);
-                // The shot controller raises the swipe's height by a fifth.
-                q.height = 1.2f * 0.01f * static_cast<float>(ih);
-                q.seconds = 1.6f;
-                KickResult r = SimulateKick(q);
-                flights_.push_back(Flight{q.directionX, 0.01f * static_cast<float>(ih), std::move(r.trajectory)});
-            }
+    const std::vector<Flight>& Flights() {
+        if (shared_) return *shared_;
+        if (own_.empty()) own_ = BuildFlights(GameEngineScript::instance()->GetLevelConfig());
+        return own_;
     }
 
     static Vec3 Predict(const Aim& a, float seconds) {
@@ -131,10 +161,11 @@ private:
     }
 
     // The flight that meets the object, leading it by the run-up and the time in the air.
-    std::optional<std::pair<float, const Flight*>> BestFlightFor(const Aim& a) const {
+    static std::optional<std::pair<float, const Flight*>> BestFlightFor(const Aim& a,
+                                                                        const std::vector<Flight>& flights) {
         float bestMiss = std::numeric_limits<float>::max();
         const Flight* best = nullptr;
-        for (const Flight& f : flights_) {
+        for (const Flight& f : flights) {
             std::optional<KickResult::Sample> s = AtDepth(f, a.position.z);
             if (!s) continue;
             const Vec3 there = Predict(a, RUN_UP_SECONDS + s->t);
@@ -149,29 +180,19 @@ private:
     }
 
     MatchAction ChooseSwipe() {
-        BuildFlights();
+        if (std::optional<MatchAction> a = AimAtBest()) return *a;
+        // With nothing to aim at, low into the corner on the kicker's right.
         MatchAction a;
         a.kind = MatchAction::Kind::Swipe;
-        // With nothing to aim at, low into the corner on the kicker's right.
         a.dx = -0.16f;
         a.h = 0.12f;
-        float bestScore = -1.0f;
-        for (const Aim& o : Objects()) {
-            auto hit = BestFlightFor(o);
-            if (!hit || hit->first > 0.4f) continue;
-            const float score = o.worth - hit->first;
-            if (score > bestScore) {
-                bestScore = score;
-                a.dx = hit->second->dx;
-                a.h = hit->second->h;
-            }
-        }
         return a;
     }
 
     Engine& engine_;
     ScriptedMatch& match_;
-    std::vector<Flight> flights_;
+    const std::vector<Flight>* shared_ = nullptr;
+    std::vector<Flight> own_;
 };
 
-}  // namespace velmora::test
+}  // namespace velmora
