@@ -27,12 +27,14 @@ def main():
     try:
         b.navigate(server.url())
         b.wait_for("window.Module && Module.velmora && Module.velmora.ready", 90, "the game")
-        for button in ("Play", "Level1-1", "Play"):  # main menu, level selection, the level's dialog
+        play = ["Play", "ButtonPlay"]  # the play buttons of the menus and dialogs, by either name
+        for button in (play, "Level1-1", play):  # main menu, level selection, the level's dialog
             b.press(button)
-        s = b.wait_for("(function(){ var s = Module.velmora.status();"
-                       " return s.kick == 'swipe' || s.buttons.indexOf('Play') >= 0 ? s : null; })()", 30, "the level")
+        s = b.wait_for("(function(){ var s = Module.velmora.status(); return s.kick == 'swipe'"
+                       " || s.buttons.some(function (n) { return %s.indexOf(n) >= 0; }) ? s : null; })()"
+                       % json.dumps(play), 30, "the level")
         if s["kick"] != "swipe":
-            b.press("Play")  # the match's start dialog
+            b.press(play)  # the match's start dialog
         b.wait_for("Module.velmora.status().kick == 'swipe'", 30, "the kicker")
         b.swipe((WIDTH / 2, HEIGHT * 0.92), (WIDTH / 2, HEIGHT * 0.47))
         start_frame, start = b.status()["frame"], time.monotonic()

@@ -150,11 +150,15 @@ class Browser:
         self.touch("touchEnd")
 
     def press(self, button, timeout=10):
-        """Taps the middle of the game's shown button of that name, as a finger would, once it is
-        there and at rest (a page that slides in, a dialog that pops up)."""
+        """Taps the middle of the game's shown button of that name (or of the first shown of a
+        tuple of names), as a finger would, once it is there and at rest (a page that slides
+        in, a dialog that pops up)."""
+        names = [button] if isinstance(button, str) else list(button)
+        find = "[%s].map(function (n) { return Module.velmora.find(n); }).filter(Boolean)[0]" % ", ".join(
+            json.dumps(n) for n in names)
         deadline, last = time.monotonic() + timeout, None
         while True:
-            at = self.evaluate("Module.velmora.ready && Module.velmora.find(%r)" % button)
+            at = self.evaluate("Module.velmora.ready && %s" % find)
             if at and at == last:
                 break
             if time.monotonic() > deadline:

@@ -6,6 +6,7 @@ the page logs no error.
 
     tests/web/browser_test.py [BUILD_DIR]     (default build-web; scripts/test runs it)
 """
+import json
 import os
 import sys
 import time
@@ -17,6 +18,7 @@ import browser  # noqa: E402
 BUILD_DIR = "build-web"
 WIDTH, HEIGHT = 540, 960
 START_TIMEOUT = 90  # a slow CI machine compiles 4 MB of WebAssembly in software
+PLAY = ("Play", "ButtonPlay")  # the play buttons of the menus and dialogs, by either name
 
 
 def colour_shares(png):
@@ -89,14 +91,14 @@ class BrowserBuild(unittest.TestCase):
 
     def test_2_touches_reach_level_1_1_and_a_swipe_kicks_the_ball(self):
         b = self.browser
-        self.press("Play")       # the main menu's
+        self.press(PLAY)         # the main menu's
         self.press("Level1-1")   # on the level selection
-        self.press("Play")       # the level's dialog on the menu
+        self.press(PLAY)         # the level's dialog on the menu
         self.wait_status("s.scene.indexOf('LevelWorld') == 0", 30, "level 1-1 to load")
-        s = self.wait_status("s.kick == 'swipe' || s.buttons.indexOf('Play') >= 0", 30,
-                             "the match's start dialog or the kicker")
+        s = self.wait_status("s.kick == 'swipe' || s.buttons.some(function (n) { return %s.indexOf(n) >= 0; })"
+                             % json.dumps(PLAY), 30, "the match's start dialog or the kicker")
         if s["kick"] != "swipe":
-            self.press("Play")  # the start dialog's
+            self.press(PLAY)  # the start dialog's
         before = self.wait_status("s.kick == 'swipe'", 30, "the kicker to wait for a swipe")
         self.assertEqual(before["ballsLeft"], 10)
         green, _ = colour_shares(self.screenshot("browser-first-frame.png"))
