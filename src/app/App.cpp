@@ -127,8 +127,8 @@ int App::Start() {
     engine_ = std::make_unique<Engine>(eo);
     Engine& engine = *engine_;
     if (LOG_FILE) TolvaneLogger::OpenLogFile(engine.dataDir());
+    // A store that can't be used is logged once by Open: this run plays in memory.
     PrefsStore::OpenResult opened = PrefsStore::OpenInDataDir(engine.dataDir());
-    if (!opened.ok()) Log::Warning("velmora: " + opened.error + "; this run's progress will not be kept");
     store_ = std::move(opened.store);
     prefs_ = std::make_unique<ScopedPrefs>(*store_);
     // The start-up scene's first step (the menus come later): first-run defaults and the
@@ -185,7 +185,8 @@ int App::OpenScene() {
         if (!engine.LoadSceneNow(SceneFlow::STARTUP)) return 1;
         return 0;
     }
-    Level level = Level::Parse(o_.level);
+    // The options checked the text: it is a level.
+    Level level = Level::TryParse(o_.level).value_or(Level(0, 0));
     if (level.world >= Level::WORLDS_COUNT) {
         std::fprintf(stderr, "velmora: no world %d\n", level.world + 1);
         return 2;

@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "engine/CommandLine.h"
+#include "game/common/Level.h"
 
 namespace velmora::app {
 
@@ -56,7 +57,8 @@ bool ReadFlags(const CommandLine& cl, AppOptions& o, std::string& error) {
     o.screenshot = cl.Get("--screenshot").value_or("");
     o.script = cl.Get("--script").value_or("");
     if (auto v = cl.Get("--level")) {
-        if (!std::regex_match(*v, std::regex("[1-9][0-9]*-[1-9][0-9]*"))) {
+        // Both numbers must also fit an int: 1-99999999999 is no level, not 1-1.
+        if (!std::regex_match(*v, std::regex("[1-9][0-9]*-[1-9][0-9]*")) || !Level::TryParse(*v)) {
             error = "--level must look like 1-1 (world-level, from 1)";
             return false;
         }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ctime>
 #include <system_error>
+#include <thread>
 
 #include <sqlite3.h>
 
@@ -142,93 +143,117 @@ PrefsStore::OpenResult PrefsStore::Open(const std::filesystem::path& file) {
     }
 
     std::string error;
-    if (store.OpenFile(file, error)) return result;
+    if (store.OpenFileWaiting(file, error)) return result;
 
-    // A file another program holds locked is not damaged: leave it alone and play on in
-    // memory, so the next start finds it as it was.
-    if (store.inUse_) {
-        result.error = file.string() + " is in use by another program (" + error + ")";
+    // Only a file SQLite shows to be damaged is moved aside. One it can't use for now (in
+    // use, a full disk, no permission, read-only) is left where it is for the next start,
+    // and this run plays on in memory.
+    if (store.failure_ != OpenFailure::Damaged) {
+        result.error = store.failure_ == OpenFailure::InUse ? file.string() + " is in use by another program (" + error + ")"
+                                                            : "can't open " + file.string() + ": " + error;
+        Log::Error("Prefs: " + result.error + "; the file is kept as it is and player data is kept in memory only");
+        return result;
+    }
+    std::string moveError;
+    std::filesystem::path aside = MoveAside(file, moveError);
+    if (aside.empty()) {
+        result.error = "can't open " + file.string() + ": " + error + "; " + moveError;
         Log::Error("Prefs: " + result.error + "; player data is kept in memory only");
         return result;
     }
-    // A file that exists but can't be used is damaged or unreadable: keep it aside and start over.
-    if (std::filesystem::exists(file, ec)) {
-        std::string moveError;
-        std::filesystem::path aside = MoveAside(file, moveError);
-        if (!aside.empty()) {
-            result.movedAside = aside;
-            Log::Warning("Prefs: " + file.string() + " could not be read (" + error + "); moved aside as " +
-                         aside.filename().string() + ", starting from defaults");
-            store.values_.clear();
-            if (store.OpenFile(file, error)) return result;
-        } else {
-            error += "; " + moveError;
-        }
-    }
+    result.movedAside = aside;
+    Log::Warning("Prefs: " + file.string() + " is damaged (" + error + "); moved aside as " +
+                 aside.filename().string() + ", starting from defaults");
+    store.values_.clear();
+    if (store.OpenFileWaiting(file, error)) return result;
     result.error = "can't open " + file.string() + ": " + error;
     Log::Error("Prefs: " + result.error + "; player data is kept in memory only");
     return result;
 }
 
+bool PrefsStore::OpenFileWaiting(const std::filesystem::path& file, std::string& error) {
+    // SQLite gives up on some locks at once instead of calling the busy handler: the switch
+    // of a fresh file to WAL while another process is creating it, for one. Those are waited
+    // out here like any other lock, for as long as the busy timeout.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(BUSY_TIMEOUT_MS);
+    for (int attempt = 0;; ++attempt) {
+        if (OpenFile(file, error)) return true;
+        if (failure_ != OpenFailure::InUse || std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::min(2 + attempt * 2, 25)));
+    }
+}
+
 bool PrefsStore::OpenFile(const std::filesystem::path& file, std::string& error) {
     CloseFile();
-    inUse_ = false;
-    int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-        error = SqliteError(db_);
-        CloseFile();
-        return false;
-    }
-    // Another process (velmora-sim prefs) may hold the write lock for a moment.
-    sqlite3_busy_timeout(db_, 2000);
-
-    auto fail = [&](std::string e) {
-        int code = db_ ? sqlite3_errcode(db_) : SQLITE_OK;
-        inUse_ = code == SQLITE_BUSY || code == SQLITE_LOCKED;
+    failure_ = OpenFailure::None;
+    // Why SQLite refused: a file it proves damaged, one another connection holds, or one
+    // it can't use for now (full disk, permissions, I/O).
+    auto fail = [&](std::string e, int code) {
+        code &= 0xff;
+        failure_ = code == SQLITE_CORRUPT || code == SQLITE_NOTADB ? OpenFailure::Damaged
+                   : code == SQLITE_BUSY || code == SQLITE_LOCKED  ? OpenFailure::InUse
+                                                                   : OpenFailure::Unusable;
         error = std::move(e);
         CloseFile();
         return false;
     };
+    auto failed = [&](const std::string& e) { return fail(e, db_ ? sqlite3_extended_errcode(db_) : SQLITE_NOMEM); };
+    // Read without error, but not a store of ours: damaged.
+    auto damaged = [&](std::string e) { return fail(std::move(e), SQLITE_CORRUPT); };
+
+    int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) return fail(SqliteError(db_), rc);
+    // Another process (velmora-sim prefs) may hold the write lock for a moment.
+    sqlite3_busy_timeout(db_, BUSY_TIMEOUT_MS);
+    // SQLite opens a file it may not write read-only: every save would fail.
+    if (sqlite3_db_readonly(db_, "main") == 1) return fail("it is read-only", SQLITE_READONLY);
+
     std::optional<std::string> mode = PragmaText(db_, "PRAGMA journal_mode=WAL", error);
-    if (!mode) return fail(error);
-    if (*mode != "wal") return fail("journal mode is '" + *mode + "', not WAL");
-    if (!Exec(db_, "PRAGMA synchronous=FULL", error)) return fail(error);
+    if (!mode) return failed(error);
+    // A file that can't switch keeps its old mode: it can't be written (read-only media).
+    if (*mode != "wal") return fail("journal mode is '" + *mode + "', not WAL", SQLITE_READONLY);
+    if (!Exec(db_, "PRAGMA synchronous=FULL", error)) return failed(error);
     std::optional<std::string> check = PragmaText(db_, "PRAGMA quick_check", error);
-    if (!check) return fail(error);
-    if (*check != "ok") return fail("integrity check: " + *check);
-    if (!Exec(db_, SCHEMA, error)) return fail(error);
-    if (!HasStoreShape(db_, error)) return fail(error);
+    if (!check) return failed(error);
+    if (*check != "ok") return damaged("integrity check: " + *check);
+    if (!Exec(db_, SCHEMA, error)) return failed(error);
+    if (!HasStoreShape(db_, error)) return sqlite3_errcode(db_) == SQLITE_OK ? damaged(error) : failed(error);
 
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &st, nullptr) != SQLITE_OK)
-        return fail(SqliteError(db_));
+        return failed(SqliteError(db_));
     Map loaded;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         const char* key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
         const char* typeText = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
-        if (!key || !typeText) return fail("a row without its key or type");
+        if (!key || !typeText) {
+            sqlite3_finalize(st);
+            return damaged("a row without its key or type");
+        }
         std::string type = typeText;
         int storage = sqlite3_column_type(st, 2);
-        if (type == "int" && storage == SQLITE_INTEGER) {
-            loaded[key] = static_cast<int>(sqlite3_column_int64(st, 2));
+        sqlite3_int64 whole = sqlite3_column_int64(st, 2);
+        if (type == "int" && storage == SQLITE_INTEGER && whole >= INT32_MIN && whole <= INT32_MAX) {
+            loaded[key] = static_cast<int>(whole);
         } else if (type == "float" && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
             loaded[key] = static_cast<float>(sqlite3_column_double(st, 2));
         } else if (type == "string" && storage == SQLITE_TEXT) {
             const char* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
             loaded[key] = std::string(text, static_cast<size_t>(sqlite3_column_bytes(st, 2)));
         } else {
-            // Left on disk untouched: the next write of the key replaces it.
+            // Left on disk untouched: the next write of the key replaces it. An int beyond
+            // 32 bits is one too: cut down, it would read as some other number.
             Log::Warning("Prefs: stored value of '" + std::string(key) + "' does not match its type " + type +
                          "; it reads as absent");
         }
     }
     sqlite3_finalize(st);
-    if (rc != SQLITE_DONE) return fail(SqliteError(db_));
+    if (rc != SQLITE_DONE) return failed(SqliteError(db_));
 
     if (sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", -1,
                            &upsert_, nullptr) != SQLITE_OK ||
         sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &remove_, nullptr) != SQLITE_OK)
-        return fail(SqliteError(db_));
+        return failed(SqliteError(db_));
 
     values_ = std::move(loaded);
     dirty_.clear();
@@ -307,7 +332,17 @@ void PrefsStore::DeleteKey(std::string_view key) {
     if (dirty_.find(key) == dirty_.end()) dirty_.emplace(key);
 }
 
+bool PrefsStore::ReleaseSaves() {
+    if (holdDepth_ == 0 || --holdDepth_ > 0 || !saveHeld_) return true;
+    saveHeld_ = false;
+    return Save();
+}
+
 bool PrefsStore::Save() {
+    if (holdDepth_ > 0) {
+        saveHeld_ = true;
+        return true;
+    }
     if (dirty_.empty()) return true;
     if (!db_) {
         // Memory only: the values are as saved as they will ever be.
@@ -315,10 +350,12 @@ bool PrefsStore::Save() {
         return true;
     }
     std::string error;
-    if (!Exec(db_, "BEGIN IMMEDIATE", error)) {
-        Log::Error("Prefs: save failed, " + error + "; the changes stay pending");
+    auto fail = [&](const std::string& why) {
+        lastError_ = why;
+        Log::Error("Prefs: save failed, " + why + "; the changes stay pending");
         return false;
-    }
+    };
+    if (!Exec(db_, "BEGIN IMMEDIATE", error)) return fail(error);
     for (const std::string& key : dirty_) {
         const PrefValue* v = Find(key);
         sqlite3_stmt* st = v ? upsert_ : remove_;
@@ -340,8 +377,7 @@ bool PrefsStore::Save() {
             sqlite3_reset(st);
             std::string ignored;
             Exec(db_, "ROLLBACK", ignored);
-            Log::Error("Prefs: save failed writing '" + key + "': " + error + "; the changes stay pending");
-            return false;
+            return fail("writing '" + key + "': " + error);
         }
         sqlite3_reset(st);
         sqlite3_clear_bindings(st);
@@ -349,10 +385,10 @@ bool PrefsStore::Save() {
     if (!Exec(db_, "COMMIT", error)) {
         std::string ignored;
         Exec(db_, "ROLLBACK", ignored);
-        Log::Error("Prefs: save failed, " + error + "; the changes stay pending");
-        return false;
+        return fail(error);
     }
     dirty_.clear();
+    lastError_.clear();
     if (savedHook_) savedHook_();
     return true;
 }

@@ -50,9 +50,14 @@ public:
     PrefsStore(const PrefsStore&) = delete;
     PrefsStore& operator=(const PrefsStore&) = delete;
 
-    // Opens or creates the store file (and its folder). A damaged or unreadable file is
-    // moved aside as "<name>.corrupt-<UTC time>" with a warning and the store starts empty.
-    // A file locked by another program is left alone and the store runs in memory.
+    // How long opening and saving wait for another process's lock.
+    static constexpr int BUSY_TIMEOUT_MS = 2000;
+
+    // Opens or creates the store file (and its folder). A file SQLite shows to be damaged
+    // (not a database, failing its integrity check, not our table) is moved aside as
+    // "<name>.corrupt-<UTC time>" with a warning and the store starts empty. A file that
+    // can't be used for now (locked by another program, a full disk, no permission,
+    // read-only) is left as it is and the store runs in memory, with one logged error.
     static OpenResult Open(const std::filesystem::path& file);
     static OpenResult OpenInDataDir(const std::filesystem::path& dataDir) { return Open(dataDir / FILE_NAME); }
 
@@ -70,11 +75,20 @@ public:
 
     // Writes the pending changes in one transaction. On failure nothing is written, the
     // changes stay pending for the next save, an error is logged and false returned.
+    // Inside a PrefsSaveGroup it only notes that a save is wanted and returns true: the
+    // group's end writes everything at once.
     bool Save();
+    // Why the last save failed; empty after one that worked.
+    const std::string& lastError() const { return lastError_; }
     // Called after every save that wrote to the file (not for memory-only stores, failed
     // saves or saves with nothing pending). A browser copies its data folder out after
     // each one, so a closed tab keeps what was saved.
     void SetSavedHook(std::function<void()> hook) { savedHook_ = std::move(hook); }
+
+    // Holding saves back: see PrefsSaveGroup.
+    void HoldSaves() { ++holdDepth_; }
+    // Ends a hold; the outermost end saves when a save was asked for meanwhile.
+    bool ReleaseSaves();
 
     const PrefValue* Find(std::string_view key) const;
     std::optional<PrefType> TypeOf(std::string_view key) const;
@@ -91,8 +105,11 @@ private:
     };
     using Map = std::unordered_map<std::string, PrefValue, Hash, std::equal_to<>>;
 
-    // Opens `file` into this store; false with `error` set when the file can't be used.
+    enum class OpenFailure { None, InUse, Damaged, Unusable };
+    // Opens `file` into this store; false with `error` and failure_ set when it can't be used.
     bool OpenFile(const std::filesystem::path& file, std::string& error);
+    // OpenFile, retried while another connection holds a lock, up to the busy timeout.
+    bool OpenFileWaiting(const std::filesystem::path& file, std::string& error);
     void CloseFile();
     void WarnTypeMismatch(std::string_view key, PrefType asked) const;
 
@@ -101,10 +118,36 @@ private:
     mutable std::set<std::string, std::less<>> warned_;
     std::filesystem::path path_;
     sqlite3* db_ = nullptr;
-    bool inUse_ = false;  // the last open failed because another connection holds the file locked
+    OpenFailure failure_ = OpenFailure::None;  // why the last open failed
+    std::string lastError_;
+    int holdDepth_ = 0;
+    bool saveHeld_ = false;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* remove_ = nullptr;
     std::function<void()> savedHook_;
+};
+
+// One change made of several steps that each save (pay, then grant; a first run's
+// defaults, then its wallet) reaches the disk whole or not at all: the saves inside the
+// group are held back and written as one transaction when the group ends, so a kill
+// at any moment leaves either nothing of it or all of it. Groups nest; the outermost
+// one saves. The in-memory values change at once, as without a group.
+class PrefsSaveGroup {
+public:
+    explicit PrefsSaveGroup(PrefsStore& store) : store_(&store) { store_->HoldSaves(); }
+    ~PrefsSaveGroup() { Commit(); }
+    PrefsSaveGroup(const PrefsSaveGroup&) = delete;
+    PrefsSaveGroup& operator=(const PrefsSaveGroup&) = delete;
+    // Ends the group now; false when its save failed (the changes stay pending).
+    bool Commit() {
+        if (!store_) return true;
+        PrefsStore* s = store_;
+        store_ = nullptr;
+        return s->ReleaseSaves();
+    }
+
+private:
+    PrefsStore* store_;
 };
 
 // The process's store, read by the game through TolvanePrefs.

@@ -13,6 +13,7 @@
 
 #include "engine/Log.h"
 #include "engine/PrefsStore.h"
+#include "game/common/JsonText.h"
 #include "game/progression/GameInitializer.h"
 #include "sim/SimArgs.h"
 #include "sim/SimCommand.h"
@@ -29,28 +30,35 @@ nlohmann::json FloatJson(float f) {
     if (!std::isfinite(f)) return nullptr;
     char buf[32];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
-    return nlohmann::json::parse(std::string(buf, end));
+    std::string ignored;  // our own digits: always a number
+    return ParseJson(std::string_view(buf, static_cast<size_t>(end - buf)), ignored).value_or(nullptr);
 }
 
 void PrintDump(const PrefsStore& store) {
-    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    // Keys in byte order, as Keys() sorts them. A key or text that is not UTF-8 (a bit
+    // flipped on disk) is printed with U+FFFD in place of its bad bytes.
+    nlohmann::json out = nlohmann::json::object();
     for (const std::string& key : store.Keys()) {  // sorted
         const PrefValue& v = *store.Find(key);
-        nlohmann::ordered_json entry;
+        nlohmann::json entry;
         entry["type"] = PrefTypeName(PrefTypeOf(v));
         if (const int* i = std::get_if<int>(&v)) entry["value"] = *i;
         else if (const float* f = std::get_if<float>(&v)) entry["value"] = FloatJson(*f);
         else entry["value"] = std::get<std::string>(v);
         out[key] = std::move(entry);
     }
-    std::printf("%s\n", out.dump(2).c_str());
+    std::printf("%s\n", DumpJson(out, 2).c_str());
 }
 
 // The whole text must be the number; ints are 32-bit, floats finite.
 std::optional<PrefValue> ParseValue(const std::string& text, const std::string& type, std::string& error) {
     const char* first = text.data();
     const char* last = text.data() + text.size();
-    if (type == "string") return PrefValue(text);
+    if (type == "string") {
+        if (IsUtf8(text)) return PrefValue(text);
+        error = "a string value must be UTF-8 text";
+        return std::nullopt;
+    }
     if (type == "int") {
         int i = 0;
         auto [ptr, ec] = std::from_chars(first, last, i);
@@ -88,9 +96,13 @@ std::unique_ptr<PrefsStore> OpenStore(const std::string& dataDir) {
     return std::move(opened.store);
 }
 
+// Saves; on failure one line saying why (the store's own log line stays off stderr).
 bool SaveOrSay(PrefsStore& store) {
-    if (store.Save()) return true;
-    UsageError("can't save the store " + store.path().string());
+    Log::SetStderr(false);
+    bool saved = store.Save();
+    Log::SetStderr(true);
+    if (saved) return true;
+    UsageError("can't save the store " + store.path().string() + ": " + store.lastError());
     return false;
 }
 
@@ -131,6 +143,7 @@ int RunPrefs(const std::vector<std::string>& raw) {
         std::optional<PrefValue> value = ParseValue(pos[1], *type, err);
         if (!value) return UsageError(err);
         if (pos[0].empty()) return UsageError("the key must not be empty");
+        if (!IsUtf8(pos[0])) return UsageError("the key must be UTF-8 text");
         std::unique_ptr<PrefsStore> store = OpenStore(*dataDir);
         if (!store) return 2;
         store->Set(pos[0], std::move(*value));

@@ -35,6 +35,7 @@
 #include "sim/FreshDataDir.h"
 #include "sim/SimArgs.h"
 #include "sim/SimCommand.h"
+#include "sim/UiScript.h"
 
 namespace velmora::sim {
 namespace {
@@ -45,92 +46,9 @@ using nlohmann::ordered_json;
 // How long a press waits for its target to come in (a dialog popping up, a page sliding).
 constexpr float SHOW_WAIT_SECONDS = 2.0f;
 
-struct UiAction {
-    enum class Kind { Click, Back, Drag, Wait, Match };
-    Kind kind = Kind::Wait;
-    std::string name;  // the action's name, for errors
-    std::string target;
-    Vec2 from{0.0f}, to{0.0f};
-    float seconds = 0.0f;
-    MatchAction match;
-};
-
-bool Point(const json& v, Vec2& out) {
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
-    out = Vec2(v[0].get<float>(), v[1].get<float>());
-    return true;
-}
-
-// One action, or false with `what` saying what is wrong with it.
-bool ParseUiAction(const json& a, UiAction& out, std::string& what) {
-    if (!a.is_object() || a.empty()) {
-        what = "is not an object naming one action";
-        return false;
-    }
-    const std::string key = a.begin().key();
-    out.name = key;
-    bool ui = key == "click" || key == "back" || key == "drag" || (key == "wait" && a.size() == 1);
-    if (ui && a.size() != 1) {
-        what = "names more than one action";
-        return false;
-    }
-    const json& v = a.begin().value();
-    if (key == "click") {
-        if (!v.is_string() || v.get<std::string>().empty()) {
-            what = "'click' needs an object's name or path";
-            return false;
-        }
-        out.kind = UiAction::Kind::Click;
-        out.target = v.get<std::string>();
-        return true;
-    }
-    if (key == "back") {
-        out.kind = UiAction::Kind::Back;
-        return true;
-    }
-    if (key == "drag") {
-        out.kind = UiAction::Kind::Drag;
-        if (!v.is_object() || !v.contains("from") || !v.contains("to") || !Point(v["from"], out.from) ||
-            !Point(v["to"], out.to)) {
-            what = "'drag' needs \"from\" and \"to\" as [x, y] numbers";
-            return false;
-        }
-        out.seconds = 0.2f;
-        if (v.contains("seconds")) {
-            if (!v["seconds"].is_number() || v["seconds"].get<float>() < 0.0f) {
-                what = "'seconds' is not a number of 0 or more";
-                return false;
-            }
-            out.seconds = v["seconds"].get<float>();
-        }
-        return true;
-    }
-    if (key == "wait" && a.size() == 1) {
-        if (!v.is_number() || v.get<float>() < 0.0f) {
-            what = "'wait' is not a number of seconds";
-            return false;
-        }
-        out.kind = UiAction::Kind::Wait;
-        out.seconds = v.get<float>();
-        return true;
-    }
-    // Anything else is a match action of velmora-sim play, checked by its own reader.
-    std::string err;
-    std::optional<MatchScript> one = ParseMatchScript(json{{"actions", json::array({a})}}.dump(), err);
-    if (!one || one->actions.size() != 1) {
-        // Its message names the action's place in the one-action script: drop that.
-        what = err;
-        if (what.rfind("action ", 0) == 0) {
-            std::string::size_type space = what.find(' ', 7);
-            if (space != std::string::npos) what = what.substr(space + 1);
-        }
-        if (what.empty()) what = "names an unknown action '" + key + "'";
-        return false;
-    }
-    out.kind = UiAction::Kind::Match;
-    out.match = one->actions[0];
-    return true;
-}
+// A text shown on screen comes from a strings file: a byte in it that is not UTF-8 is
+// printed as U+FFFD rather than ending the run.
+std::string Dump(const ordered_json& state) { return state.dump(-1, ' ', false, ordered_json::error_handler_t::replace); }
 
 const char* ScreenName(MenuScreen s) {
     switch (s) {
@@ -285,17 +203,9 @@ int Ui(const std::vector<std::string>& raw) {
     if (!file) return UsageError("can't read the script " + *input);
     std::stringstream text;
     text << file.rdbuf();
-    json doc = json::parse(text.str(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("actions") || !doc["actions"].is_array())
-        return UsageError(*input + ": not a script: it needs {\"actions\": [...]}");
-    std::vector<UiAction> actions;
-    for (size_t i = 0; i < doc["actions"].size(); ++i) {
-        UiAction a;
-        std::string what;
-        if (!ParseUiAction(doc["actions"][i], a, what))
-            return UsageError(*input + ": action " + std::to_string(i) + " " + what);
-        actions.push_back(std::move(a));
-    }
+    std::optional<std::vector<UiAction>> script = ParseUiScript(text.str(), err);
+    if (!script) return UsageError(*input + ": " + err);
+    const std::vector<UiAction>& actions = *script;
 
     FreshDataDir fresh;
     EngineOptions opts;
@@ -343,9 +253,9 @@ int Ui(const std::vector<std::string>& raw) {
                 status = 2;
                 break;
             }
-            if (args.Has("--trace")) std::printf("%s\n", run.State().dump().c_str());
+            if (args.Has("--trace")) std::printf("%s\n", Dump(run.State()).c_str());
         }
-        if (status == 0) std::printf("%s\n", run.State().dump().c_str());
+        if (status == 0) std::printf("%s\n", Dump(run.State()).c_str());
         engine.SetApplicationFocus(false);
     }
     ExternalLinks::SetOpener(nullptr);

@@ -64,7 +64,9 @@ TEST_F(LevelAudio, EveryCuePlaysItsClipOnItsChannel) {
     };
     for (const Row& r : rows) {
         backend.Clear();
-        (audio->*r.cue)();
+        // Through std::invoke: GCC 12's vptr check of `(audio->*cue)()`, where `audio` is a
+        // member of the fixture, reads an unset `this` when the cue is not virtual.
+        std::invoke(r.cue, audio);
         ASSERT_EQ(backend.plays().size(), 1u) << r.clip;
         const auto& p = backend.plays()[0];
         EXPECT_EQ(p.clip, r.clip);
@@ -78,12 +80,12 @@ TEST_F(LevelAudio, LimitedSoundsPlayAtMostOncePerHalfSecondEach) {
     using M = AudioManagerLevels;
     for (auto [cue, clip] : {std::pair{&M::SndGoal, "SndGoal"}, std::pair{&M::SndHitPin, "SndHitPin"},
                              std::pair{&M::SndHitBucket, "SndHitBucket"}}) {
-        (audio->*cue)();
+        std::invoke(cue, audio);
         Run(0.3f);
-        (audio->*cue)();
+        std::invoke(cue, audio);
         EXPECT_EQ(backend.Count(clip), 1) << clip << ": two within half a second play once";
         Run(0.3f);
-        (audio->*cue)();
+        std::invoke(cue, audio);
         EXPECT_EQ(backend.Count(clip), 2) << clip << ": 0.6 s after the first it plays again";
     }
     // The limiters are separate: a pin right after a goal still sounds.

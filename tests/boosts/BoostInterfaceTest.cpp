@@ -129,6 +129,8 @@ TEST(BoostButtons, APressUsesOneAndTheButtonRestsUntilItsBoostHasRunOut) {
     EXPECT_EQ(GameData::GetBoosts(BT::KBoostPowerShot), 2) << "a press on a running boost does nothing";
     ui.Kick();
     EXPECT_FALSE(ui.interactable(BT::KBoostGiantball)) << "no boost during the kick";
+    EXPECT_LT(ui.button(BT::KBoostGiantball)->imageIcon->color.r, 0.9f) << "and it looks it";
+    EXPECT_EQ(ui.button(BT::KBoostPowerShot)->imageIcon->color, Color::White()) << "the running one glows on";
     ASSERT_TRUE(ui.WaitForTurn());
     EXPECT_TRUE(ui.interactable(BT::KBoostGiantball));
     EXPECT_FALSE(ui.interactable(BT::KBoostPowerShot)) << "one more turn to run";

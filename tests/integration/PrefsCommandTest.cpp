@@ -8,6 +8,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
+#include <unistd.h>
 
 #include "SimCommandFixture.h"
 
@@ -98,6 +100,9 @@ TEST_F(PrefsCommand, BadInputIsOneLineAndExitTwoWithTheStoreUnchanged) {
         {{"wipe", "--data-dir", d}, "unknown prefs subcommand 'wipe'"},
         {{"dump", "--data-dir", d, "--verbose"}, "--verbose"},
         {{}, "needs a subcommand"},
+        // A key that is not UTF-8 could never be printed by dump.
+        {{"set", "--data-dir", d, "\xff", "1", "--type", "int"}, "the key must be UTF-8 text"},
+        {{"set", "--data-dir", d, "puname", "Zo\xc3", "--type", "string"}, "a string value must be UTF-8 text"},
     };
     for (const Row& r : rows) {
         std::string shown;
@@ -138,6 +143,69 @@ TEST_F(PrefsCommand, ADamagedStoreIsMovedAsideAndDumpsEmpty) {
             EXPECT_EQ(ReadAll(e.path()), "this was never a database") << "nothing is lost";
         }
     EXPECT_EQ(aside, 1);
+}
+
+// What a bit flip or another program can leave on disk: dump prints it all, with bad
+// bytes replaced and an int too wide for 32 bits read as absent rather than cut down.
+TEST_F(PrefsCommand, StrangeRowsOnDiskDumpWithoutAborting) {
+    ASSERT_EQ(Sim({"set", "--data-dir", dataDir.string(), "coins", "7", "--type", "int"}).status, 0);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dataDir / "prefs.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO prefs VALUES (CAST(X'6BFF' AS TEXT), 'int', 1), ('puname', 'string', "
+                           "CAST(X'5AFE6F' AS TEXT)), ('gballs', 'int', 1099511627776)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    SimRun run = Sim({"dump", "--data-dir", dataDir.string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    json d = json::parse(run.out, nullptr, false);
+    ASSERT_TRUE(d.is_object()) << run.out;
+    EXPECT_EQ(d["k\xef\xbf\xbd"]["value"], 1);
+    EXPECT_EQ(d["puname"]["value"], "Z\xef\xbf\xbdo");
+    EXPECT_EQ(d["coins"]["value"], 7);
+    EXPECT_FALSE(d.contains("gballs")) << "2^40 is no int of ours";
+}
+
+// A store the player may read but not write (left by a run with sudo, say) or not read at
+// all: refused in one line, and the file is never moved aside or touched.
+TEST_F(PrefsCommand, AStoreThePlayerCantWriteIsKeptAndRefusedInOneLine) {
+    ASSERT_EQ(Sim({"init", "--data-dir", dataDir.string()}).status, 0);
+    const fs::path file = dataDir / "prefs.db";
+    const std::string before = ReadAll(file);
+    const bool asRoot = geteuid() == 0;
+    if (asRoot) {
+        // Permissions don't hold root back: run the program as nobody.
+        if (std::system("command -v setpriv >/dev/null 2>&1") != 0) GTEST_SKIP() << "needs setpriv when run as root";
+        runAs = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+        fs::permissions(root, fs::perms(0755));
+        fs::permissions(dataDir, fs::perms(0755));
+    } else {
+        fs::permissions(dataDir, fs::perms(0555));
+    }
+    struct Row {
+        fs::perms mode;
+        const char* says;
+    } rows[] = {{fs::perms(0444), "it is read-only"}, {fs::perms(0), "unable to open"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.says);
+        fs::permissions(file, asRoot && r.mode == fs::perms(0444) ? fs::perms(0644) : r.mode);
+        for (std::vector<std::string> args : {std::vector<std::string>{"set", "--data-dir", dataDir.string(), "coins",
+                                                                       "5", "--type", "int"},
+                                              {"dump", "--data-dir", dataDir.string()}}) {
+            SimRun run = Sim(args);
+            EXPECT_EQ(run.status, 2) << args[0];
+            EXPECT_NE(run.err.find(r.says), std::string::npos) << run.err;
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        }
+    }
+    runAs.clear();
+    fs::permissions(dataDir, fs::perms(0755));
+    fs::permissions(file, fs::perms(0644));
+    EXPECT_EQ(ReadAll(file), before) << "the file is as it was";
+    int others = 0;
+    for (const auto& e : fs::directory_iterator(dataDir)) others += e.path().filename() != "prefs.db";
+    EXPECT_EQ(others, 0) << "nothing moved aside";
 }
 
 }  // namespace

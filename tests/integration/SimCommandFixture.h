@@ -29,6 +29,19 @@ inline std::string ShellQuote(const std::string& s) {
     return q + "'";
 }
 
+// stderr without the debug lines ("[D] ...") a Debug build writes: what a player sees.
+inline std::string WithoutDebugLines(const std::string& err) {
+    std::string out;
+    size_t at = 0;
+    while (at < err.size()) {
+        size_t end = err.find('\n', at);
+        end = end == std::string::npos ? err.size() : end + 1;
+        if (err.compare(at, 4, "[D] ") != 0) out.append(err, at, end - at);
+        at = end;
+    }
+    return out;
+}
+
 inline std::string ReadAll(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -44,7 +57,7 @@ protected:
     ~SimCommandTest() override { std::filesystem::remove_all(root); }
 
     SimRun Sim(const std::vector<std::string>& args) {
-        std::string cmd = ShellQuote(std::string(VELMORA_BIN_DIR) + "/velmora-sim") + " " + command_;
+        std::string cmd = runAs + ShellQuote(std::string(VELMORA_BIN_DIR) + "/velmora-sim") + " " + command_;
         for (const std::string& a : args) cmd += " " + ShellQuote(a);
         cmd += " 2>" + ShellQuote((root / "stderr").string());
         SimRun r;
@@ -59,6 +72,8 @@ protected:
     }
 
     std::filesystem::path root;
+    // Put before the program, e.g. "setpriv --reuid=65534 ... " to run it as another user.
+    std::string runAs;
 
 private:
     std::string command_;

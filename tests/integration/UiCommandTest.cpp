@@ -59,7 +59,31 @@ TEST_F(UiCommand, ANewPlayerWalksFromStartUpIntoLevelOne) {
     EXPECT_TRUE(s[5].contains("match"));
 }
 
-TEST_F(UiCommand, AKeptDataDirRemembersTheRunAndTheLanguage) {
+TEST_F(UiCommand, AfterPlayingLevelOneTheMenuShowsTheUnlockAndCountsTheCoinsUp) {
+    std::string kicks;
+    for (int i = 0; i < 10; ++i) kicks += R"({"swipe": {"dx": 0.0, "h": 0.2, "c": 0.0}}, )";
+    SimRun r = Sim({"--input",
+                    Script(R"({"click": "Play"}, {"click": "Level1-1"}, {"click": "PrematchDialog/Play"}, {"wait": 1}, )" +
+                           kicks + R"({"press": "menu"}, {"wait": 0.3}, {"wait": 3})"),
+                    "--trace"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<json> s = States(r);
+    ASSERT_GE(s.size(), 3u);
+    const json& back = s[s.size() - 3];  // just after the menu came back
+    EXPECT_EQ(back["page"], (json{{"menu", "LevelSelectMenu"}, {"world", 0}}));
+    EXPECT_EQ(back["unlocking"], json{"1-2"});
+    int coins = s.back()["wallet"]["coins"];
+    EXPECT_GT(coins, 100) << "the match paid coins";
+    auto shows = [](const json& state, const std::string& text) {
+        return std::find(state["texts"].begin(), state["texts"].end(), text) != state["texts"].end();
+    };
+    EXPECT_TRUE(shows(back, "100")) << "the header starts from the coins before the match";
+    EXPECT_TRUE(shows(s.back(), std::to_string(coins))) << "and counts up to the wallet";
+    EXPECT_TRUE(shows(s.back(), "3/72"));
+    EXPECT_EQ(s.back()["unlocking"], json::array());
+}
+
+TEST_F(UiCommand, AKeptDataDirRemembersTheRun) {
     std::string data = (root / "data").string();
     SimRun first = Sim({"--input", Script(R"({"click": "Play"}, {"click": "Level1-1"}, {"click": "PrematchDialog/Play"})"),
                         "--data-dir", data});
@@ -83,12 +107,19 @@ TEST_F(UiCommand, APressOnWhatIsNotShownIsOneLineNamingTheAction) {
         {R"({"wait": 0.1}, {"jump": true})", "action 1 names an unknown action 'jump'"},
         {R"({"drag": {"from": [10, 10]}})", "action 0 'drag' needs"},
         {R"({"click": 3})", "action 0 'click' needs"},
+        // Waits and drags last a day of game time at most, like play's waits.
+        {R"({"wait": 86401})", "action 0 'wait' is not a number of seconds from 0 to a day"},
+        {R"({"drag": {"from": [10, 10], "to": [10, 500], "seconds": 1e39}})", "action 0 'seconds' is not a number"},
+        {R"({"drag": {"from": [1e39, 10], "to": [10, 500]}})", "action 0 'drag' needs"},
+        {std::string(100000, '[') + std::string(100000, ']'), "not a script: it needs {\"actions\": [...]} (nested deeper"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.actions);
+        SCOPED_TRACE(c.actions.substr(0, 100));
         SimRun r = Sim({"--input", Script(c.actions)});
         EXPECT_EQ(r.status, 2);
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        const std::string said = test::WithoutDebugLines(r.err);
+        EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;
         EXPECT_TRUE(r.out.empty()) << r.out;
     }
     SimRun lang = Sim({"--input", Script(R"({"wait": 0})"), "--lang", "german"});

@@ -50,11 +50,15 @@ TEST(MatchScript, ReadsEveryActionKind) {
     EXPECT_EQ(a[9].control, "watch");
     EXPECT_EQ(a[10].kind, MatchAction::Kind::Press);
     EXPECT_EQ(a[10].control, "sound");
+    // The longest wait there is: a day.
+    auto day = ParseMatchScript(R"({"actions": [{"wait": 86400}]})", err);
+    ASSERT_TRUE(day) << err;
+    EXPECT_FLOAT_EQ(day->actions[0].seconds, 86400.0f);
 }
 
 TEST(MatchScript, BadScriptsAreRefusedWithTheActionsIndex) {
     struct Case {
-        const char* script;
+        std::string script;
         const char* message;
     };
     const Case cases[] = {
@@ -75,6 +79,16 @@ TEST(MatchScript, BadScriptsAreRefusedWithTheActionsIndex) {
         {R"({"actions": [{"wait": 0}, {"tap": [1, 2], "wiat": 1}]})", "action 1 names an unknown action 'wiat'"},
         {R"({"actions": [{"swipe": {"dx": 0, "h": 0.2, "c": 0}, "wait": 1}]})", "action 0 names more than one"},
         {R"({"actions": [{"tap": [1, 2], "screen": [1080, 1920]}]})", "action 0 names an unknown action 'screen'"},
+        // A wait is at most a day of game time: a longer one would run for minutes, and
+        // one beyond int range could not be counted in frames at all.
+        {R"({"actions": [{"wait": 0}, {"wait": 86401}]})", "action 1 'wait' is longer than a day of game time"},
+        {R"({"actions": [{"wait": 6e11}]})", "action 0 'wait' is longer than a day"},
+        {R"({"actions": [{"wait": 1e39}]})", "action 0 'wait' is not a number of seconds"},
+        {R"({"actions": [{"wait": 1e400}]})", "script is not valid JSON: number overflow"},
+        {R"({"actions": [{"swipe": {"dx": 1e39, "h": 0.2, "c": 0}}]})", "action 0 'dx' is out of range"},
+        {R"({"actions": [{"tap": [1e39, 2]}]})", "action 0 'tap'"},
+        {"{\"actions\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+         "script is not valid JSON: nested deeper than 64 levels"},
         {R"({"actions": [{"wait": 0}, {"boost": "KBoostTurbo"}]})", "action 1 names an unknown boost \"KBoostTurbo\""},
         {R"({"actions": [{"boost": "KBoostCount"}]})", "action 0 names an unknown boost"},
         {R"({"actions": [{"boost": 2}]})", "action 0 names an unknown boost 2"},
@@ -84,11 +98,14 @@ TEST(MatchScript, BadScriptsAreRefusedWithTheActionsIndex) {
         {R"({"actions": [{"press": "jump"}]})", "action 0 'press' is not one of play, restart, menu"},
         {R"({"actions": [{"continue": "coins"}]})", "action 0 'continue' is not one of gold, video, close"},
         {R"({"actions": [{"wait": 0}, {"double": true}]})", "action 1 'double' is not one of watch, close"},
+        {R"({"actions": [{"boost": [[[[[1]]]]]}]})", "action 0 names an unknown boost an array of 1 entry"},
+        {R"({"actions": [{"buy": {"boost": "KBoostFreeze", "pack": 18446744073709551617}}]})", "'buy' needs a 'pack'"},
     };
     for (const Case& c : cases) {
         std::string err;
-        EXPECT_FALSE(ParseMatchScript(c.script, err)) << c.script;
-        EXPECT_NE(err.find(c.message), std::string::npos) << c.script << " gave: " << err;
+        SCOPED_TRACE(c.script.substr(0, 100));
+        EXPECT_FALSE(ParseMatchScript(c.script, err));
+        EXPECT_NE(err.find(c.message), std::string::npos) << " gave: " << err;
         EXPECT_EQ(err.find('\n'), std::string::npos) << "one line";
     }
 }

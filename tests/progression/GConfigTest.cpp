@@ -116,6 +116,41 @@ TEST(GConfigFile, NotJsonAtAllIsRefused) {
     }
 }
 
+// Text a fuzzer or a damaged download makes: refused with one short line, never a crash.
+TEST(GConfigFile, HostileTextIsRefusedWithAShortLine) {
+    const std::string shipped = ShippedText();
+    const std::string field = "\"priceContinue\": ";
+    const size_t at = shipped.find(field);
+    ASSERT_NE(at, std::string::npos);
+    const size_t valueAt = at + field.size();
+    const size_t valueEnd = shipped.find_first_of(",}", valueAt);
+    auto withPrice = [&](const std::string& value) {
+        return shipped.substr(0, valueAt) + value + shipped.substr(valueEnd);
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"nested 200,000 deep", withPrice(std::string(200000, '[') + std::string(200000, ']')),
+         "gconfig.json is not a JSON object (nested deeper than 64 levels"},
+        {"a number beyond double range", withPrice("1e400"), "gconfig.json is not a JSON object (number overflow"},
+        {"a deep value of the wrong type", withPrice(std::string(50, '[') + std::string(50, ']')),
+         "field priceContinue must be a whole number, got an array of 1 entry"},
+        {"a long text", withPrice("\"" + std::string(100000, '9') + "\""), "field priceContinue must be a whole number, got the text"},
+        {"2^64 - 1", withPrice("18446744073709551615"), "field priceContinue is out of range"},
+        {"an array, not an object", "[" + std::string(10, '[') + std::string(10, ']') + "]",
+         "gconfig.json is not a JSON object (it holds an array of 1 entry)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogCapture logs;
+        EXPECT_FALSE(ReadGConfig(c.text, "gconfig.json"));
+        EXPECT_TRUE(logs.Contains(c.message)) << (logs.lines().empty() ? "" : logs.lines()[0].substr(0, 300));
+        for (const std::string& line : logs.lines()) EXPECT_LT(line.size(), 300u) << line.substr(0, 300);
+    }
+}
+
 TEST(GConfigFile, AnUnknownFieldIsWarnedAboutButKept) {
     json j = json::parse(ShippedText());
     j["priceFillEnergie"] = 3;

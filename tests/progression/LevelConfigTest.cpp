@@ -99,6 +99,42 @@ TEST(LevelConfigFile, BrokenFilesAndUnknownFields) {
     EXPECT_TRUE(logs.Contains("unknown field 'targets[].point'"));
 }
 
+// Text no level file of ours holds, as a fuzzer or a damaged download makes it: the
+// file is refused, or the record left out, with one short line naming file and field.
+TEST(LevelConfigFile, HostileTextIsRefusedWithAShortLine) {
+    const std::string huge(100000, 'x');
+    struct Case {
+        const char* what;
+        std::string record;
+        bool fileRefused;
+        const char* message;
+    } cases[] = {
+        {"a field nested 100,000 deep", R"({"maxPoints": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
+         true, "world1.json is not valid JSON: nested deeper than 64 levels"},
+        {"a number beyond double range", R"({"maxPoints": 1e400})", true, "world1.json is not valid JSON: number overflow"},
+        {"a deep value of the wrong type", R"({"balls": )" + std::string(60, '[') + std::string(60, ']') + "}", false,
+         "field balls: expected a whole number, got an array of 1 entry"},
+        {"a long text for a number", R"({"balls": ")" + huge + R"("})", false, "field balls: expected a whole number, got the text"},
+        {"2^40 balls", R"({"balls": 1099511627776})", false, "field balls: number out of range: the number 1099511627776"},
+        {"2^64 - 1 as a level", R"({"level": 18446744073709551615})", false, "field level: number out of range"},
+        {"a float beyond float range", R"({"windMax": 1e39})", false, "field windMax: number out of range"},
+        {"a long unknown field name", R"({")" + huge + R"(": 1})", false, "has an unknown field 'xxxxxxxx"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogCapture logs;
+        auto read = ReadLevelConfigs("[{\"level\": 0}, " + c.record + ", {\"level\": 2}]", "world1.json");
+        if (c.fileRefused) {
+            EXPECT_FALSE(read);
+        } else {
+            ASSERT_TRUE(read);
+            EXPECT_EQ(read->back().level, 2) << "the good neighbours still load";
+        }
+        EXPECT_TRUE(logs.Contains(c.message)) << (logs.lines().empty() ? "" : logs.lines()[0].substr(0, 300));
+        for (const std::string& line : logs.lines()) EXPECT_LT(line.size(), 300u) << line.substr(0, 300);
+    }
+}
+
 TEST(LevelConfigRecord, MultiplayerBallsAreHalfUnlessSet) {
     struct Row {
         int balls, ballsMultiplayer, expected;

@@ -1,7 +1,10 @@
 // The preference store: typed values with defaults, saving only what changed, and
 // surviving damaged files and unusable folders without losing or inventing data.
+#include <sys/wait.h>
+
 #include <cmath>
 #include <fstream>
+#include <iterator>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -11,6 +14,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/PrefsStore.h"
+#include "FaultyDisk.h"
 #include "prefs_test_util.h"
 
 namespace velmora {
@@ -219,6 +223,139 @@ TEST(PrefsStore, DamagedFilesAreMovedAsideAndTheGameStartsFromDefaults) {
     }
 }
 
+std::string Bytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A healthy file the disk won't let us use for now (full, no permission) is not damaged:
+// it stays where it is, untouched, and this run plays in memory with one logged error.
+TEST(PrefsStore, AFileThatCantBeUsedForNowIsKeptWhereItIs) {
+    struct Case {
+        const char* name;
+        DiskFault fault;
+        const char* error;
+    } cases[] = {{"full disk", DiskFault::Full, "can't open"}, {"no permission", DiskFault::CantOpen, "unable to open"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::filesystem::path file = dir.path() / "prefs.db";
+        {
+            auto r = PrefsStore::Open(file);
+            r.store->SetInt("coins", 740);
+            ASSERT_TRUE(r.store->Save());
+        }
+        const std::string bytes = Bytes(file);
+        {
+            FaultyDisk disk;
+            disk.Set(c.fault);
+            LogCapture logs;
+            auto r = PrefsStore::Open(file);
+            EXPECT_FALSE(r.ok());
+            EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
+            EXPECT_TRUE(r.movedAside.empty()) << "moved aside to " << r.movedAside;
+            EXPECT_FALSE(r.store->persistent());
+            EXPECT_EQ(logs.lines().size(), 1u) << ::testing::PrintToString(logs.lines());
+            EXPECT_TRUE(logs.Contains("the file is kept as it is and player data is kept in memory only"));
+            r.store->SetInt("coins", 1);
+            EXPECT_TRUE(r.store->Save()) << "memory only: as saved as it will be";
+        }
+        EXPECT_EQ(Bytes(file), bytes);
+        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+            EXPECT_EQ(e.path().filename().string().find("corrupt"), std::string::npos) << "moved aside: " << e.path();
+        auto again = PrefsStore::Open(file);
+        ASSERT_TRUE(again.ok()) << again.error;
+        EXPECT_EQ(again.store->GetInt("coins", 0), 740);
+    }
+}
+
+TEST(PrefsStore, ASaveTheDiskRefusesStaysPendingAndSaysWhy) {
+    TempDir dir;
+    const std::filesystem::path file = dir.path() / "prefs.db";
+    FaultyDisk disk;  // before the file is opened: its handle then goes through the faulty disk
+    auto r = PrefsStore::Open(file);
+    ASSERT_TRUE(r.ok()) << r.error;
+    disk.Set(DiskFault::Full);
+    r.store->SetInt("coins", 5);
+    EXPECT_FALSE(r.store->Save());
+    EXPECT_NE(r.store->lastError().find("full"), std::string::npos) << r.store->lastError();
+    EXPECT_EQ(r.store->pendingChanges(), 1u);
+    disk.Set(DiskFault::None);
+    EXPECT_TRUE(r.store->Save());
+    EXPECT_TRUE(r.store->lastError().empty());
+    EXPECT_EQ(PrefsStore::Open(file).store->GetInt("coins", 0), 5);
+}
+
+// The saves inside a group are one save, at the end of the outermost group.
+TEST(PrefsStore, ASaveGroupWritesItsChangesAsOne) {
+    TempDir dir;
+    const std::filesystem::path file = dir.path() / "prefs.db";
+    FaultyDisk disk;
+    auto r = PrefsStore::Open(file);
+    PrefsStore& store = *r.store;
+    {
+        PrefsSaveGroup outer(store);
+        store.SetInt("coins", 10);
+        EXPECT_TRUE(store.Save());
+        {
+            PrefsSaveGroup inner(store);
+            store.SetInt("world1", 0);
+            EXPECT_TRUE(store.Save());
+        }
+        EXPECT_EQ(store.pendingChanges(), 2u) << "an inner group's end saves nothing";
+        EXPECT_FALSE(PrefsStore::Open(file).store->HasKey("coins"));
+    }
+    EXPECT_EQ(store.pendingChanges(), 0u);
+    auto again = PrefsStore::Open(file);
+    EXPECT_EQ(again.store->GetInt("coins", 0), 10);
+    EXPECT_EQ(again.store->GetInt("world1", 1), 0);
+
+    // A group whose save the disk refuses keeps its changes pending, all of them.
+    PrefsSaveGroup group(store);
+    store.SetInt("coins", 3);
+    store.SetInt("gballs", 4);
+    EXPECT_TRUE(store.Save());
+    disk.Set(DiskFault::Full);
+    EXPECT_FALSE(group.Commit());
+    EXPECT_EQ(store.pendingChanges(), 2u);
+    EXPECT_TRUE(group.Commit()) << "a second commit is a no-op";
+}
+
+// Players start several copies at once (a double tap on the icon, the tests' tools in
+// parallel): every process opening a fresh data dir at the same moment gets the store.
+TEST(PrefsStore, ProcessesOpeningAFreshStoreAtOnceAllGetIt) {
+    constexpr int ROUNDS = 25, PROCESSES = 4;
+    int refused = 0;
+    for (int round = 0; round < ROUNDS; ++round) {
+        TempDir dir;
+        const std::filesystem::path file = dir.path() / "prefs.db";
+        int gate[2];
+        ASSERT_EQ(pipe(gate), 0);
+        std::vector<pid_t> children;
+        for (int p = 0; p < PROCESSES; ++p) {
+            pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                close(gate[1]);
+                char c;
+                // Released together when the parent closes the gate.
+                if (read(gate[0], &c, 1) != 0) _exit(4);
+                auto r = PrefsStore::Open(file);
+                _exit(r.ok() && r.store->persistent() && r.movedAside.empty() ? 0 : 3);
+            }
+            children.push_back(child);
+        }
+        close(gate[0]);
+        close(gate[1]);
+        for (pid_t child : children) {
+            int status = 0;
+            waitpid(child, &status, 0);
+            refused += !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+    }
+    EXPECT_EQ(refused, 0) << "of " << ROUNDS * PROCESSES << " processes";
+}
+
 TEST(PrefsStore, RowsWhoseValueDoesNotMatchTheirTypeReadAsAbsent) {
     TempDir dir;
     std::filesystem::path file = dir.path() / "prefs.db";
@@ -228,13 +365,17 @@ TEST(PrefsStore, RowsWhoseValueDoesNotMatchTheirTypeReadAsAbsent) {
         r.store->SetInt("gballs", 9);
         ASSERT_TRUE(r.store->Save());
     }
-    ExecSql(file, "UPDATE prefs SET value = 'lots' WHERE key = 'coins'");
+    // An int wider than 32 bits is no int of ours either: cut down, 2^40 would read as 0.
+    ExecSql(file, "UPDATE prefs SET value = 'lots' WHERE key = 'coins'; "
+                  "INSERT INTO prefs VALUES ('trophies', 'int', 1099511627776)");
     LogCapture logs;
     auto r = PrefsStore::Open(file);
     EXPECT_TRUE(r.movedAside.empty());
     EXPECT_FALSE(r.store->HasKey("coins"));
+    EXPECT_FALSE(r.store->HasKey("trophies"));
     EXPECT_EQ(r.store->GetInt("gballs", 0), 9);
     EXPECT_TRUE(logs.Contains("stored value of 'coins' does not match its type int"));
+    EXPECT_TRUE(logs.Contains("stored value of 'trophies' does not match its type int"));
 }
 
 TEST(PrefsStore, AnUnusableFolderKeepsPlayingInMemoryAndSaysSo) {

@@ -2,6 +2,7 @@
 // before and one after a scripted kick, and checks what a player would see: the
 // pitch's green, the goal's white frame, and the ball gone from its spot.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <unistd.h>
 
@@ -168,21 +169,30 @@ TEST_F(Screenshots, AKickLeavesTheSpotAndTheStadiumShows) {
 
 TEST_F(Screenshots, BadFlagsAreRefusedWithAReason) {
     const std::string badScript = WriteScript(R"({"actions": [{"fly": {"to": "moon"}}]})");
+    const std::string data = " --data-dir " + Quote((dir_ / "data").string());
     struct Case {
         std::string args;
         const char* says;
+        int status = 2;
     } cases[] = {
         {"--size 12", "--size takes WIDTHxHEIGHT"},
         {"--level one", "--level must look like 1-1"},
+        // Numbers past int range are no level, not level 1-1.
+        {"--level 1-99999999999 --screenshot x.png --frames 1" + data, "--level must look like 1-1"},
+        {"--level 99999999999-1 --screenshot x.png --frames 1" + data, "--level must look like 1-1"},
         // These two open the save before they find the level missing: keep it in the test's folder.
-        {"--level 4-1 --screenshot x.png --frames 1 --data-dir " + Quote((dir_ / "data").string()), "no world 4"},
-        {"--level 1-99 --screenshot x.png --frames 1 --data-dir " + Quote((dir_ / "data").string()), "no level 1-99"},
+        {"--level 4-1 --screenshot x.png --frames 1" + data, "no world 4"},
+        {"--level 1-99 --screenshot x.png --frames 1" + data, "no level 1-99"},
         {"--screenshot x.png", "--screenshot needs --frames"},
         {"--frames 5", "goes with --screenshot"},
         {"--script " + Quote(badScript), "goes with --screenshot FILE.png or --bench-frames"},
         {"--wat", "unknown flag --wat"},
         {"--screenshot x.png --frames 1 --script /nonexistent/kick.json", "can't read the script"},
         {"--screenshot x.png --frames 1 --script " + Quote(badScript), "action 0 names an unknown action 'fly'"},
+        // A picture that was not written is a failure, not a success.
+        {"--level 1-1 --screenshot /dev/full --frames 1" + data, "can't write the screenshot /dev/full", 1},
+        {"--level 1-1 --screenshot " + Quote((dir_ / "no-such-folder" / "x.png").string()) + " --frames 1" + data,
+         "can't write the screenshot", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -190,10 +200,12 @@ TEST_F(Screenshots, BadFlagsAreRefusedWithAReason) {
         std::string cmd = Quote(std::string(VELMORA_BIN_DIR) + "/velmora") + " " + c.args + " > " +
                           Quote(log.string()) + " 2>&1";
         int rc = std::system(cmd.c_str());
-        EXPECT_NE(rc, 0);
+        ASSERT_TRUE(WIFEXITED(rc)) << rc;
+        EXPECT_EQ(WEXITSTATUS(rc), c.status);
         std::ifstream in(log);
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         EXPECT_NE(text.find(c.says), std::string::npos) << text;
+        EXPECT_EQ(text.find("{\"screenshot\""), std::string::npos) << "no success reported";
     }
 }
 

@@ -15,6 +15,7 @@ namespace velmora {
 namespace {
 // Four turns fill a bar.
 constexpr float BAR_PER_TURN = 0.25f;
+constexpr Color DISABLED_TINT{0.55f, 0.58f, 0.65f, 0.85f};
 }  // namespace
 
 void BoostButtonIngame::SetType(BoostType type) {
@@ -55,6 +56,10 @@ bool BoostButtonIngame::Interactable() const {
 
 void BoostButtonIngame::SetInteractable(bool on) {
     if (Button* b = button.Get()) b->interactable = on;
+    // A button that can't be pressed now greys out, unless it glows with its running boost.
+    const GameObject* e = effect.Get();
+    bool running = e && e->activeSelf();
+    if (Image* icon = imageIcon.Get()) icon->color = on || running ? Color::White() : DISABLED_TINT;
 }
 
 bool BoostButtonIngame::CanPress() const {

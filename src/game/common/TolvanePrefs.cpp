@@ -18,4 +18,8 @@ void TolvanePrefs::SetString(std::string_view key, std::string_view value) { Pre
 void TolvanePrefs::DeleteKey(std::string_view key) { Prefs::Store().DeleteKey(key); }
 bool TolvanePrefs::Save() { return Prefs::Store().Save(); }
 
+TolvanePrefs::SaveGroup::SaveGroup() : group_(std::make_unique<PrefsSaveGroup>(Prefs::Store())) {}
+TolvanePrefs::SaveGroup::~SaveGroup() = default;
+bool TolvanePrefs::SaveGroup::Commit() { return group_->Commit(); }
+
 }  // namespace velmora

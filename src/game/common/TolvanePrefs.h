@@ -2,10 +2,13 @@
 // through it, except the identity, sound and music keys, which sit directly on the store.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace velmora {
+
+class PrefsSaveGroup;
 
 class TolvanePrefs {
 public:
@@ -19,6 +22,20 @@ public:
     static void DeleteKey(std::string_view key);
     // Writes every change since the last save; false (after a logged error) when the disk refused.
     static bool Save();
+
+    // Makes the saves of a scope one save: a purchase (pay, then grant) or a first run
+    // reaches the disk whole or not at all. See PrefsSaveGroup.
+    class SaveGroup {
+    public:
+        SaveGroup();
+        ~SaveGroup();
+        SaveGroup(const SaveGroup&) = delete;
+        SaveGroup& operator=(const SaveGroup&) = delete;
+        bool Commit();
+
+    private:
+        std::unique_ptr<PrefsSaveGroup> group_;
+    };
 };
 
 }  // namespace velmora

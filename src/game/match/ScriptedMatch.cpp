@@ -12,6 +12,7 @@
 #include "game/boosts/BoostPanel.h"
 #include "game/boosts/BoostShopDialog.h"
 #include "game/boosts/CoinOfferDialog.h"
+#include "game/common/JsonText.h"
 #include "game/match/AfterMatchDialog.h"
 #include "game/match/DialogBalls.h"
 #include "game/match/DialogDoubleCoins.h"
@@ -39,24 +40,27 @@ bool Number(const json& obj, const char* key, float& out, std::string& what) {
         what = std::string("lacks '") + key + "'";
         return false;
     }
-    if (!it->is_number()) {
-        what = std::string("'") + key + "' is not a number";
+    std::optional<float> f = JsonFloat(*it);
+    if (!f) {
+        what = std::string("'") + key + (it->is_number() ? "' is out of range" : "' is not a number");
         return false;
     }
-    out = it->get<float>();
+    out = *f;
     return true;
 }
 
 bool Point(const json& v, Vec2& out) {
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
-    out = Vec2(v[0].get<float>(), v[1].get<float>());
+    if (!v.is_array() || v.size() != 2) return false;
+    std::optional<float> x = JsonFloat(v[0]), y = JsonFloat(v[1]);
+    if (!x || !y) return false;
+    out = Vec2(*x, *y);
     return true;
 }
 
 bool Boost(const json& v, BoostType& out, std::string& what) {
     std::optional<BoostType> b = v.is_string() ? BoostTypeFromName(v.get<std::string>()) : std::nullopt;
     if (!b || *b == BoostType::KBoostCount) {
-        what = "names an unknown boost " + v.dump() + " (KBoostStopWind, KBoostPowerShot, KBoostFreeze, "
+        what = "names an unknown boost " + ShortJson(v) + " (KBoostStopWind, KBoostPowerShot, KBoostFreeze, "
                "KBoostMultiball, KBoostGiantball)";
         return false;
     }
@@ -77,7 +81,7 @@ bool ParseAction(const json& a, MatchAction& out, std::string& what) {
         bool known = key == "swipe" || key == "path" || key == "tap" || key == "wait" || key == "boost" ||
                      key == "buy" || key == "press" || key == "continue" || key == "double";
         if (!known && !(isPath && key == "screen")) {
-            what = "names an unknown action '" + key + "'";
+            what = "names an unknown action '" + Excerpt(key, 40) + "'";
             return false;
         }
     }
@@ -125,11 +129,17 @@ bool ParseAction(const json& a, MatchAction& out, std::string& what) {
     }
     if (auto it = a.find("wait"); it != a.end()) {
         out.kind = MatchAction::Kind::Wait;
-        if (!it->is_number() || it->get<float>() < 0.0f) {
+        std::optional<float> seconds = JsonFloat(*it);
+        if (!seconds || *seconds < 0.0f) {
             what = "'wait' is not a number of seconds";
             return false;
         }
-        out.seconds = it->get<float>();
+        if (*seconds > MatchAction::MAX_WAIT_SECONDS) {
+            what = "'wait' is longer than a day of game time (" + std::to_string(int(MatchAction::MAX_WAIT_SECONDS)) +
+                   " seconds)";
+            return false;
+        }
+        out.seconds = *seconds;
         return true;
     }
     if (auto it = a.find("boost"); it != a.end()) {
@@ -143,12 +153,12 @@ bool ParseAction(const json& a, MatchAction& out, std::string& what) {
             return false;
         }
         auto pack = it->find("pack");
-        if (pack == it->end() || !pack->is_number_integer() ||
-            (pack->get<int>() != 1 && pack->get<int>() != 3 && pack->get<int>() != 9)) {
+        std::optional<int> count = pack == it->end() ? std::nullopt : JsonInt(*pack);
+        if (!count || (*count != 1 && *count != 3 && *count != 9)) {
             what = "'buy' needs a 'pack' of 1, 3 or 9";
             return false;
         }
-        out.pack = pack->get<int>();
+        out.pack = *count;
         return true;
     }
     struct Choice {
@@ -174,24 +184,25 @@ bool ParseAction(const json& a, MatchAction& out, std::string& what) {
         out.control = it->get<std::string>();
         return true;
     }
-    what = "names an unknown action '" + a.begin().key() + "'";
+    what = "names an unknown action '" + Excerpt(a.begin().key(), 40) + "'";
     return false;
 }
 
 }  // namespace
 
 std::optional<MatchScript> ParseMatchScript(std::string_view text, std::string& error) {
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        error = "script is not valid JSON";
+    std::optional<json> parsed = ParseJson(text, error);
+    if (!parsed) {
+        error = "script is not valid JSON: " + error;
         return std::nullopt;
     }
+    const json& doc = *parsed;
     if (!doc.is_object() || !doc.contains("actions") || !doc["actions"].is_array()) {
         error = "script needs {\"actions\": [...]}";
         return std::nullopt;
     }
     MatchScript script;
-    const json& actions = doc["actions"];
+    const json& actions = doc.at("actions");
     for (size_t i = 0; i < actions.size(); ++i) {
         MatchAction a;
         std::string what;

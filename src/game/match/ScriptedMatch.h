@@ -36,6 +36,8 @@ bool PressClose(Scene& scene, std::string& error);
 struct MatchAction {
     // Press, Continue and Double act on what is on the screen as a player's press would.
     enum class Kind { Swipe, Path, Tap, Wait, Boost, Buy, Press, Continue, Double };
+    // The longest wait a script may ask for: a day of game time.
+    static constexpr float MAX_WAIT_SECONDS = 86400.0f;
     Kind kind = Kind::Wait;
     float dx = 0.0f, h = 0.0f, c = 0.0f;  // Swipe: the values handed to SwipeEnd
     std::vector<Vec2> path;              // Path: finger positions, screen pixels

@@ -1,5 +1,8 @@
 #include "game/match/UIManager.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
@@ -11,6 +14,7 @@
 #include "engine/Time.h"
 #include "game/audio/AudioManagerLevels.h"
 #include "game/boosts/BoostEngine.h"
+#include "game/common/SceneFlow.h"
 #include "game/common/TolvaneLogger.h"
 #include "game/localization/LanguageController.h"
 #include "game/match/AfterMatchDialog.h"
@@ -305,11 +309,15 @@ void UIManager::LoadMenu(int startScreen, int startWorldPage) {
     bool handsWorldPage = g && !g->isEndless() && !g->isMultiplayer();
     leaving = Leave{true, false, startScreen, handsWorldPage ? startWorldPage : -1};
     PauseGame(false);
-    if (!SceneRegistry::Find("MainMenu")) {
+    if (!SceneRegistry::Find(SceneFlow::MAIN_MENU)) {
         TolvaneLogger::Warning("UIManager: this build has no MainMenu scene to go back to");
         return;
     }
-    engine().LoadScene("MainMenu");
+    // The menu opens on the page asked for, knowing it comes from a level; the world page
+    // travels only for normal single-player levels.
+    std::optional<int> worldPage;
+    if (handsWorldPage) worldPage = startWorldPage;
+    SceneFlow::LoadMenu(engine(), static_cast<MenuScreen>(std::clamp(startScreen, 0, 2)), worldPage);
 }
 
 void UIManager::RestartLevel() {

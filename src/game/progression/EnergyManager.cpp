@@ -6,8 +6,11 @@
 #include "engine/Scene.h"
 #include "game/common/TolvaneLogger.h"
 #include "game/common/TolvanePrefs.h"
+#include "game/online/SyncService.h"
+#include "game/progression/GConfig.h"
 #include "game/progression/GameData.h"
 #include "game/progression/GameDataCustomize.h"
+#include "game/progression/ResourceManager.h"
 
 namespace velmora {
 
@@ -103,6 +106,19 @@ void EnergyManager::FillEnergy() {
     _energy = MAX_ENERGY;
     SaveEnergy();
     OnEnergyChanged.Invoke(MAX_ENERGY - before);
+}
+
+bool EnergyManager::BuyFill() {
+    const int price = GConfig::Get().priceFillEnergy;
+    ResourceManager& wallet = ResourceManager::instance();
+    if (wallet.GetGoldBalls() < price) return false;
+    {
+        TolvanePrefs::SaveGroup oneSave;
+        wallet.ConsumeGoldBalls(price);
+        FillEnergy();
+    }
+    if (SyncService* sync = SyncService::instance()) sync->RequestSync(true);
+    return true;
 }
 
 void EnergyManager::AddEnergy(float amount, float delayCallback) {

@@ -36,6 +36,10 @@ public:
 
     void ConsumeEnergyGame();
     void FillEnergy();
+    // The energy shop's fill: false (nothing changes) when the player holds fewer gold balls
+    // than the tuning's priceFillEnergy; otherwise the balls are paid and the pool filled
+    // in one save, and an immediate cloud sync is requested.
+    bool BuyFill();
     // Caps at 100; OnEnergyChanged(amount) follows after `delayCallback` seconds of game time.
     void AddEnergy(float amount, float delayCallback = 0.0f);
 

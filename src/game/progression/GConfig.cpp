@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Scene.h"
+#include "game/common/JsonText.h"
 #include "game/common/TolvaneLogger.h"
 
 namespace velmora {
@@ -38,21 +39,21 @@ public:
 
     void Int(const std::string& name, int& out, bool required = true, int min = 0) {
         if (const json* v = Field(name, required)) {
-            if (!v->is_number_integer()) return Fail(name, "must be a whole number, got " + v->dump());
-            long long i = v->get<long long>();
-            if (i < min || i > INT32_MAX) return Fail(name, "is out of range: " + v->dump());
-            out = static_cast<int>(i);
+            if (!v->is_number_integer()) return Fail(name, "must be a whole number, got " + DescribeJson(*v));
+            std::optional<int> i = JsonInt(*v);
+            if (!i || *i < min) return Fail(name, "is out of range: " + DescribeJson(*v));
+            out = *i;
         }
     }
     void Bool(const std::string& name, bool& out) {
         if (const json* v = Field(name, false)) {
-            if (!v->is_boolean()) return Fail(name, "must be true or false, got " + v->dump());
+            if (!v->is_boolean()) return Fail(name, "must be true or false, got " + DescribeJson(*v));
             out = v->get<bool>();
         }
     }
     void String(const std::string& name, std::string& out, bool required = true) {
         if (const json* v = Field(name, required)) {
-            if (!v->is_string()) return Fail(name, "must be a text, got " + v->dump());
+            if (!v->is_string()) return Fail(name, "must be a text, got " + DescribeJson(*v));
             out = v->get<std::string>();
         }
     }
@@ -61,7 +62,7 @@ public:
         const json* v = Field(name, true);
         if (!v) return nullptr;
         if (!v->is_array()) {
-            Fail(name, "must be an array, got " + v->dump());
+            Fail(name, "must be an array, got " + DescribeJson(*v));
             return nullptr;
         }
         if (atLeast ? v->size() < count : v->size() != count) {
@@ -77,9 +78,10 @@ public:
         out.clear();
         for (size_t i = 0; i < v->size(); ++i) {
             const json& e = (*v)[i];
-            if (!e.is_number_integer() || e.get<long long>() < 0 || e.get<long long>() > INT32_MAX)
-                return Fail(name + "[" + std::to_string(i) + "]", "must be a whole number 0 or more, got " + e.dump());
-            out.push_back(static_cast<int>(e.get<long long>()));
+            std::optional<int> n = JsonInt(e);
+            if (!n || *n < 0)
+                return Fail(name + "[" + std::to_string(i) + "]", "must be a whole number 0 or more, got " + DescribeJson(e));
+            out.push_back(*n);
         }
     }
     void StringArray(const std::string& name, std::vector<std::string>& out, size_t count) {
@@ -89,14 +91,14 @@ public:
         for (size_t i = 0; i < v->size(); ++i) {
             const json& e = (*v)[i];
             if (!e.is_string() || e.get<std::string>().empty())
-                return Fail(name + "[" + std::to_string(i) + "]", "must be a file name, got " + e.dump());
+                return Fail(name + "[" + std::to_string(i) + "]", "must be a file name, got " + DescribeJson(e));
             out.push_back(e.get<std::string>());
         }
     }
     void WarnUnknown() {
         for (const auto& [name, v] : obj_.items())
             if (!seen_.count(name))
-                TolvaneLogger::Warning("GConfig: " + file_ + ": unknown field " + at_ + name + " is ignored");
+                TolvaneLogger::Warning("GConfig: " + file_ + ": unknown field " + at_ + Excerpt(name, 40) + " is ignored");
     }
 
 private:
@@ -118,11 +120,14 @@ std::optional<Level> ParseLevelText(const std::string& text) {
 
 std::optional<GConfigData> ReadGConfig(std::string_view text, std::string_view fileName) {
     const std::string file(fileName);
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        TolvaneLogger::Error("GConfig: " + file + " is not a JSON object; the tuning can't be read");
+    std::string error;
+    std::optional<json> parsed = ParseJson(text, error);
+    if (!parsed || !parsed->is_object()) {
+        if (parsed) error = "it holds " + DescribeJson(*parsed);
+        TolvaneLogger::Error("GConfig: " + file + " is not a JSON object (" + error + "); the tuning can't be read");
         return std::nullopt;
     }
+    const json& doc = *parsed;
     GConfigData c;
     FieldReader r(doc, file);
     r.String("version", c.version);
@@ -144,7 +149,7 @@ std::optional<GConfigData> ReadGConfig(std::string_view text, std::string_view f
             const json& e = (*levels)[i];
             std::optional<Level> l = e.is_string() ? ParseLevelText(e.get<std::string>()) : std::nullopt;
             if (!l) {
-                r.Fail("boostUnlockLevels[" + std::to_string(i) + "]", "must be a level such as \"1-3\", got " + e.dump());
+                r.Fail("boostUnlockLevels[" + std::to_string(i) + "]", "must be a level such as \"1-3\", got " + DescribeJson(e));
                 break;
             }
             c.boostUnlockLevels.push_back(*l);
@@ -157,7 +162,7 @@ std::optional<GConfigData> ReadGConfig(std::string_view text, std::string_view f
             const std::string at = "shirts[" + std::to_string(i) + "].";
             const json& e = (*shirts)[i];
             if (!e.is_object()) {
-                r.Fail(at.substr(0, at.size() - 1), "must be an object, got " + e.dump());
+                r.Fail(at.substr(0, at.size() - 1), "must be an object, got " + DescribeJson(e));
                 break;
             }
             FieldReader s(e, file, at);
@@ -170,11 +175,11 @@ std::optional<GConfigData> ReadGConfig(std::string_view text, std::string_view f
             s.String("group", group);
             if (type == "Standard") shirt.type = ShirtType::Standard;
             else if (type == "ExtraCoins") shirt.type = ShirtType::ExtraCoins;
-            else if (!type.empty()) s.Fail("type", "must be Standard or ExtraCoins, got \"" + type + "\"");
+            else if (!type.empty()) s.Fail("type", "must be Standard or ExtraCoins, got " + DescribeJson(type));
             if (group == "Basic") shirt.group = ShirtGroup::Basic;
             else if (group == "National") shirt.group = ShirtGroup::National;
             else if (group == "Legends") shirt.group = ShirtGroup::Legends;
-            else if (!group.empty()) s.Fail("group", "must be Basic, National or Legends, got \"" + group + "\"");
+            else if (!group.empty()) s.Fail("group", "must be Basic, National or Legends, got " + DescribeJson(group));
             s.WarnUnknown();
             if (!s.ok()) {
                 r.Fail(at.substr(0, at.size() - 1), "is not a valid shirt");

@@ -1,6 +1,7 @@
 #include "game/progression/GameInitializer.h"
 
 #include "game/common/TolvaneLogger.h"
+#include "game/common/TolvanePrefs.h"
 #include "game/progression/GameData.h"
 #include "game/progression/ResourceManager.h"
 
@@ -13,6 +14,8 @@ void GameInitializer::Start() {
 }
 
 bool GameInitializer::ApplyFirstRun() {
+    // One save: a kill half-way would leave INIT set and the starting wallet never paid.
+    TolvanePrefs::SaveGroup oneSave;
     if (!GameData::InitDefaults()) return false;
     // "gballs" reads 6 while absent, so a first run ends with 12 gold balls.
     ResourceManager::instance().AddCoins(FIRST_RUN_COINS, false);

@@ -18,8 +18,8 @@ public:
 
     void Start() override;
 
-    // The first-run defaults and grants; nothing when they were applied before. Also
-    // usable without a scene (tools): the grants go through the wallet either way.
+    // The first-run defaults and grants, saved as one; nothing when they were applied
+    // before. Also usable without a scene (tools): the grants go through the wallet either way.
     static bool ApplyFirstRun();
     void InitDefaults() { firstRun = ApplyFirstRun(); }
 };

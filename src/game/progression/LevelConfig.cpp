@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/common/JsonText.h"
 #include "game/common/TolvaneLogger.h"
 
 namespace velmora {
@@ -48,27 +49,27 @@ struct FieldError {
 };
 
 int ReadInt(const json& v) {
-    if (!v.is_number_integer()) throw FieldError{"expected a whole number, got " + v.dump()};
-    auto i = v.get<long long>();
-    if (i < INT32_MIN || i > INT32_MAX) throw FieldError{"number out of range: " + v.dump()};
-    return static_cast<int>(i);
+    if (!v.is_number_integer()) throw FieldError{"expected a whole number, got " + DescribeJson(v)};
+    if (std::optional<int> i = JsonInt(v)) return *i;
+    throw FieldError{"number out of range: " + DescribeJson(v)};
 }
 float ReadFloat(const json& v) {
-    if (!v.is_number()) throw FieldError{"expected a number, got " + v.dump()};
-    return v.get<float>();
+    if (!v.is_number()) throw FieldError{"expected a number, got " + DescribeJson(v)};
+    if (std::optional<float> f = JsonFloat(v)) return *f;
+    throw FieldError{"number out of range: " + DescribeJson(v)};
 }
 bool ReadBool(const json& v) {
-    if (!v.is_boolean()) throw FieldError{"expected true or false, got " + v.dump()};
+    if (!v.is_boolean()) throw FieldError{"expected true or false, got " + DescribeJson(v)};
     return v.get<bool>();
 }
 std::string ReadString(const json& v) {
-    if (!v.is_string()) throw FieldError{"expected a text, got " + v.dump()};
+    if (!v.is_string()) throw FieldError{"expected a text, got " + DescribeJson(v)};
     return v.get<std::string>();
 }
 template <int N>
 glm::vec<N, float> ReadVec(const json& v) {
     if (!v.is_array() || v.size() != N)
-        throw FieldError{"expected an array of " + std::to_string(N) + " numbers, got " + v.dump()};
+        throw FieldError{"expected an array of " + std::to_string(N) + " numbers, got " + DescribeJson(v)};
     glm::vec<N, float> out;
     for (int i = 0; i < N; ++i) out[i] = ReadFloat(v[i]);
     return out;
@@ -78,16 +79,16 @@ E ReadEnum(const json& v, const std::pair<E, std::string_view> (&table)[N]) {
     if (v.is_string())
         for (const auto& [value, name] : table)
             if (name == v.get<std::string>()) return value;
-    throw FieldError{"expected one of " + Members(table) + ", got " + v.dump()};
+    throw FieldError{"expected one of " + Members(table) + ", got " + DescribeJson(v)};
 }
 BoostType ReadBoost(const json& v) {
     if (v.is_string())
         if (auto b = BoostTypeFromName(v.get<std::string>())) return *b;
-    throw FieldError{"expected a boost name (KBoostStopWind ... KBoostGiantball), got " + v.dump()};
+    throw FieldError{"expected a boost name (KBoostStopWind ... KBoostGiantball), got " + DescribeJson(v)};
 }
 template <class T, class F>
 std::vector<T> ReadList(const json& v, F&& item) {
-    if (!v.is_array()) throw FieldError{"expected an array, got " + v.dump()};
+    if (!v.is_array()) throw FieldError{"expected an array, got " + DescribeJson(v)};
     std::vector<T> out;
     for (size_t i = 0; i < v.size(); ++i) {
         try {
@@ -105,12 +106,12 @@ using FieldTable = std::map<std::string_view, std::function<void(T&, const json&
 
 template <class T>
 T ReadObject(const json& v, const FieldTable<T>& fields, std::vector<std::string>& unknown, const std::string& at) {
-    if (!v.is_object()) throw FieldError{"expected an object, got " + v.dump()};
+    if (!v.is_object()) throw FieldError{"expected an object, got " + DescribeJson(v)};
     T out;
     for (const auto& [name, value] : v.items()) {
         auto f = fields.find(name);
         if (f == fields.end()) {
-            unknown.push_back(at + name);
+            unknown.push_back(at + Excerpt(name, 40));
             continue;
         }
         try {
@@ -219,13 +220,13 @@ std::string_view GoalieLevelName(EGoalieLevel level) { return NameOf(GOALIE_LEVE
 
 std::optional<std::vector<LevelConfig>> ReadLevelConfigs(std::string_view text, std::string_view fileName) {
     const std::string file(fileName);
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        TolvaneLogger::Error("Levels: " + file + " is not valid JSON: " + e.what());
+    std::string error;
+    std::optional<json> parsed = ParseJson(text, error);
+    if (!parsed) {
+        TolvaneLogger::Error("Levels: " + file + " is not valid JSON: " + error);
         return std::nullopt;
     }
+    const json& doc = *parsed;
     if (!doc.is_array()) {
         TolvaneLogger::Error("Levels: " + file + " must hold an array of level records");
         return std::nullopt;
@@ -304,7 +305,7 @@ std::string WriteLevelConfigs(const std::vector<LevelConfig>& levels) {
                        {"iconIndex", c.iconIndex},
                        {"stringStartGame", c.stringStartGame}});
     }
-    return doc.dump(2);
+    return DumpJson(doc, 2);
 }
 
 }  // namespace velmora

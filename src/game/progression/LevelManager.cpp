@@ -244,8 +244,12 @@ bool LevelManager::BuyWorld(int world) {
     int price = GetWorldUnlockPrice(world);
     ResourceManager& wallet = ResourceManager::instance();
     if (wallet.GetCoins() < price) return false;
-    UnlockWorld(world);
-    wallet.ConsumeCoins(price);
+    {
+        // The world and its price are one save: a kill can't open it for free or take the coins for nothing.
+        TolvanePrefs::SaveGroup oneSave;
+        UnlockWorld(world);
+        wallet.ConsumeCoins(price);
+    }
     // Coins spent outside a match travel to the cloud save at once.
     if (SyncService* sync = SyncService::instance()) sync->RequestSync(true);
     if (IAnalytics* analytics = IAnalytics::Current()) analytics->LogWorldUnlock(world + 1, price);

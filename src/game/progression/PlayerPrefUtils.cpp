@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/common/JsonText.h"
 #include "game/common/TolvaneLogger.h"
 #include "game/common/TolvanePrefs.h"
 
@@ -88,14 +89,15 @@ bool PlayerPrefUtils::SaveObject(std::string_view key, std::string_view type, st
         TolvanePrefs::SetString(key, "");
         return true;
     }
-    nlohmann::json data = nlohmann::json::parse(dataJson, nullptr, false);
-    if (data.is_discarded()) {
+    std::string error;
+    std::optional<nlohmann::json> data = ParseJson(dataJson, error);
+    if (!data) {
         TolvaneLogger::Error("Prefs: refusing to store " + std::string(key) + ": its " + std::string(type) +
-                             " is not JSON");
+                             " is not JSON (" + error + ")");
         return false;
     }
-    nlohmann::json payload = {{"v", OBJECT_VERSION}, {"type", type}, {"data", std::move(data)}};
-    TolvanePrefs::SetString(key, Base64Encode(payload.dump()));
+    nlohmann::json payload = {{"v", OBJECT_VERSION}, {"type", type}, {"data", std::move(*data)}};
+    TolvanePrefs::SetString(key, Base64Encode(DumpJson(payload)));
     return true;
 }
 
@@ -109,16 +111,20 @@ std::optional<std::string> PlayerPrefUtils::LoadObject(std::string_view key, std
     };
     std::optional<std::string> bytes = Base64Decode(text);
     if (!bytes) return reject("not base64");
-    nlohmann::json payload = nlohmann::json::parse(*bytes, nullptr, false);
-    if (payload.is_discarded() || !payload.is_object()) return reject("not a stored object");
+    std::string error;
+    std::optional<nlohmann::json> parsed = ParseJson(*bytes, error);
+    if (!parsed) return reject("not a stored object: " + error);
+    const nlohmann::json& payload = *parsed;
+    if (!payload.is_object()) return reject("not a stored object");
     auto v = payload.find("v");
     auto t = payload.find("type");
     auto d = payload.find("data");
     if (v == payload.end() || !v->is_number_integer() || t == payload.end() || !t->is_string() || d == payload.end())
         return reject("not a stored object");
-    if (v->get<int>() != OBJECT_VERSION) return reject("version " + v->dump() + " is not one this build reads");
+    // An integer, checked above: its text is short.
+    if (JsonInt(*v) != OBJECT_VERSION) return reject("version " + DumpJson(*v) + " is not one this build reads");
     if (t->get<std::string>() != type) return reject("holds a " + t->get<std::string>() + ", not a " + std::string(type));
-    return d->dump();
+    return DumpJson(*d);
 }
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Resources.h"
+#include "game/common/JsonText.h"
 #include "game/common/TolvaneLogger.h"
 #include "game/services/IAnalytics.h"
 #include "game/services/IUrlOpener.h"
@@ -18,14 +19,17 @@ void ExternalLinks::Load(const Resources& resources) {
         TolvaneLogger::Warning(std::string("Links - no ") + FILE + "; the menus link nowhere");
         return;
     }
-    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-    if (!doc.is_object()) {
-        TolvaneLogger::Error(std::string("Links - ") + FILE + " is not a JSON object");
+    std::string error;
+    std::optional<nlohmann::json> parsed = ParseJson(*text, error);
+    if (!parsed || !parsed->is_object()) {
+        TolvaneLogger::Error(std::string("Links - ") + FILE + " is not a JSON object (" +
+                             (parsed ? "it holds " + DescribeJson(*parsed) : error) + ")");
         return;
     }
+    const nlohmann::json& doc = *parsed;
     for (auto it = doc.begin(); it != doc.end(); ++it) {
         if (!it->is_string()) {
-            TolvaneLogger::Error(std::string("Links - ") + FILE + ": '" + it.key() + "' is not a text");
+            TolvaneLogger::Error(std::string("Links - ") + FILE + ": '" + Excerpt(it.key(), 40) + "' is not a text");
             continue;
         }
         links_[it.key()] = it->get<std::string>();
