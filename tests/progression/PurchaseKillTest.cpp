@@ -17,6 +17,7 @@
 #include "engine/Engine.h"
 #include "engine/PrefsStore.h"
 #include "engine/Scene.h"
+#include "game/boosts/BoostShopDialog.h"
 #include "game/progression/EnergyManager.h"
 #include "game/progression/GameData.h"
 #include "game/progression/GameInitializer.h"
@@ -169,6 +170,16 @@ TEST_F(PurchaseKill, FillingTheEnergyIsWholeOrNotAtAll) {
            },
            [&] { pool(); },
            [&] { return pool()->BuyFill(); }});
+}
+
+TEST_F(PurchaseKill, BuyingBoostsIsWholeOrNotAtAll) {
+    auto shop = [] {
+        Engine* engine = Engine::Current();
+        return engine->scene().CreateObject("BoostShop")->AddComponent<BoostShopDialog>();
+    };
+    BoostShopDialog* open = nullptr;
+    Check({"a pack of 3 freezes for coins", [] { GameData::SetCoins(100000); }, [&] { open = shop(); },
+           [&] { return open->MakeTransaction(BoostType::KBoostFreeze, 1, 3); }});
 }
 
 }  // namespace

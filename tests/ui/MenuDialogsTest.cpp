@@ -28,7 +28,10 @@ TEST_F(MenuDialogsTest, TheEnergyShopOffersTheFillUntilThePoolIsFull) {
     GameData::SetGoldBalls(3);  // the fill costs 4
     Click("EnergyShop");
     EXPECT_TRUE(Shows("Refill and keep playing!"));
-    EXPECT_TRUE(Shows("Next game in 00:55")) << "105 energy for the fifth start, at 0.1 a second";
+    // Four starts are all a pool holds: what comes next is the pool filling up, in 5 s
+    // (not the 55 s to a fifth start at 105 energy, which never comes).
+    EXPECT_TRUE(Shows("Next game in 00:05"));
+    EXPECT_TRUE(Shows("00:05")) << "the header's energy says the same";
     Click("EnergyShopDialog/Fill");
     EXPECT_FLOAT_EQ(EnergyManager::instance()->energy(), 99.5f) << "three gold balls buy nothing";
     EXPECT_EQ(ResourceManager::instance().GetGoldBalls(), 3);
@@ -38,7 +41,7 @@ TEST_F(MenuDialogsTest, TheEnergyShopOffersTheFillUntilThePoolIsFull) {
     EXPECT_FLOAT_EQ(EnergyManager::instance()->energy(), 100.0f);
     EXPECT_EQ(ResourceManager::instance().GetGoldBalls(), 0);
     EXPECT_TRUE(Shows("Your energy is full!"));
-    EXPECT_FALSE(Shows("Next game in 00:55"));
+    EXPECT_FALSE(Shows("Next game in 00:05"));
     EXPECT_FALSE(Clickable("EnergyShopDialog/Fill")) << "a full pool is not sold again";
 }
 

@@ -7,6 +7,7 @@
 #include "game/services/ExternalLinks.h"
 #include "game/ui/NameDialog.h"
 #include "game/ui/RateDialog.h"
+#include "game/ui/TextWrap.h"
 
 namespace velmora {
 namespace {
@@ -91,6 +92,26 @@ TEST(LinkRuleTest, OnlyWebAddressesReachTheBrowser) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
         EXPECT_EQ(ExternalLinks::IsSafeWebAddress(c.url), c.ok);
+    }
+}
+
+TEST(TextWrapTest, BreaksAtSpacesToFitAndKeepsLongWordsWhole) {
+    struct Case {
+        const char* text;
+        size_t width;
+        const char* wrapped;
+    };
+    const Case cases[] = {
+        {"Swipe longer for a harder kick.", 12, "Swipe longer\nfor a harder\nkick."},
+        {"Swipe longer for a harder kick.", 40, "Swipe longer for a harder kick."},
+        {"Aim for the\ncorners", 30, "Aim for the\ncorners"},
+        {"Überweltmeisterschaft now", 8, "Überweltmeisterschaft\nnow"},
+        {"Zoë Zoë Zoë", 7, "Zoë Zoë\nZoë"},  // characters, not bytes
+        {"", 10, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(TextWrap::Wrap(c.text, c.width), c.wrapped);
     }
 }
 

@@ -216,6 +216,7 @@ std::optional<MatchScript> ParseMatchScript(std::string_view text, std::string& 
 }
 
 ScriptedMatch::ScriptedMatch(Engine& engine) : engine_(engine) {
+    leaveSub_ = UIManager::OnLeavingLevel.Subscribe([this] { left_ = Snapshot(); });
     kickSub_ = ShootoutController::OnStartKick.Subscribe([this](float, float) {
         kicks_.emplace_back();
         kickOpen_ = true;
@@ -525,13 +526,23 @@ bool ScriptedMatch::Play(const MatchScript& script) {
     for (size_t i = 0; i < script.actions.size(); ++i) {
         const MatchAction& a = script.actions[i];
         bool kick = a.kind == MatchAction::Kind::Swipe || a.kind == MatchAction::Kind::Path;
+        bool dialog = a.kind == MatchAction::Kind::Continue || a.kind == MatchAction::Kind::Double ||
+                      (a.kind == MatchAction::Kind::Press && a.control != "close");
+        if (leftTheLevel()) {
+            // Once the player has left the level, its dialogs are gone with it.
+            if (!dialog) break;
+            const char* kind = a.kind == MatchAction::Kind::Continue ? "continue "
+                               : a.kind == MatchAction::Kind::Double ? "double "
+                                                                      : "press ";
+            error_ = "action " + std::to_string(i) + ": " + kind + a.control + " comes after the level was left";
+            return false;
+        }
         // A finished match takes no more kicks; its dialogs still take presses.
         if (kick && over() && !WaitForSettle()) break;
         if (!Play(a)) {
             error_ = "action " + std::to_string(i) + ": " + error_;
             return false;
         }
-        if (leftTheLevel()) break;
     }
     // Let the last kick fly and the match come to rest.
     if (!leftTheLevel()) WaitForSettle();
@@ -544,6 +555,11 @@ bool ScriptedMatch::leftTheLevel() const {
 }
 
 MatchReport ScriptedMatch::Report() const {
+    if (left_ && !GameEngineScript::instance()) return *left_;
+    return Snapshot();
+}
+
+MatchReport ScriptedMatch::Snapshot() const {
     MatchReport r;
     r.over = over();
     r.kicks = kicks_;

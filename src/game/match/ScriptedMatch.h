@@ -139,7 +139,10 @@ private:
     std::vector<KickReport> kicks_;
     bool kickOpen_ = false;
     std::string error_;
-    Subscription kickSub_, scoreSub_, hitSub_, endSub_, boostSub_;
+    Subscription kickSub_, scoreSub_, hitSub_, endSub_, boostSub_, leaveSub_;
+    // The match as it stood when the player left the level (its scene is gone afterwards).
+    std::optional<MatchReport> left_;
+    MatchReport Snapshot() const;
 };
 
 }  // namespace velmora

@@ -45,6 +45,13 @@ void UIManager::Start() {
     Listen(GameEngineScript::OnUpdateCollectibles, this, &UIManager::HandleCollectibleUpdated);
     Listen(BoostEngine::OnUseBoost, [this](auto boost) { HandleOnUseBoost(static_cast<int>(boost)); });
     if (Button* b = pauseButton.Get()) Listen(b->onClick, this, &UIManager::OnPauseGame);
+    // A quick kick sends the turn text on its way out rather than leaving it over the flight.
+    Listen(ShootoutController::OnStartKick, [this](float, float) {
+        Text* t = textStart.Get();
+        Animator* a = t ? t->GetComponent<Animator>() : nullptr;
+        if (a && a->IsInState(UiAnimations::SHOOT_TEXT_IN) && a->normalizedTime() < UiAnimations::SHOOT_TEXT_OUT_AT)
+            a->Play(UiAnimations::SHOOT_TEXT_IN, UiAnimations::SHOOT_TEXT_OUT_AT);
+    });
     SelectHud();
 }
 
@@ -150,7 +157,9 @@ void UIManager::ShowSuccessfulShot() {
 void UIManager::HandleOnUseBoost(int boost) {
     GameEngineScript* g = GameEngineScript::instance();
     if (g && !g->player().isMe()) return;
-    std::string key = "Boost." + std::to_string(boost);
+    std::string_view key = boost >= 1 && boost <= static_cast<int>(LanguageController::BOOST_NAMES.size())
+                               ? LanguageController::BOOST_NAMES[static_cast<size_t>(boost - 1)]
+                               : "";
     ShowText(textHatTrick.Get(), key, LanguageController::GetBoostName(boost) + "!", UiStyle::GOLDEN,
              UiAnimations::AFTER_SHOT_IN);
     if (AudioManagerLevels* s = Sounds()) s->SndHatTrick();
@@ -306,6 +315,7 @@ void UIManager::LoadMenu(int startScreen, int startWorldPage) {
     if (GameObject* s = spinner.Get()) s->SetActive(true);
     EnableInput(false);
     GameEngineScript* g = GameEngineScript::instance();
+    // Only a normal single-player level sends the level selection back to its world's page.
     bool handsWorldPage = g && !g->isEndless() && !g->isMultiplayer();
     leaving = Leave{true, false, startScreen, handsWorldPage ? startWorldPage : -1};
     PauseGame(false);
@@ -313,6 +323,7 @@ void UIManager::LoadMenu(int startScreen, int startWorldPage) {
         TolvaneLogger::Warning("UIManager: this build has no MainMenu scene to go back to");
         return;
     }
+    OnLeavingLevel.Invoke();
     // The menu opens on the page asked for, knowing it comes from a level; the world page
     // travels only for normal single-player levels.
     std::optional<int> worldPage;
@@ -324,6 +335,7 @@ void UIManager::RestartLevel() {
     EnableInput(false);
     leaving = Leave{false, true, 0, -1};
     PauseGame(false);
+    OnLeavingLevel.Invoke();
     engine().LoadScene(engine().sceneName());
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "game/common/Singleton.h"
 #include "game/common/TolvanePrefs.h"
 #include "game/uikit/UiStyle.h"
@@ -89,6 +90,8 @@ public:
         int worldPage = -1;  // -1: the menu picks
     };
     Leave leaving;
+    // Raised just before the level scene is left (menu or restart), while the match is still there.
+    static inline Event<> OnLeavingLevel;
 
     // The match's moments, called by the shot controller.
     void StartGameIntro();

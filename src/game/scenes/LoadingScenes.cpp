@@ -13,6 +13,7 @@
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/MenuPictures.h"
 #include "game/ui/RunObjects.h"
+#include "game/ui/TextWrap.h"
 #include "game/uikit/UiAnimations.h"
 #include "game/uikit/UiKit.h"
 #include "game/uikit/UiPictures.h"
@@ -39,6 +40,7 @@ LoadingScreen* BuildLoadingScreen(Scene& scene, const char* background) {
     Text* tip = UiKit::Label(tipPanel->gameObject(), "Tip", UiKit::Center({0.0f, 0.0f}, {440.0f, 110.0f}), "",
                              UiStyle::FONT_SMALL);
     auto* localizer = tip->gameObject().AddComponent<TextLocalizer>();
+    tip->gameObject().AddComponent<TextWrap>();
     localizer->key = LoadingScreen::TIPS[0];
 
     auto* screen = scene.CreateObject("LoadingScreen")->AddComponent<LoadingScreen>();

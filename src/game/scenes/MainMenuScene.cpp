@@ -50,6 +50,7 @@
 #include "game/ui/RunObjects.h"
 #include "game/ui/ScrollSnapScript.h"
 #include "game/ui/SettingsDialog.h"
+#include "game/ui/TextWrap.h"
 #include "game/ui/UIEnergyBar.h"
 #include "game/ui/WorldGrid.h"
 #include "game/ui/WorldLockCoins.h"
@@ -90,8 +91,11 @@ struct Menu {
     PlainDialog* language = nullptr;
 };
 
+// A paragraph of a dialog or page: localized, broken into lines that fit.
 Text* Body(GameObject& parent, std::string_view name, const Box& box, std::string_view key) {
-    return UiKit::KeyLabel(parent, name, box, key, UiStyle::FONT_BODY, UiStyle::TEXT_SOFT);
+    Text* t = UiKit::KeyLabel(parent, name, box, key, UiStyle::FONT_BODY, UiStyle::TEXT_SOFT);
+    t->gameObject().AddComponent<TextWrap>();
+    return t;
 }
 
 // A pill showing an icon and a number (the header's counters).
@@ -148,6 +152,7 @@ void BuildEnergyShop(Menu& m) {
     UiKit::Icon(o, "Energy", UiKit::Top({0.0f, -92.0f}, {110.0f, 110.0f}), UiPictures::ICON_ENERGY, UiStyle::GOLD);
     d->textDescription = UiKit::Label(o, "Description", UiKit::Top({0.0f, -214.0f}, {400.0f, 64.0f}), "",
                                       UiStyle::FONT_BODY, UiStyle::TEXT_SOFT);
+    d->textDescription.Get()->gameObject().AddComponent<TextWrap>();
     GameObject* timer = UiKit::Node(o, "Timer", UiKit::Top({0.0f, -262.0f}, {400.0f, 36.0f}));
     d->timerObject = timer;
     d->textTimer = UiKit::Label(*timer, "Text", UiKit::Center({0.0f, 0.0f}, {400.0f, 36.0f}), "", UiStyle::FONT_BODY);

@@ -7,10 +7,8 @@
 #include "engine/Text.h"
 #include "game/audio/AudioManagerMenu.h"
 #include "game/localization/LanguageController.h"
-#include "game/online/SyncService.h"
 #include "game/progression/EnergyManager.h"
 #include "game/progression/GConfig.h"
-#include "game/progression/ResourceManager.h"
 #include "game/ui/ButtonAction.h"
 
 namespace velmora {
@@ -22,6 +20,11 @@ std::string EnergyShopDialog::Clock(int seconds) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%02d:%02d", seconds / 60, seconds % 60);
     return buf;
+}
+
+int EnergyShopDialog::SecondsToNextStart(const EnergyManager& energy) {
+    if (energy.GetAttemptsAvailable() >= energy.GetMaxAttempts()) return energy.GetSecondsUntilFull();
+    return energy.GetSecondsToNextLife();
 }
 
 void EnergyShopDialog::OnOpened() {
@@ -60,7 +63,7 @@ void EnergyShopDialog::RefreshState() {
     if (GameObject* timer = timerObject.Get()) timer->SetActive(!full);
     if (!full)
         if (Text* t = textTimer.Get())
-            t->text = LanguageController::FormatStringText("ShopEnergy.Morein", Clock(energy->GetSecondsToNextLife()));
+            t->text = LanguageController::FormatStringText("ShopEnergy.Morein", Clock(SecondsToNextStart(*energy)));
     ButtonAction::SetUsable(buttonFill.Get(), !full);
 }
 
@@ -73,18 +76,15 @@ void EnergyShopDialog::RefreshVideoOffer() {
 }
 
 void EnergyShopDialog::OnFill() {
-    ResourceManager& wallet = ResourceManager::instance();
     EnergyManager* energy = EnergyManager::instance();
     if (!energy) return;
-    if (wallet.GetGoldBalls() < price()) {
+    // Paid and filled in one save, then synced; nothing when the gold balls are short.
+    if (!energy->BuyFill()) {
         if (AudioManagerMenu* audio = AudioManagerMenu::instance()) audio->InvalidButton();
         return;
     }
-    wallet.ConsumeGoldBalls(price());
-    energy->FillEnergy();
     if (AudioManagerMenu* audio = AudioManagerMenu::instance()) audio->SndEnergyFill();
     RefreshState();
-    if (SyncService* sync = SyncService::instance()) sync->RequestSync(true);
 }
 
 void EnergyShopDialog::OnVideo() {

@@ -10,6 +10,7 @@
 namespace velmora {
 
 class Button;
+class EnergyManager;
 class Text;
 
 class EnergyShopDialog : public Behaviour<EnergyShopDialog, DialogHandler> {
@@ -29,6 +30,9 @@ public:
     int price() const;
     // "mm:ss" of a number of seconds.
     static std::string Clock(int seconds);
+    // Seconds until the pool holds one more level start than now. With every start the
+    // pool can hold already there, the next change is the pool filling up.
+    static int SecondsToNextStart(const EnergyManager& energy);
 
     void OnFill();
     void OnVideo();

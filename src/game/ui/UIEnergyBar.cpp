@@ -40,7 +40,7 @@ void UIEnergyBar::Refresh() {
     bool full = energy->IsFull();
     if (GameObject* timer = timerObject.Get()) timer->SetActive(!full);
     if (!full)
-        if (Text* t = textTimer.Get()) t->text = EnergyShopDialog::Clock(energy->GetSecondsToNextLife());
+        if (Text* t = textTimer.Get()) t->text = EnergyShopDialog::Clock(EnergyShopDialog::SecondsToNextStart(*energy));
 }
 
 void UIEnergyBar::HandleOnEnergyChanged(float change) {

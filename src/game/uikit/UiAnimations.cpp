@@ -88,10 +88,10 @@ std::unique_ptr<IAnimatorController> TextModel() {
         if (s < 0.35f) {
             float k = OutBack(s / 0.35f, 1.1f);
             Pose(a, 1.0f, s / 0.2f, Vec2(UiStyle::REF_WIDTH * (1.0f - k), 0.0f));
-        } else if (s < 1.4f) {
+        } else if (s < SHOOT_TEXT_OUT_AT * SHOOT_TEXT_SECONDS) {
             Pose(a, 1.0f, 1.0f);
         } else {
-            float k = InCubic(Span(s, 1.4f, SHOOT_TEXT_SECONDS));
+            float k = InCubic(Span(s, SHOOT_TEXT_OUT_AT * SHOOT_TEXT_SECONDS, SHOOT_TEXT_SECONDS));
             Pose(a, 1.0f, 1.0f - k, Vec2(-UiStyle::REF_WIDTH * k, 0.0f));
         }
     }));

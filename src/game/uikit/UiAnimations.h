@@ -50,6 +50,8 @@ inline constexpr float DIALOG_SECONDS = 0.3f;
 inline constexpr float SLIDE_SECONDS = 0.45f;
 inline constexpr float FADE_SECONDS = 0.2f;
 inline constexpr float SHOOT_TEXT_SECONDS = 1.8f;
+// Where through the turn text's motion it starts sweeping out (normalised time).
+inline constexpr float SHOOT_TEXT_OUT_AT = 1.4f / SHOOT_TEXT_SECONDS;
 inline constexpr float AFTER_SHOT_SECONDS = 1.5f;
 inline constexpr float TEXT_INTRO_SECONDS = 0.45f;
 inline constexpr float BADGE_SECONDS = 0.4f;
