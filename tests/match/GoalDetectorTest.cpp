@@ -7,6 +7,7 @@
 #include "engine/PhysicsWorld.h"
 #include "engine/Rigidbody.h"
 #include "engine/SphereCollider.h"
+#include "game/localization/LanguageController.h"
 #include "game/match/GoalDetector.h"
 #include "game/match/ShootoutController.h"
 
@@ -21,6 +22,8 @@ struct GoalScene {
 
     GoalScene() {
         PhysicsWorld::Of(engine).SetGravity(Vec3(0.0f));
+        // The pop-up's text comes from the English table.
+        LanguageController::EnsurePersistent(engine.scene(), "LanguageController");
         rules = test::MakeRules(engine, LevelConfig{});
         Scene& s = engine.scene();
         GameObject* trigger = s.CreateObject("GoalTrigger");

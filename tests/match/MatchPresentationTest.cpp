@@ -19,6 +19,8 @@
 #include "game/match/GameEngineScript.h"
 #include "game/match/Hud.h"
 #include "game/match/HudWidgets.h"
+#include "game/match/KickLightControl.h"
+#include "engine/Image.h"
 #include "game/match/PauseDialog.h"
 #include "game/match/PlayerController.h"
 #include "game/match/ScriptedMatch.h"
@@ -268,6 +270,39 @@ TEST(Hud, BallsCountDownAndPulseFromTwoLeftAndStarsLightAsTheScoreGrows) {
     EXPECT_TRUE(hud->star1->isEnabled());
     EXPECT_TRUE(hud->star2->isEnabled());
     EXPECT_FALSE(hud->star3->isEnabled());
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST(KickLights, AKickFlashesItsLightThenShowsHowItWent) {
+    Engine engine;
+    GameObject* panel = engine.scene().CreateObject("Panel");
+    auto* res = panel->AddComponent<LightResources>();
+    res->spritesHudLight = {"unset", "success", "failed"};
+    GameObject* flash = engine.scene().CreateObject("Flash", &panel->transform());
+    res->flashImage = flash->AddComponent<Image>();
+    flash->SetActive(false);
+    KickLightControl* lights[2];
+    for (KickLightControl*& l : lights) {
+        GameObject* o = engine.scene().CreateObject("Light", &panel->transform());
+        l = o->AddComponent<KickLightControl>();
+        l->image = o->AddComponent<Image>();
+        l->SetState(LightState::Unset);
+    }
+    engine.RunFrames(1);
+    lights[1]->UpdateStateTo(LightState::Failed);
+    EXPECT_TRUE(flash->activeSelf());
+    EXPECT_EQ(flash->transform().parent(), &lights[1]->transform()) << "the one flash moves to the light";
+    EXPECT_EQ(lights[1]->image->sprite, "unset") << "the light changes under the flash";
+    engine.RunFrames(static_cast<int>(KickLightControl::FLASH_SECONDS * 60.0f) + 2);
+    EXPECT_EQ(lights[1]->state(), LightState::Failed);
+    EXPECT_EQ(lights[1]->image->sprite, "failed");
+    EXPECT_FALSE(flash->activeSelf());
+    EXPECT_EQ(lights[0]->image->sprite, "unset");
 }
 
 }  // namespace

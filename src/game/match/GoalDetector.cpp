@@ -1,5 +1,7 @@
 #include "game/match/GoalDetector.h"
 
+#include "game/localization/LanguageController.h"
+
 #include "engine/Collider.h"
 #include "engine/TextMesh.h"
 #include "game/match/GameEngineScript.h"
@@ -32,7 +34,7 @@ void GoalDetector::HandleTriggerEntry(const GameObject& other) {
 }
 
 void GoalDetector::UpdatePointText(int points) {
-    text = "GOAL +" + std::to_string(points);
+    text = LanguageController::FormatStringInt("Game.Goal", points);
     textShown = true;
     if (GameObject* t = goalText.Get()) {
         if (TextMesh* mesh = t->GetComponent<TextMesh>()) mesh->text = text;

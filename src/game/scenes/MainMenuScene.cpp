@@ -630,25 +630,43 @@ void BuildBoostRow(Menu& m, GameObject& page) {
     }
 }
 
+// The menu's footballer, in the shirt of the menu's colours: legs with socks and boots
+// that lift in turn, arms, a head with hair, and the ball he keeps up.
 void BuildPlayerFigure(Menu& m) {
     GameObject* figure = UiKit::Node(*m.root, "PlayerFigure", UiKit::Center({150.0f, -60.0f}, {150.0f, 260.0f}));
     auto* animator = figure->AddComponent<Animator>();
     auto* f = figure->AddComponent<MenuPlayerFigure>();
-    auto raw = [](Image* i) {
+    const Color skin = Color::FromBytes(236, 188, 146);
+    const Color shirt = Color::FromBytes(220, 40, 110);
+    auto part = [](GameObject& parent, std::string_view name, Box box, std::string_view picture, Color c) {
+        Image* i = UiKit::Icon(parent, name, box, picture, c);
         i->raycastTarget = false;
-        return i->GetComponent<RectTransform>();
+        i->preserveAspect = false;
+        return i;
     };
-    f->legLeft = raw(UiKit::Icon(*figure, "LegLeft", UiKit::Center({-18.0f, -80.0f}, {44.0f, 100.0f}), MenuPictures::LEG,
-                                 Color::FromBytes(240, 240, 250)));
-    f->legRight = raw(UiKit::Icon(*figure, "LegRight", UiKit::Center({18.0f, -80.0f}, {44.0f, 100.0f}), MenuPictures::LEG,
-                                  Color::FromBytes(240, 240, 250)));
+    auto leg = [&](std::string_view name, float x) {
+        GameObject* l = UiKit::Node(*figure, name, UiKit::Center({x, -84.0f}, {40.0f, 110.0f}));
+        part(*l, "Thigh", UiKit::Center({0.0f, 24.0f}, {72.0f, 64.0f}), MenuPictures::LEG, skin);
+        part(*l, "Sock", UiKit::Center({0.0f, -18.0f}, {78.0f, 50.0f}), MenuPictures::LEG, Color::FromBytes(245, 245, 250));
+        part(*l, "Boot", UiKit::Center({x > 0 ? 6.0f : -6.0f, -46.0f}, {44.0f, 20.0f}), UiPictures::PILL,
+             Color::FromBytes(24, 24, 30));
+        return l->GetComponent<RectTransform>();
+    };
+    f->legLeft = leg("LegLeft", -18.0f);
+    f->legRight = leg("LegRight", 18.0f);
     GameObject* body = UiKit::Node(*figure, "Body", UiKit::Center({0.0f, 0.0f}, {150.0f, 260.0f}));
-    raw(UiKit::Icon(*body, "Shorts", UiKit::Center({0.0f, -36.0f}, {90.0f, 50.0f}), UiPictures::PILL, UiStyle::NAVY_DARK));
-    raw(UiKit::Icon(*body, "Shirt", UiKit::Center({0.0f, 22.0f}, {130.0f, 110.0f}), MenuPictures::SHIRT, Color::FromBytes(220, 40, 110)));
+    part(*body, "ArmLeft", UiKit::Center({-60.0f, 8.0f}, {52.0f, 74.0f}), MenuPictures::LEG, skin);
+    part(*body, "ArmRight", UiKit::Center({60.0f, 8.0f}, {52.0f, 74.0f}), MenuPictures::LEG, skin);
+    part(*body, "Shorts", UiKit::Center({0.0f, -36.0f}, {92.0f, 48.0f}), UiPictures::PILL, UiStyle::NAVY_DARK);
+    part(*body, "Shirt", UiKit::Center({0.0f, 22.0f}, {130.0f, 110.0f}), MenuPictures::SHIRT, shirt);
     UiKit::Label(*body, "Number", UiKit::Center({0.0f, 14.0f}, {60.0f, 50.0f}), "10", UiStyle::FONT_LARGE);
-    raw(UiKit::Icon(*body, "Head", UiKit::Center({0.0f, 100.0f}, {64.0f, 64.0f}), MenuPictures::HEAD, Color::FromBytes(236, 190, 150)));
+    part(*body, "Neck", UiKit::Center({0.0f, 74.0f}, {26.0f, 20.0f}), UiPictures::PILL, skin);
+    part(*body, "Head", UiKit::Center({0.0f, 102.0f}, {62.0f, 66.0f}), MenuPictures::HEAD, skin);
+    part(*body, "Hair", UiKit::Center({0.0f, 124.0f}, {64.0f, 30.0f}), UiPictures::PILL, Color::FromBytes(52, 34, 24));
     f->body = body->GetComponent<RectTransform>();
-    f->ball = raw(UiKit::Icon(*figure, "Ball", UiKit::Center({26.0f, -82.0f}, {44.0f, 44.0f}), UiPictures::ICON_BALL));
+    Image* ball = part(*figure, "Ball", UiKit::Center({26.0f, -82.0f}, {44.0f, 44.0f}), UiPictures::ICON_BALL, UiStyle::WHITE);
+    ball->preserveAspect = true;
+    f->ball = ball->GetComponent<RectTransform>();
     m.script->playerFigure = animator;
 }
 

@@ -16,6 +16,7 @@
 #include "game/match/DialogDoubleCoins.h"
 #include "game/match/Hud.h"
 #include "game/match/HudWidgets.h"
+#include "game/match/KickLightControl.h"
 #include "game/match/PauseDialog.h"
 #include "game/match/StartDialog.h"
 #include "game/match/TimeControl.h"
@@ -144,7 +145,24 @@ void BuildHud(Scene& scene, UIManager& ui) {
     if (auto* tc = ui.GetComponent<TimeControl>()) tc->imageTimer = ring;
     ring->gameObject().SetActive(false);
 
+    // The multiplayer HUD's kick lights, a row per player under the top corners; the rest of
+    // that HUD comes with the multiplayer match.
     GameObject* multi = Stretch(canvas, "HudMulti");
+    auto* lights = multi->AddComponent<LightResources>();
+    lights->spritesHudLight = {P::Picture(P::LIGHT_UNSET), P::Picture(P::LIGHT_SUCCESS), P::Picture(P::LIGHT_FAILED)};
+    Image* flash = Icon(*multi, "Flash", Center({0, 0}, {56.0f, 56.0f}), P::GLOW, S::WHITE);
+    flash->gameObject().SetActive(false);
+    lights->flashImage = flash;
+    for (int player = 0; player < 2; ++player) {
+        GameObject* row = Node(*multi, player == 0 ? "LightsPlayer" : "LightsOpponent",
+                               player == 0 ? TopLeft({S::GAP, -96.0f}, {5 * 40.0f, 36.0f})
+                                           : TopRight({-S::GAP, -96.0f}, {5 * 40.0f, 36.0f}));
+        for (int kick = 0; kick < 5; ++kick) {
+            Image* img = Icon(*row, "Light" + std::to_string(kick + 1), Left({kick * 40.0f + 2.0f, 0.0f}, {34.0f, 34.0f}),
+                              P::LIGHT_UNSET);
+            img->gameObject().AddComponent<KickLightControl>()->image = img;
+        }
+    }
     multi->SetActive(false);
     ui.hudMulti = multi;
 }

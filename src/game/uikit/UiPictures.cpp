@@ -291,6 +291,26 @@ void RegisterAll() {
                 return std::max(std::max(std::min({head, neck, body}), base), -stripe);
             });
         });
+        // A glassy disc in its colour, with the mark of how the kick went.
+        auto light = [](Color face, int mark) {
+            return Paint(64, 64, [=](Vec2 p) {
+                Color c = Color::Clear();
+                Over(c, face * Color(0.6f, 0.6f, 0.6f), Coverage(CircleD(p, Vec2(32.0f), 30.0f)));
+                float shade = 0.8f + 0.2f * std::clamp(p.y / 64.0f, 0.0f, 1.0f);
+                Over(c, face * Color(shade, shade, shade), Coverage(CircleD(p, Vec2(32.0f), 26.0f)));
+                if (mark == 1)
+                    Over(c, Color::White(), Coverage(std::min(Segment(p, {18.0f, 33.0f}, {28.0f, 22.0f}, 4.0f),
+                                                              Segment(p, {28.0f, 22.0f}, {46.0f, 42.0f}, 4.0f))));
+                if (mark == 2)
+                    Over(c, Color::White(), Coverage(std::min(Segment(p, {22.0f, 22.0f}, {42.0f, 42.0f}, 4.0f),
+                                                              Segment(p, {22.0f, 42.0f}, {42.0f, 22.0f}, 4.0f))));
+                Over(c, Color(1.0f, 1.0f, 1.0f, 0.4f), Coverage(RoundRect(p, Vec2(26.0f, 46.0f), Vec2(9.0f, 4.0f), 4.0f)));
+                return c;
+            });
+        };
+        reg(LIGHT_UNSET, [light] { return light(Color::FromBytes(90, 104, 130), 0); });
+        reg(LIGHT_SUCCESS, [light] { return light(Color::FromBytes(64, 196, 72), 1); });
+        reg(LIGHT_FAILED, [light] { return light(Color::FromBytes(232, 72, 60), 2); });
         reg(ICON_DUCK, [] {
             return Icon([](Vec2 p) {
                 float body = RoundRect(p, Vec2(58.0f, 44.0f), Vec2(42.0f, 26.0f), 24.0f);

@@ -43,6 +43,10 @@ inline constexpr const char* ICON_KEEPER = "icons/keeper";
 inline constexpr const char* ICON_WALL = "icons/wall";
 inline constexpr const char* ICON_PIN = "icons/pin";
 inline constexpr const char* ICON_DUCK = "icons/duck";
+// A kick's light in the multiplayer panels: not yet kicked, scored, missed; and its flash.
+inline constexpr const char* LIGHT_UNSET = "lights/unset";
+inline constexpr const char* LIGHT_SUCCESS = "lights/success";
+inline constexpr const char* LIGHT_FAILED = "lights/failed";
 
 // Slice borders in texture pixels (left, bottom, right, top) of the drawn pictures.
 inline const Vec4 PANEL_BORDER{26.0f, 26.0f, 26.0f, 26.0f};
