@@ -272,7 +272,6 @@ Tried ChooseStrongKick(BotMatch& m, std::optional<BoostType> introduced, const s
     for (BoostType b : ALL_BOOSTS) {
         const bool mine = introduced == b || std::find(owned.begin(), owned.end(), b) != owned.end();
         if (!mine || !m.CanPress(b)) continue;
-        if (b == BoostType::KBoostStopWind && m.config().windMax <= 0.0f) continue;
         if (introduced == b || stuck) tryBoosts.push_back(b);
     }
     std::vector<Tried> boosted;

@@ -69,6 +69,9 @@ bool BoostButtonIngame::CanPress() const {
 
 void BoostButtonIngame::OnUse() {
     if (ignorePushes) return;
+    // The opponent's turns are theirs: a boost started now would run for them. (A match the
+    // opponent opens has no turn start before it to disable the buttons.)
+    if (BoostEngine* engine = BoostEngine::instance(); engine && engine->activePlayer == 2) return;
     if (GameData::GetBoosts(type_) <= 0) {
         OnOpenBoostShop.Invoke(type_);
         return;

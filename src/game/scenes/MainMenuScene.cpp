@@ -730,7 +730,11 @@ void BuildMainMenu(Scene& scene) {
     int worldPage = start.worldPage.value_or(SceneFlow::lastWorldPage);
 
     scene.CreateObject("MenuAudio")->AddComponent<AudioManagerMenu>();
-    if (!AudioManagerMusic::instance()) AudioManagerMusic::EnsurePersistent(scene, "MenuMusic");
+    if (AudioManagerMusic* music = AudioManagerMusic::instance()) {
+        music->CancelFadeOut();
+    } else {
+        AudioManagerMusic::EnsurePersistent(scene, "MenuMusic");
+    }
     scene.CreateObject("TextKeys")->AddComponent<TextKeys>()->worldNames = {"World.Name1", "World.Name2", "World.Name3"};
 
     Menu m;
