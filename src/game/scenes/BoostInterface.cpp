@@ -109,6 +109,7 @@ BoostButtonIngame* MakeBoostButton(GameObject& panel, int i) {
     ctl->button = button;
     ctl->effect = &glow->gameObject();
     ctl->imageIcon = icon;
+    ctl->countBadge = badge;
     ctl->textCount = count;
     ctl->progressbarBackground = track;
     ctl->progressbar = bar;
