@@ -9,7 +9,6 @@
 #include "engine/Text.h"
 #include "game/audio/AudioManagerLevels.h"
 #include "game/audio/AudioManagerMenu.h"
-#include "game/boosts/BoostButtonIngame.h"
 #include "game/common/TolvaneLogger.h"
 #include "game/localization/LanguageController.h"
 #include "game/progression/GConfig.h"
