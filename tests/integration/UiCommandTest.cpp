@@ -132,8 +132,7 @@ TEST_F(UiCommand, APressOnWhatIsNotShownIsOneLineNamingTheAction) {
         SimRun r = Sim({"--input", Script(c.actions)});
         EXPECT_EQ(r.status, 2);
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
-        const std::string said = test::WithoutDebugLines(r.err);
-        EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
         EXPECT_TRUE(r.out.empty()) << r.out;
     }
     SimRun lang = Sim({"--input", Script(R"({"wait": 0})"), "--lang", "german"});
