@@ -50,7 +50,7 @@
 #include "game/ui/RunObjects.h"
 #include "game/ui/ScrollSnapScript.h"
 #include "game/ui/SettingsDialog.h"
-#include "game/ui/TextWrap.h"
+#include "game/uikit/TextWrap.h"
 #include "game/ui/UIEnergyBar.h"
 #include "game/ui/WorldGrid.h"
 #include "game/ui/WorldLockCoins.h"
