@@ -24,6 +24,7 @@
 #include "game/localization/LanguageController.h"
 #include "game/localization/TextLocalizer.h"
 #include "game/progression/GConfig.h"
+#include "game/uikit/UiAnimations.h"
 #include "game/uikit/UiButtonFeel.h"
 #include "game/scenes/MenuBuild.h"
 #include "game/uikit/UiDialog.h"
@@ -232,6 +233,8 @@ void BuildBoostInterface(Scene& scene) {
     GameObject* panelNode = Node(c, "BoostPanel", BottomRight({-UiStyle::MARGIN, 150.0f},
                                                                {BUTTON, BUTTON_STEP * BoostEngine::BOOST_KINDS}));
     auto* panel = panelNode->AddComponent<BoostPanel>();
+    // It slides up into place as the match opens.
+    Animate(*panelNode, UiAnimations::SLIDE_DIALOG, true);
     for (int i = 0; i < BoostEngine::BOOST_KINDS; ++i) {
         panel->buttons.emplace_back(MakeBoostButton(*panelNode, i));
         panel->buttonPositions.push_back(
