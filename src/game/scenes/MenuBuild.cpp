@@ -5,7 +5,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "game/ui/ButtonAction.h"
-#include "game/ui/TextWrap.h"
+#include "game/uikit/TextWrap.h"
 #include "game/uikit/UiPictures.h"
 
 namespace velmora::MenuBuild {

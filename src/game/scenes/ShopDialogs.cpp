@@ -5,7 +5,7 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "game/scenes/MenuBuild.h"
-#include "game/ui/TextWrap.h"
+#include "game/uikit/TextWrap.h"
 #include "game/ui/ButtonAction.h"
 #include "game/ui/CoinShopDialog.h"
 #include "game/ui/EnergyShopDialog.h"
