@@ -26,8 +26,10 @@
 #include "game/localization/TextKeys.h"
 #include "game/progression/LevelManager.h"
 #include "game/services/ExternalLinks.h"
+#include "game/scenes/CustomizeBuild.h"
 #include "game/scenes/MenuBuild.h"
 #include "game/scenes/ShopDialogs.h"
+#include "game/ui/CustomizeDialog.h"
 #include "game/boosts/BoostButtonScript.h"
 #include "game/boosts/BoostShopDialog.h"
 #include "game/progression/GConfig.h"
@@ -90,6 +92,7 @@ struct Menu {
     RateDialog* rate = nullptr;
     PlainDialog* quit = nullptr;
     PlainDialog* language = nullptr;
+    CustomizeDialog* customize = nullptr;
 };
 
 using MenuBuild::Body;
@@ -505,6 +508,13 @@ GameObject* BuildMainPage(Menu& m) {
         if (MainMenuScript* s = menu.Get()) s->OnOpenEndlessGame();
     });
     m.script->endlessButton = &endless->gameObject();
+    // The wardrobe, under the footballer it dresses.
+    Button* customize = UiKit::MakeButton(*page, "Customize", UiKit::Bottom({170.0f, 136.0f}, {160.0f, 70.0f}),
+                                          ButtonKind::Secondary, "MainMenu.Customize", UiPictures::ICON_HAT);
+    Handle<CustomizeDialog> wardrobe = H(m.customize);
+    ButtonAction::Set(customize, [wardrobe] {
+        if (CustomizeDialog* s = wardrobe.Get()) s->Open();
+    });
 
     Handle<SettingsDialog> settings = H(m.settings);
     Handle<CoinShopDialog> coins = H(m.coinShop);
@@ -696,6 +706,7 @@ void BuildMainMenu(Scene& scene) {
     BuildSettings(m);
     BuildRate(m);
     BuildQuit(m);
+    m.customize = BuildCustomizeDialog(*m.dialogs, m.coinShop);
     m.levelSelect->prematch = m.prematch;
     m.levelSelect->energyShop = m.energyShop;
 
