@@ -1,6 +1,7 @@
 #include "engine/Log.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 
 namespace velmora {
@@ -9,6 +10,9 @@ namespace {
 struct LogState {
     FILE* file = nullptr;
     bool toStderr = true;
+    // Debug lines (written by Debug builds only) go to the file and the sinks; on stderr
+    // they would bury the one line a program's error is, so they show there only on asking.
+    bool debugToStderr = std::getenv("VELMORA_LOG_DEBUG") != nullptr;
     std::map<int, Log::Sink> sinks;
     int nextId = 1;
     ~LogState() {
@@ -35,7 +39,7 @@ const char* LevelTag(LogLevel l) {
 
 void Log::Write(LogLevel level, std::string_view message) {
     auto& s = State();
-    if (s.toStderr) {
+    if (s.toStderr && (level != LogLevel::Debug || s.debugToStderr)) {
         std::fprintf(stderr, "%s%.*s\n", LevelTag(level), static_cast<int>(message.size()), message.data());
     }
     if (s.file) {

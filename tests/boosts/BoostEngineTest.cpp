@@ -6,6 +6,8 @@
 #include <set>
 
 #include "engine/Random.h"
+#include "engine/Button.h"
+#include "game/boosts/BoostButtonIngame.h"
 #include "game/boosts/BoostEngine.h"
 #include "game/boosts/BoostShopDialog.h"
 #include "game/multiplayer/MatchRecorder.h"
@@ -195,6 +197,28 @@ TEST(TwoPlayers, EachPlayersBoostsRunOnlyOnTheirOwnTurns) {
     m.EndTurn();
     EXPECT_EQ(m.boosts->remainingBoostTurnsPl2[BoostIndex(BT::KBoostGiantball)], 2)
         << "the opponent's count only runs at their own turn ends";
+}
+
+TEST(TwoPlayers, ABoostButtonPressedOnTheOpponentsTurnDoesNothing) {
+    BoostMatch m(true);
+    m.rules->SetStartingPlayer(1);  // the opponent kicks first
+    GameData::SetBoost(BT::KBoostPowerShot, 2);
+    GameObject* o = m.scene().CreateObject("BoostButton");
+    auto* button = o->AddComponent<Button>();
+    auto* boost = o->AddComponent<BoostButtonIngame>();
+    boost->button = button;
+    boost->SetType(BT::KBoostPowerShot);
+    m.Frame();
+    m.StartTurn();
+    ASSERT_EQ(m.boosts->activePlayer, 2);
+    button->Press();
+    EXPECT_EQ(GameData::GetBoosts(BT::KBoostPowerShot), 2);
+    EXPECT_FALSE(m.boosts->IsUsingBoostPlayer1(BT::KBoostPowerShot));
+    EXPECT_EQ(m.boosts->remainingBoostTurnsPl2[BoostIndex(BT::KBoostPowerShot)], 0);
+    m.EndTurn();  // the local player's turn comes next: the press counts
+    button->Press();
+    EXPECT_EQ(GameData::GetBoosts(BT::KBoostPowerShot), 1);
+    EXPECT_TRUE(m.boosts->IsUsingBoostPlayer1(BT::KBoostPowerShot));
 }
 
 TEST(TwoPlayers, TheLocalPlayersBoostsAreRecordedWithTheirTurn) {

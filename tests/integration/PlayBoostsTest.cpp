@@ -84,8 +84,7 @@ TEST_F(PlayBoosts, PressesTheMatchCantTakeAreOneLineErrorsNamingTheAction) {
         test::SimRun r = Play("1-7", Script(actions));
         EXPECT_EQ(r.status, 2) << message;
         EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
-        const std::string said = test::WithoutDebugLines(r.err);
-        EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
         EXPECT_TRUE(r.out.empty());
     }
 }

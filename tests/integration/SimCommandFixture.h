@@ -29,19 +29,6 @@ inline std::string ShellQuote(const std::string& s) {
     return q + "'";
 }
 
-// stderr without the debug lines ("[D] ...") a Debug build writes: what a player sees.
-inline std::string WithoutDebugLines(const std::string& err) {
-    std::string out;
-    size_t at = 0;
-    while (at < err.size()) {
-        size_t end = err.find('\n', at);
-        end = end == std::string::npos ? err.size() : end + 1;
-        if (err.compare(at, 4, "[D] ") != 0) out.append(err, at, end - at);
-        at = end;
-    }
-    return out;
-}
-
 inline std::string ReadAll(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});

@@ -83,6 +83,20 @@ TEST_F(UiCommand, AfterPlayingLevelOneTheMenuShowsTheUnlockAndCountsTheCoinsUp) 
     EXPECT_EQ(s.back()["unlocking"], json::array());
 }
 
+TEST_F(UiCommand, AFlickAcrossTheWorldPagesTurnsOneAndBackLeavesThePage) {
+    SimRun r = Sim({"--input",
+                    Script(R"({"click": "Play"}, {"wait": 1}, {"drag": {"from": [420, 480], "to": [220, 480], "seconds": 0.1}},
+                              {"wait": 1.5}, {"back": true}, {"back": true})"),
+                    "--trace"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<json> s = States(r);
+    ASSERT_EQ(s.size(), 7u);
+    EXPECT_EQ(s[3]["page"], (json{{"menu", "LevelSelectMenu"}, {"world", 1}}));
+    EXPECT_NE(std::find(s[3]["texts"].begin(), s[3]["texts"].end(), "Madrid"), s[3]["texts"].end());
+    EXPECT_EQ(s[4]["page"]["menu"], "MainMenu");
+    EXPECT_EQ(s[5]["dialogs"], (json{"MainMenu", "QuitDialog"}));
+}
+
 TEST_F(UiCommand, AKeptDataDirRemembersTheRun) {
     std::string data = (root / "data").string();
     SimRun first = Sim({"--input", Script(R"({"click": "Play"}, {"click": "Level1-1"}, {"click": "PrematchDialog/Play"})"),
@@ -118,8 +132,7 @@ TEST_F(UiCommand, APressOnWhatIsNotShownIsOneLineNamingTheAction) {
         SimRun r = Sim({"--input", Script(c.actions)});
         EXPECT_EQ(r.status, 2);
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
-        const std::string said = test::WithoutDebugLines(r.err);
-        EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
         EXPECT_TRUE(r.out.empty()) << r.out;
     }
     SimRun lang = Sim({"--input", Script(R"({"wait": 0})"), "--lang", "german"});

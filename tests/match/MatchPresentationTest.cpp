@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/PrefsStore.h"
 #include "engine/Text.h"
+#include "game/audio/AudioSettings.h"
 #include "game/common/LevelRequest.h"
 #include "game/common/TolvanePrefs.h"
 #include "game/kick/BallController.h"
@@ -27,6 +28,7 @@
 #include "game/match/ShootoutController.h"
 #include "game/match/StartDialog.h"
 #include "game/match/UIManager.h"
+#include "game/progression/EnergyManager.h"
 #include "game/progression/GConfig.h"
 #include "game/progression/GameData.h"
 #include "game/progression/ResourceManager.h"
@@ -253,6 +255,35 @@ TEST(ResultScreen, RestartingFromTheResultPaysTheMatchOnceAndPlaysTheLevelAgain)
     ASSERT_NE(UIManager::instance(), nullptr);
     EXPECT_TRUE(UIManager::instance()->startDialogShown) << "a new match waits on its start dialog";
     EXPECT_FALSE(GameEngineScript::instance()->rewardsCommitted());
+}
+
+TEST(Pause, TheSoundSwitchTurnsTheStoredSettingOverAtEveryPress) {
+    for (bool onAtStart : {true, false}) {
+        LevelScene s;
+        AudioSettings::Set(AudioSettings::SOUNDS_KEY, onAtStart);
+        s.match.PressPlay();
+        s.engine.RunFrames(120);
+        ASSERT_TRUE(s.match.Play(Press(MatchAction::Kind::Press, "pause"))) << s.match.error();
+        for (bool expected : {!onAtStart, onAtStart}) {
+            ASSERT_TRUE(s.match.Play(Press(MatchAction::Kind::Press, "sound"))) << s.match.error();
+            EXPECT_EQ(AudioSettings::IsOn(AudioSettings::SOUNDS_KEY), expected) << "sounds were on: " << onAtStart;
+        }
+    }
+}
+
+TEST(Pause, RestartingPlaysTheSameLevelAgainForAGamesEnergy) {
+    LevelScene s(Level(0, 1));
+    s.match.PressPlay();
+    s.engine.RunFrames(120);
+    ASSERT_TRUE(s.match.Play(Press(MatchAction::Kind::Press, "pause"))) << s.match.error();
+    s.engine.RunFrames(30);
+    const float energy = EnergyManager::instance()->energy();
+    s.ui().pauseDialog->buttonRestart->Press();
+    s.engine.RunFrames(60);
+    ASSERT_NE(GameEngineScript::instance(), nullptr);
+    EXPECT_EQ(GameEngineScript::instance()->GetLevelConfig().GetLevel().ToString(), "1-2");
+    EXPECT_TRUE(UIManager::instance()->startDialogShown) << "a new match waits on its start dialog";
+    EXPECT_NEAR(EnergyManager::instance()->energy(), energy - EnergyManager::instance()->energyGame, 0.5f);
 }
 
 TEST(Hud, BallsCountDownAndPulseFromTwoLeftAndStarsLightAsTheScoreGrows) {

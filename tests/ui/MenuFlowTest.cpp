@@ -4,6 +4,8 @@
 #include "ui/MenuFixture.h"
 
 #include "engine/SilentAudioBackend.h"
+#include "engine/AudioSource.h"
+#include "game/audio/AudioManagerMusic.h"
 #include "game/common/LevelRequest.h"
 #include "game/common/TolvanePrefs.h"
 #include "game/progression/EnergyManager.h"
@@ -115,6 +117,26 @@ TEST_F(MenuFlowTest, PassingLevelThreeOpensMultiplayerWithAToast) {
     Seconds(0.5f);
     EXPECT_TRUE(Clickable("Multiplayer"));
     EXPECT_FALSE(Shows("Complete level 1-3 to unlock"));
+}
+
+TEST_F(MenuFlowTest, TheMenuMusicFadesInALevelAndIsBackInTheMenu) {
+    StartGame();
+    ASSERT_NE(AudioManagerMusic::instance(), nullptr);
+    EXPECT_TRUE(AudioManagerMusic::instance()->music.Get()->isPlaying());
+    Click("Play");
+    Click("Level1-1");
+    Click("PrematchDialog/Play");
+    Seconds(1.5f);
+    ASSERT_EQ(engine().sceneName(), "LevelWorld1");
+    EXPECT_TRUE(AudioManagerMusic::instance()->isFadingOut());
+    // Back before the fade has ended: the same music comes back up.
+    SceneFlow::LoadMenu(engine(), MenuScreen::LevelSelectMenu, 0);
+    Seconds(0.5f);
+    AudioManagerMusic* music = AudioManagerMusic::instance();
+    ASSERT_NE(music, nullptr);
+    EXPECT_FALSE(music->isFadingOut());
+    EXPECT_FLOAT_EQ(music->music.Get()->volume, 1.0f);
+    EXPECT_TRUE(music->music.Get()->isPlaying());
 }
 
 TEST_F(MenuFlowTest, BackClosesTheTopDialogThenThePageThenAsksToQuit) {

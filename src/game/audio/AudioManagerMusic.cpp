@@ -37,7 +37,17 @@ void AudioManagerMusic::StopMusic() {
     AudioManagerMusic* m = instance();
     if (!m || m->fadingOut_) return;
     m->fadingOut_ = true;
-    m->StartRoutine(m->DoFadeOut());
+    m->fade_ = m->StartRoutine(m->DoFadeOut());
+}
+
+void AudioManagerMusic::CancelFadeOut() {
+    if (!fadingOut_) return;
+    StopRoutine(fade_);
+    fadingOut_ = false;
+    if (AudioSource* s = music.Get()) {
+        s->volume = 1.0f;
+        if (isMusicOn && !s->isPlaying()) s->Play();
+    }
 }
 
 Routine AudioManagerMusic::DoFadeOut() {

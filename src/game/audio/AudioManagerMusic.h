@@ -26,6 +26,8 @@ public:
     // Fades the music out and then destroys the music object; does nothing when there is
     // no music manager.
     static void StopMusic();
+    // Back in the menu before the fade ended: the music comes back up instead of dying out.
+    void CancelFadeOut();
 
     void RemapReferences(const ReferenceMap& map) override { map.Remap(music); }
 
@@ -35,6 +37,7 @@ protected:
 private:
     Routine DoFadeOut();
     bool fadingOut_ = false;
+    RoutineHandle fade_;
 };
 
 }  // namespace velmora

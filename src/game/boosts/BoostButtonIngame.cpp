@@ -16,6 +16,8 @@ namespace {
 // Four turns fill a bar.
 constexpr float BAR_PER_TURN = 0.25f;
 constexpr Color DISABLED_TINT{0.55f, 0.58f, 0.65f, 0.85f};
+constexpr Color STOCK_BADGE = Color::FromBytes(232, 72, 60);
+constexpr Color BUY_BADGE = Color::FromBytes(64, 196, 72);
 }  // namespace
 
 void BoostButtonIngame::SetType(BoostType type) {
@@ -36,6 +38,7 @@ void BoostButtonIngame::UpdateBoostType() {
 void BoostButtonIngame::UpdateCount() {
     int stock = GameData::GetBoosts(type_);
     if (Text* t = textCount.Get()) t->text = stock > 0 ? std::to_string(stock) : "+";
+    if (Image* badge = countBadge.Get()) badge->color = stock > 0 ? STOCK_BADGE : BUY_BADGE;
 }
 
 void BoostButtonIngame::Start() {
@@ -69,6 +72,9 @@ bool BoostButtonIngame::CanPress() const {
 
 void BoostButtonIngame::OnUse() {
     if (ignorePushes) return;
+    // The opponent's turns are theirs: a boost started now would run for them. (A match the
+    // opponent opens has no turn start before it to disable the buttons.)
+    if (BoostEngine* engine = BoostEngine::instance(); engine && engine->activePlayer == 2) return;
     if (GameData::GetBoosts(type_) <= 0) {
         OnOpenBoostShop.Invoke(type_);
         return;
@@ -128,6 +134,7 @@ void BoostButtonIngame::RemapReferences(const ReferenceMap& map) {
     map.Remap(progressbarBackground);
     map.Remap(progressbar);
     map.Remap(imageIcon);
+    map.Remap(countBadge);
 }
 
 }  // namespace velmora

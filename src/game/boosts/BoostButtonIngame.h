@@ -22,6 +22,7 @@ public:
     Handle<Image> progressbarBackground;
     Handle<Image> progressbar;
     Handle<Image> imageIcon;
+    Handle<Image> countBadge;  // behind the count: red with a stock, green with the "+" that sells
     bool ignorePushes = false;
 
     // The player pressed a boost with an empty stock: whoever sells boosts opens its shop.

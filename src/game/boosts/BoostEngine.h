@@ -21,7 +21,7 @@ namespace velmora {
 class BoostEngine : public Singleton<BoostEngine> {
 public:
     static constexpr int BOOST_KINDS = 5;
-    // A hat trick three times in a row grants this many turns more than a used boost.
+    // Scoring hits in a row that make a hat trick.
     static constexpr int HAT_TRICK_COUNT = 3;
     // Claiming the boost introduced at a level adds this to its stock: from locked (-1) to 3.
     static constexpr int UNLOCK_STOCK = 4;

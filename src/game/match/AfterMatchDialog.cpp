@@ -232,12 +232,7 @@ Routine AfterMatchDialog::DoNextAction(float delay) {
 void AfterMatchDialog::RestartLevel() {
     leaving_ = true;
     if (EnergyManager* energy = EnergyManager::instance()) energy->ConsumeEnergyGame();
-    StartRoutine(DoRestartLevel());
-}
-
-Routine AfterMatchDialog::DoRestartLevel() {
-    co_await WaitForSeconds{UIManager::RESTART_DELAY};
-    if (UIManager* ui = UIManager::instance()) ui->RestartLevel();
+    if (UIManager* ui = UIManager::instance()) ui->RestartLevelIn(UIManager::RESTART_DELAY);
 }
 
 void AfterMatchDialog::LoadMainMenu() {

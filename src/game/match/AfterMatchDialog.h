@@ -56,7 +56,6 @@ public:
     void HandleGiftSent();
     void HandleOnDoubleCoinComplete(bool videoWatched);
     void RestartLevel();
-    Routine DoRestartLevel();
     void LoadMainMenu();
 
     void Start() override;

@@ -95,12 +95,7 @@ void PauseDialog::OnRestart() {
     OnPauseClosed.Invoke();
     if (ui) ui->EnableInput(false);
     if (energy) energy->ConsumeEnergyGame();
-    StartRoutine(DoRestart());
-}
-
-Routine PauseDialog::DoRestart() {
-    co_await WaitForSecondsRealtime{UIManager::RESTART_DELAY};
-    if (UIManager* ui = UIManager::instance()) ui->RestartLevel();
+    if (ui) ui->RestartLevelIn(UIManager::RESTART_DELAY);
 }
 
 void PauseDialog::OnSoundToggle() {

@@ -40,7 +40,6 @@ public:
 
 private:
     void ShowSoundState();
-    Routine DoRestart();
 };
 
 }  // namespace velmora

@@ -14,6 +14,7 @@
 #include "engine/Time.h"
 #include "game/audio/AudioManagerLevels.h"
 #include "game/boosts/BoostEngine.h"
+#include "game/common/LevelRequest.h"
 #include "game/common/SceneFlow.h"
 #include "game/common/TolvaneLogger.h"
 #include "game/localization/LanguageController.h"
@@ -28,6 +29,7 @@
 #include "game/match/StartDialog.h"
 #include "game/match/TipTextController.h"
 #include "game/progression/EnergyManager.h"
+#include "game/uikit/DialogHandler.h"
 #include "game/uikit/UiAnimations.h"
 #include "game/uikit/UiDialog.h"
 #include "game/uikit/UiKit.h"
@@ -303,8 +305,8 @@ void UIManager::EnableInput(bool enable) {
 
 void UIManager::OpenEnergyShop() {
     NoteDialog("energyShop");
-    if (UiDialog* shop = energyShopDialog.Get()) {
-        shop->Show();
+    if (DialogHandler* shop = energyShopDialog.Get()) {
+        shop->Open();
         return;
     }
     TolvaneLogger::Warning("UIManager: not enough energy for a restart, and this scene has no energy shop");
@@ -336,7 +338,18 @@ void UIManager::RestartLevel() {
     leaving = Leave{false, true, 0, -1};
     PauseGame(false);
     OnLeavingLevel.Invoke();
-    engine().LoadScene(engine().sceneName());
+    // The same level again, as it was asked for (the scene alone would play its world's first).
+    LevelRequest again;
+    if (const LevelRequest* asked = scene().setup<LevelRequest>()) again = *asked;
+    if (GameEngineScript* g = GameEngineScript::instance()) again.level = g->GetLevelConfig().GetLevel();
+    engine().LoadScene(engine().sceneName(), again);
+}
+
+void UIManager::RestartLevelIn(float seconds) { StartRoutine(DoRestart(seconds)); }
+
+Routine UIManager::DoRestart(float seconds) {
+    co_await WaitForSecondsRealtime{seconds};
+    RestartLevel();
 }
 
 void UIManager::DisableSkipTipForEver() {

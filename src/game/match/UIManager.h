@@ -21,6 +21,7 @@ class AfterMatchDialog;
 class Button;
 class CanvasGroup;
 class DialogBalls;
+class DialogHandler;
 class Hud;
 class PauseDialog;
 class StartDialog;
@@ -61,7 +62,7 @@ public:
     Handle<GameObject> spinner;
     Handle<Button> pauseButton;
     Handle<DialogBalls> ballsDialog;
-    Handle<UiDialog> energyShopDialog;
+    Handle<DialogHandler> energyShopDialog;  // the energy shop, when the scene has one
     Handle<AfterMatchDialog> dialogAftermatchSinglepl;
     Handle<GameObject> dialogAfterMatchMultipl;
     // The interface's roots, whose interactivity EnableInput switches.
@@ -113,6 +114,9 @@ public:
     void EnableInput(bool enable);
     void LoadMenu(int startScreen, int startWorldPage);
     void RestartLevel();
+    // RestartLevel after `seconds` of real time (a press's sound, the spinner); runs here so a
+    // dialog closing meanwhile doesn't take the wait with it.
+    void RestartLevelIn(float seconds);
     void SelectHud();
     void ShowDim(bool show);
     // Opens the energy shop when it has one; otherwise says that energy is short.
@@ -138,7 +142,7 @@ private:
                   std::string_view motion);
     Routine DoShowAfterMatch(float delay);
     Routine DoBonusText(std::string text);
-    Routine DoRestart();
+    Routine DoRestart(float seconds);
     bool paused_ = false;
 };
 

@@ -13,6 +13,7 @@
 #include "game/common/GameLayers.h"
 #include "game/common/TolvaneLogger.h"
 #include "game/pitch/Footballer.h"
+#include "game/pitch/PlayerModifier.h"
 #include "game/progression/GConfig.h"
 #include "game/progression/GameDataCustomize.h"
 #include "game/scenes/Pitch.h"
@@ -275,6 +276,10 @@ void DressKicker(Scene& scene) {
     kit.hair = Color(0.55f, 0.36f, 0.2f);
     Footballer* f = Footballer::Build(scene, *look, kit, FootballerRole::Kicker);
     f->animator = kicker->gameObject().GetComponent<Animator>();
+    // The player's own clothes: the equipped shirt and hat and the timed items running.
+    auto* dress = look->AddComponent<PlayerModifier>();
+    dress->figure = f;
+    look->AddComponent<TimedItemChecker>();
 }
 
 void EnsureCamera(Scene& scene) {
