@@ -27,6 +27,8 @@
 #include "game/progression/ResourceManager.h"
 #include "game/services/ExternalLinks.h"
 #include "game/services/IUrlOpener.h"
+#include "game/progression/GameDataCustomize.h"
+#include "game/ui/CustomizeItems.h"
 #include "game/ui/LevelButtonScript.h"
 #include "game/ui/MainMenuScript.h"
 #include "game/ui/RunObjects.h"
@@ -136,6 +138,12 @@ public:
                          {"goldBalls", w.GetGoldBalls()},
                          {"trophies", w.GetTrophies()},
                          {"stars", w.GetStars()}};
+        ordered_json timed = ordered_json::object();
+        for (SpecialItemId item : {SpecialItemId::WindPropellor, SpecialItemId::CoinCaptainBanner, SpecialItemId::ComboBelt})
+            timed[SpecialItemName(item)] = GameDataCustomize::GetSpecialItemTimeLeft(item);
+        out["equipped"] = {{"shirt", GameDataCustomize::GetEquippedShirt()},
+                           {"hat", static_cast<int>(GameDataCustomize::GetEquippedHat())},
+                           {"secondsLeft", timed}};
         if (EnergyManager* e = EnergyManager::instance()) {
             out["energy"] = {{"energy", std::round(e->energy() * 10.0f) / 10.0f},
                              {"available", e->GetAttemptsAvailable()},

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/PrefsStore.h"
 #include "engine/Text.h"
+#include "game/audio/AudioSettings.h"
 #include "game/common/LevelRequest.h"
 #include "game/common/TolvanePrefs.h"
 #include "game/kick/BallController.h"
@@ -254,6 +255,20 @@ TEST(ResultScreen, RestartingFromTheResultPaysTheMatchOnceAndPlaysTheLevelAgain)
     ASSERT_NE(UIManager::instance(), nullptr);
     EXPECT_TRUE(UIManager::instance()->startDialogShown) << "a new match waits on its start dialog";
     EXPECT_FALSE(GameEngineScript::instance()->rewardsCommitted());
+}
+
+TEST(Pause, TheSoundSwitchTurnsTheStoredSettingOverAtEveryPress) {
+    for (bool onAtStart : {true, false}) {
+        LevelScene s;
+        AudioSettings::Set(AudioSettings::SOUNDS_KEY, onAtStart);
+        s.match.PressPlay();
+        s.engine.RunFrames(120);
+        ASSERT_TRUE(s.match.Play(Press(MatchAction::Kind::Press, "pause"))) << s.match.error();
+        for (bool expected : {!onAtStart, onAtStart}) {
+            ASSERT_TRUE(s.match.Play(Press(MatchAction::Kind::Press, "sound"))) << s.match.error();
+            EXPECT_EQ(AudioSettings::IsOn(AudioSettings::SOUNDS_KEY), expected) << "sounds were on: " << onAtStart;
+        }
+    }
 }
 
 TEST(Pause, RestartingPlaysTheSameLevelAgainForAGamesEnergy) {

@@ -40,6 +40,19 @@ TEST(GConfigFile, TheShippedTuningReadsCleanly) {
     EXPECT_FALSE(c.version.empty());
 }
 
+// The wardrobe sells every shirt by its picture: each has one, and no two look alike.
+TEST(GConfigFile, EveryShippedShirtHasAPictureOfItsOwn) {
+    GConfigData c = Shipped();
+    Resources resources(std::string(VELMORA_SOURCE_DIR) + "/assets");
+    std::set<std::vector<uint8_t>> seen;
+    for (int id = 0; id < static_cast<int>(c.shirts.size()); ++id) {
+        SCOPED_TRACE("shirt " + std::to_string(id) + " " + c.shirts[static_cast<size_t>(id)].texture);
+        Texture* t = c.GetShirtTexture(id, resources);
+        ASSERT_NE(t, nullptr);
+        EXPECT_TRUE(seen.insert(t->pixels).second) << "looks like another shirt";
+    }
+}
+
 TEST(GConfigFile, TheShippedEconomyHoldsTogether) {
     GConfigData c = Shipped();
     // Boosts are introduced one by one in world 1, none at the multiplayer unlock.
@@ -204,9 +217,10 @@ TEST(GConfigLookups, ShirtGroupsInShirtOrder) {
     EXPECT_TRUE(logs.Contains("no shirt 42"));
     EXPECT_EQ(c.GetHatModelPath(0), "");
     {
-        // No shirt pictures are shipped yet: a missing one is logged and the caller gets none.
+        // A shirt whose picture is missing is logged and the caller gets none.
         Resources resources(std::string(VELMORA_SOURCE_DIR) + "/assets");
         LogCapture textures;
+        c.shirts[3].texture = "no_such_shirt";
         EXPECT_EQ(c.GetShirtTexture(3, resources), nullptr);
         EXPECT_TRUE(textures.Contains("Error loading texture shirts/" + c.shirts[3].texture));
         TextureRegistry::Register("shirts/test_stripes", [] { return Texture(4, 4); });

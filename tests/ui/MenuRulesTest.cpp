@@ -7,7 +7,7 @@
 #include "game/services/ExternalLinks.h"
 #include "game/ui/NameDialog.h"
 #include "game/ui/RateDialog.h"
-#include "game/ui/TextWrap.h"
+#include "game/uikit/TextWrap.h"
 
 namespace velmora {
 namespace {

@@ -28,6 +28,7 @@ void BoostPanel::Awake() {
 
 void BoostPanel::Start() {
     ShowUnlockedBoosts();
+    RunIn();
     Listen(BoostShopDialog::OnBought, [this](BoostType) { ShowUnlockedBoosts(); });
     Listen(BoostEngine::OnBoostItemsCollected, this, &BoostPanel::HandleOnUpdateCollectibles);
     Listen(BoostButtonIngame::OnOpenBoostShop, [this](BoostType t) {

@@ -53,7 +53,7 @@ void DialogBalls::Open() {
     if (Text* t = textPriceBuy.Get()) t->text = std::to_string(cfg.priceContinue);
     if (Text* t = textPlusBallsBuy.Get()) t->text = "+" + std::to_string(cfg.continueBallsBuy);
     if (Text* t = textPlusBallsVideo.Get()) t->text = "+" + std::to_string(cfg.continueBallsVideo);
-    if (Text* t = coachText.Get()) t->text = UiKit::Wrap(UiKit::Tr("BuyBalls.CoachTip"), *t);
+    if (Text* t = coachText.Get()) t->text = UiKit::Tr("BuyBalls.CoachTip");
     SetButtons(true);
     for (Animator* a : {ballAnimatorVideo.Get(), ballAnimatorBuy.Get()})
         if (a) a->SetBool(UiAnimations::ATTENTION_ON, true);

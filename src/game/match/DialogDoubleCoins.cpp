@@ -33,13 +33,13 @@ void DialogDoubleCoins::Open() {
     std::string factorText = std::to_string(factor) + "x";
     if (Text* t = textFactor.Get()) t->text = factorText;
     if (Text* t = textDescription.Get())
-        t->text = UiKit::Wrap(LanguageController::FormatStringText("DoubleCoinsDialog.Description", factorText), *t);
+        t->text = LanguageController::FormatStringText("DoubleCoinsDialog.Description", factorText);
     DoSpeak();
     if (UiDialog* d = dialogHandler.Get()) d->Show();
 }
 
 void DialogDoubleCoins::DoSpeak() {
-    if (Text* t = coachText.Get()) t->text = UiKit::Wrap(UiKit::Tr("DoubleCoinsDialog.CoachText"), *t);
+    if (Text* t = coachText.Get()) t->text = UiKit::Tr("DoubleCoinsDialog.CoachText");
 }
 
 void DialogDoubleCoins::OnWatchPressed() {

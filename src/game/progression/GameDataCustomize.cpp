@@ -1,6 +1,10 @@
 #include "game/progression/GameDataCustomize.h"
 
+#include <cmath>
+
+#include "game/common/DateTime.h"
 #include "game/common/TolvanePrefs.h"
+#include "game/progression/PlayerPrefUtils.h"
 #include "game/online/GameDataSync.h"
 
 namespace velmora {
@@ -40,6 +44,28 @@ HatId GameDataCustomize::GetEquippedHat() {
 void GameDataCustomize::SetEquippedHat(HatId hat) {
     TolvanePrefs::SetInt(KEY_EQUIPPED_HAT, static_cast<int>(hat));
     OnHatChanged.Invoke(hat);
+}
+
+namespace {
+// The stored expiry, never earlier than now: time left can't go negative, and an item
+// bought after it ran out counts from the purchase.
+DateTime ExpiryFromNow(SpecialItemId item, const DateTime& now) {
+    DateTime expiry = PlayerPrefUtils::GetDateTime(
+        GameDataCustomize::GenerateSpecialItemKey(static_cast<int>(item)), now).ToUniversalTime();
+    return expiry.SecondsSince(now) < 0.0 ? now : expiry;
+}
+}  // namespace
+
+int64_t GameDataCustomize::GetSpecialItemTimeLeft(SpecialItemId item) {
+    const DateTime now = DateTime::UtcNow();
+    return static_cast<int64_t>(std::floor(ExpiryFromNow(item, now).SecondsSince(now)));
+}
+
+void GameDataCustomize::AddSpecialItemTimeLeft(SpecialItemId item, int64_t seconds) {
+    const DateTime now = DateTime::UtcNow();
+    PlayerPrefUtils::SetDateTime(GenerateSpecialItemKey(static_cast<int>(item)),
+                                 ExpiryFromNow(item, now).AddSeconds(static_cast<double>(seconds)));
+    OnSpecialItemPurchased.Invoke(item);
 }
 
 void GameDataCustomize::InitKeys() {

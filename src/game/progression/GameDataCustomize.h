@@ -2,6 +2,7 @@
 // shirt and hat, the expiry of timed special items. Setters never save; Flush() does.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/Event.h"
@@ -25,6 +26,9 @@ enum class HatId : int {
     Count = 10,
 };
 
+// Timed special items: bought for a period that buying again extends.
+enum class SpecialItemId : int { WindPropellor = 1, CoinCaptainBanner = 2, ComboBelt = 3, Count = 4 };
+
 class GameDataCustomize {
 public:
     static constexpr int SHIRT_COUNT = 42;
@@ -46,12 +50,19 @@ public:
     // Raises OnHatChanged.
     static void SetEquippedHat(HatId hat);
 
+    // Whole seconds until the item runs out, rounded down; 0 when it has (or was never bought).
+    static int64_t GetSpecialItemTimeLeft(SpecialItemId item);
+    // Extends the item by `seconds` from its expiry, or from now when it has run out.
+    // Raises OnSpecialItemPurchased.
+    static void AddSpecialItemTimeLeft(SpecialItemId item, int64_t seconds);
+
     // Shirts 0 to 41 and "EQSHIRT", hats 1 to 9 and "EQHAT", special items 1 to 3.
     static void InitKeys();
     static bool Flush();
 
     static inline Event<int> OnShirtItemPurchased;
     static inline Event<HatId> OnHatChanged;
+    static inline Event<SpecialItemId> OnSpecialItemPurchased;
 };
 
 }  // namespace velmora

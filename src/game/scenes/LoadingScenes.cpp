@@ -13,7 +13,7 @@
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/MenuPictures.h"
 #include "game/ui/RunObjects.h"
-#include "game/ui/TextWrap.h"
+#include "game/uikit/TextWrap.h"
 #include "game/uikit/UiAnimations.h"
 #include "game/uikit/UiKit.h"
 #include "game/uikit/UiPictures.h"

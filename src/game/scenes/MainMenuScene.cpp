@@ -26,7 +26,10 @@
 #include "game/localization/TextKeys.h"
 #include "game/progression/LevelManager.h"
 #include "game/services/ExternalLinks.h"
+#include "game/scenes/CustomizeBuild.h"
 #include "game/scenes/MenuBuild.h"
+#include "game/scenes/ShopDialogs.h"
+#include "game/ui/CustomizeDialog.h"
 #include "game/boosts/BoostButtonScript.h"
 #include "game/boosts/BoostShopDialog.h"
 #include "game/progression/GConfig.h"
@@ -50,7 +53,7 @@
 #include "game/ui/RunObjects.h"
 #include "game/ui/ScrollSnapScript.h"
 #include "game/ui/SettingsDialog.h"
-#include "game/ui/TextWrap.h"
+#include "game/uikit/TextWrap.h"
 #include "game/ui/UIEnergyBar.h"
 #include "game/ui/WorldGrid.h"
 #include "game/ui/WorldLockCoins.h"
@@ -89,14 +92,10 @@ struct Menu {
     RateDialog* rate = nullptr;
     PlainDialog* quit = nullptr;
     PlainDialog* language = nullptr;
+    CustomizeDialog* customize = nullptr;
 };
 
-// A paragraph of a dialog or page: localized, broken into lines that fit.
-Text* Body(GameObject& parent, std::string_view name, const Box& box, std::string_view key) {
-    Text* t = UiKit::KeyLabel(parent, name, box, key, UiStyle::FONT_BODY, UiStyle::TEXT_SOFT);
-    t->gameObject().AddComponent<TextWrap>();
-    return t;
-}
+using MenuBuild::Body;
 
 // A pill showing an icon and a number (the header's counters).
 CountingText* CounterPill(GameObject& parent, std::string_view name, const Box& box, std::string_view icon,
@@ -138,73 +137,8 @@ void BuildPrematch(Menu& m) {
     m.prematch = d;
 }
 
-Button* PriceButton(GameObject& parent, std::string_view name, const Box& box, std::string_view icon, Text*& label) {
-    Button* b = UiKit::MakeButton(parent, name, box, ButtonKind::Gold, "", icon);
-    label = UiKit::Label(b->gameObject(), "Price", UiKit::Center({box.size.y * 0.35f, 2.0f}, {box.size.x - box.size.y, box.size.y}),
-                         "", UiStyle::FONT_LARGE);
-    return b;
-}
-
-void BuildEnergyShop(Menu& m) {
-    auto* d = MenuBuild::StackDialog<EnergyShopDialog>(*m.dialogs, "EnergyShopDialog", {460.0f, 560.0f});
-    GameObject& o = d->gameObject();
-    MenuBuild::Title(*d, "ShopEnergy.Title");
-    UiKit::Icon(o, "Energy", UiKit::Top({0.0f, -92.0f}, {110.0f, 110.0f}), UiPictures::ICON_ENERGY, UiStyle::GOLD);
-    d->textDescription = UiKit::Label(o, "Description", UiKit::Top({0.0f, -214.0f}, {400.0f, 64.0f}), "",
-                                      UiStyle::FONT_BODY, UiStyle::TEXT_SOFT);
-    d->textDescription.Get()->gameObject().AddComponent<TextWrap>();
-    GameObject* timer = UiKit::Node(o, "Timer", UiKit::Top({0.0f, -262.0f}, {400.0f, 36.0f}));
-    d->timerObject = timer;
-    d->textTimer = UiKit::Label(*timer, "Text", UiKit::Center({0.0f, 0.0f}, {400.0f, 36.0f}), "", UiStyle::FONT_BODY);
-    Text* price = nullptr;
-    UiKit::KeyLabel(o, "FillCaption", UiKit::Bottom({0.0f, 224.0f}, {400.0f, 34.0f}), "ShopEnergy.FillCaption",
-                    UiStyle::FONT_SMALL, UiStyle::TEXT_SOFT);
-    Button* fill = PriceButton(o, "Fill", UiKit::Bottom({0.0f, 140.0f}, {300.0f, 80.0f}), UiPictures::ICON_GOLDBALL, price);
-    d->textPrice = price;
-    d->buttonFill = fill;
-    Handle<EnergyShopDialog> self = H(d);
-    ButtonAction::Set(fill, [self] {
-        if (EnergyShopDialog* s = self.Get()) s->OnFill();
-    });
-    Text* amount = nullptr;
-    Button* video = PriceButton(o, "Video", UiKit::Bottom({0.0f, 32.0f}, {300.0f, 80.0f}), UiPictures::ICON_VIDEO, amount);
-    UiKit::KeyLabel(video->gameObject(), "Caption", UiKit::Top({0.0f, 36.0f}, {400.0f, 30.0f}), "Shop.VideoCaption",
-                    UiStyle::FONT_SMALL, UiStyle::TEXT_SOFT);
-    d->videoOffer = &video->gameObject();
-    d->textVideoAmount = amount;
-    ButtonAction::Set(video, [self] {
-        if (EnergyShopDialog* s = self.Get()) s->OnVideo();
-    });
-    MenuBuild::CloseButton(*d);
-    m.energyShop = d;
-}
-
-void BuildCoinShop(Menu& m) {
-    auto* d = MenuBuild::StackDialog<CoinShopDialog>(*m.dialogs, "CoinShopDialog", {460.0f, 480.0f});
-    GameObject& o = d->gameObject();
-    MenuBuild::Title(*d, "ShopCoins.Title");
-    Image* balance = UiKit::Panel(o, "Balance", UiKit::Top({0.0f, -96.0f}, {240.0f, 60.0f}), UiStyle::PANEL_INNER,
-                                  UiPictures::PILL);
-    UiKit::Icon(balance->gameObject(), "Coin", UiKit::Left({4.0f, 0.0f}, {54.0f, 54.0f}), UiPictures::ICON_COIN);
-    d->textCoins = UiKit::Label(balance->gameObject(), "Coins", UiKit::Right({-16.0f, 0.0f}, {160.0f, 56.0f}), "0",
-                                UiStyle::FONT_LARGE, UiStyle::GOLD, TextAnchor::MiddleRight);
-    Text* short_ = UiKit::KeyLabel(o, "OutOfCoins", UiKit::Top({0.0f, -172.0f}, {400.0f, 40.0f}), "ShopCoins.NotEnough",
-                                   UiStyle::FONT_BODY, UiStyle::RED);
-    d->outOfCoins = &short_->gameObject();
-    Body(o, "Description", UiKit::Top({0.0f, -226.0f}, {400.0f, 70.0f}), "ShopCoins.Desc");
-    Text* amount = nullptr;
-    Button* video = PriceButton(o, "Video", UiKit::Bottom({0.0f, 40.0f}, {300.0f, 80.0f}), UiPictures::ICON_VIDEO, amount);
-    UiKit::KeyLabel(video->gameObject(), "Caption", UiKit::Top({0.0f, 36.0f}, {400.0f, 30.0f}), "Shop.VideoCaption",
-                    UiStyle::FONT_SMALL, UiStyle::TEXT_SOFT);
-    d->videoOffer = &video->gameObject();
-    d->textVideoAmount = amount;
-    Handle<CoinShopDialog> self = H(d);
-    ButtonAction::Set(video, [self] {
-        if (CoinShopDialog* s = self.Get()) s->OnVideo();
-    });
-    MenuBuild::CloseButton(*d);
-    m.coinShop = d;
-}
+void BuildEnergyShop(Menu& m) { m.energyShop = BuildEnergyShopDialog(*m.dialogs); }
+void BuildCoinShop(Menu& m) { m.coinShop = BuildCoinShopDialog(*m.dialogs); }
 
 Toggle* SettingToggle(GameObject& parent, std::string_view name, float y, std::string_view key, std::string_view icon) {
     GameObject* row = UiKit::Node(parent, name, UiKit::Top({0.0f, y}, {400.0f, 64.0f}));
@@ -420,7 +354,7 @@ void BuildWorldLock(Menu& m, GameObject& page, int world, LevelButtonScript* fir
     lock->textMoreStars = UiKit::Label(o, "MoreStars", UiKit::Top({0.0f, -150.0f}, {440.0f, 36.0f}), "", UiStyle::FONT_SMALL,
                                        UiStyle::TEXT_SOFT);
     Text* price = nullptr;
-    Button* buy = PriceButton(o, "Buy", UiKit::Bottom({0.0f, 30.0f}, {280.0f, 80.0f}), UiPictures::ICON_COIN, price);
+    Button* buy = MenuBuild::PriceButton(o, "Buy", UiKit::Bottom({0.0f, 30.0f}, {280.0f, 80.0f}), UiPictures::ICON_COIN, price);
     lock->textPrice = price;
     Handle<WorldLockCoins> self = H(lock);
     ButtonAction::Set(buy, [self] {
@@ -574,6 +508,13 @@ GameObject* BuildMainPage(Menu& m) {
         if (MainMenuScript* s = menu.Get()) s->OnOpenEndlessGame();
     });
     m.script->endlessButton = &endless->gameObject();
+    // The wardrobe, under the footballer it dresses.
+    Button* customize = UiKit::MakeButton(*page, "Customize", UiKit::Bottom({170.0f, 136.0f}, {160.0f, 70.0f}),
+                                          ButtonKind::Secondary, "MainMenu.Customize", UiPictures::ICON_HAT);
+    Handle<CustomizeDialog> wardrobe = H(m.customize);
+    ButtonAction::Set(customize, [wardrobe] {
+        if (CustomizeDialog* s = wardrobe.Get()) s->Open();
+    });
 
     Handle<SettingsDialog> settings = H(m.settings);
     Handle<CoinShopDialog> coins = H(m.coinShop);
@@ -765,6 +706,7 @@ void BuildMainMenu(Scene& scene) {
     BuildSettings(m);
     BuildRate(m);
     BuildQuit(m);
+    m.customize = BuildCustomizeDialog(*m.dialogs, m.coinShop);
     m.levelSelect->prematch = m.prematch;
     m.levelSelect->energyShop = m.energyShop;
 

@@ -1,5 +1,8 @@
 #include "game/scenes/MatchInterface.h"
 
+#include "game/scenes/ShopDialogs.h"
+#include "game/ui/EnergyShopDialog.h"
+
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -23,6 +26,7 @@
 #include "game/match/TipTextController.h"
 #include "game/match/UIManager.h"
 #include "game/ui/VideoScreen.h"
+#include "game/uikit/TextWrap.h"
 #include "game/uikit/UiAnimations.h"
 #include "game/uikit/UiCountingNumber.h"
 #include "game/uikit/UiDialog.h"
@@ -264,6 +268,7 @@ DialogBalls* BuildBallsDialog(GameObject& canvas) {
     balls->dialogHandler = frame;
     KeyLabel(d, "Title", Top({0.0f, -24.0f}, {420.0f, 50.0f}), "BuyBalls.Title", S::FONT_TITLE);
     Text* coach = Label(d, "CoachTip", Top({0.0f, -80.0f}, {400.0f, 60.0f}), "", S::FONT_SMALL, S::TEXT_SOFT);
+    coach->gameObject().AddComponent<TextWrap>();
     balls->coachText = coach;
     Image* wallet = Panel(d, "GoldBalls", Top({0.0f, -150.0f}, {150.0f, 50.0f}), S::PANEL_INNER, P::PILL);
     Icon(wallet->gameObject(), "Icon", Left({8.0f, 0.0f}, {38.0f, 38.0f}), P::ICON_GOLDBALL);
@@ -292,6 +297,7 @@ DialogDoubleCoins* BuildDoubleCoinsDialog(GameObject& canvas) {
     dbl->textFactor = factor;
     dbl->textDescription = Label(d, "Description", Center({0.0f, -10.0f}, {380.0f, 60.0f}), "", S::FONT_BODY);
     dbl->coachText = Label(d, "Coach", Center({0.0f, -60.0f}, {380.0f, 40.0f}), "", S::FONT_SMALL, S::TEXT_SOFT);
+    for (Text* t : {dbl->textDescription.Get(), dbl->coachText.Get()}) t->gameObject().AddComponent<TextWrap>();
     dbl->buttonWatch = MakeButton(d, "ButtonWatch", Bottom({0.0f, 110.0f}, {300.0f, 78.0f}), ButtonKind::Gold,
                                   "DoubleCoinsDialog.Watch", P::ICON_VIDEO);
     dbl->buttonClose = MakeButton(d, "ButtonClose", Bottom({0.0f, 28.0f}, {240.0f, 64.0f}), ButtonKind::Dark,
@@ -386,6 +392,8 @@ void BuildDialogs(Scene& scene, UIManager& ui) {
     AfterMatchDialog* result = BuildResultDialog(canvas);
     result->dialogDoubleRewards = BuildDoubleCoinsDialog(canvas);
     ui.dialogAftermatchSinglepl = result;
+    // A restart with too little energy opens the same energy shop as the menu's.
+    ui.energyShopDialog = BuildEnergyShopDialog(canvas);
     GameObject* multiResult = Stretch(canvas, "AfterMatchMultiplayer");
     multiResult->SetActive(false);
     ui.dialogAfterMatchMultipl = multiResult;

@@ -5,6 +5,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "game/ui/ButtonAction.h"
+#include "game/uikit/TextWrap.h"
 #include "game/uikit/UiPictures.h"
 
 namespace velmora::MenuBuild {
@@ -21,6 +22,20 @@ void Logo(GameObject& parent, const UiKit::Box& box) {
     Text* line = UiKit::KeyLabel(*logo, "Subtitle", UiKit::Top({0.0f, -108.0f}, {box.size.x, 44.0f}),
                                  "MainMenu.Subtitle", UiStyle::FONT_BODY, UiStyle::TEXT_SOFT);
     (void)line;
+}
+
+Button* PriceButton(GameObject& parent, std::string_view name, const UiKit::Box& box, std::string_view icon, Text*& label) {
+    Button* b = UiKit::MakeButton(parent, name, box, UiKit::ButtonKind::Gold, "", icon);
+    label = UiKit::Label(b->gameObject(), "Price",
+                         UiKit::Center({box.size.y * 0.35f, 2.0f}, {box.size.x - box.size.y, box.size.y}), "",
+                         UiStyle::FONT_LARGE);
+    return b;
+}
+
+Text* Body(GameObject& parent, std::string_view name, const UiKit::Box& box, std::string_view key) {
+    Text* t = UiKit::KeyLabel(parent, name, box, key, UiStyle::FONT_BODY, UiStyle::TEXT_SOFT);
+    t->gameObject().AddComponent<TextWrap>();
+    return t;
 }
 
 Text* Title(DialogHandler& dialog, std::string_view key) {

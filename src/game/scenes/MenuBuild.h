@@ -30,6 +30,10 @@ T* StackDialog(GameObject& canvas, std::string_view name, Vec2 size) {
     return dialog;
 }
 
+// A gold button showing an icon and a price or amount (`label`, set by the caller).
+Button* PriceButton(GameObject& parent, std::string_view name, const UiKit::Box& box, std::string_view icon, Text*& label);
+// A paragraph of a dialog or page: localized, broken into lines that fit.
+Text* Body(GameObject& parent, std::string_view name, const UiKit::Box& box, std::string_view key);
 // A title across the top of a dialog.
 Text* Title(DialogHandler& dialog, std::string_view key);
 // The round close button in a dialog's top-right corner: closes it.

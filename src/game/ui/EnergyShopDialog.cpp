@@ -78,7 +78,7 @@ void EnergyShopDialog::RefreshVideoOffer() {
 void EnergyShopDialog::OnFill() {
     EnergyManager* energy = EnergyManager::instance();
     if (!energy) return;
-    // Paid and filled in one save, then synced; nothing when the gold balls are short.
+    // The gold balls and the full pool are one save: a crash between them loses neither.
     if (!energy->BuyFill()) {
         if (AudioManagerMenu* audio = AudioManagerMenu::instance()) audio->InvalidButton();
         return;

@@ -132,42 +132,6 @@ int FitFontSize(std::string_view text, float width, int maxSize) {
     return std::clamp(fit, UiStyle::FONT_TINY, maxSize);
 }
 
-std::string Wrap(std::string_view text, const Text& label) {
-    float width = 400.0f;
-    if (auto* rt = label.GetComponent<RectTransform>()) width = rt->sizeDelta.x;
-    const int perLine = std::max(1, static_cast<int>(width / (static_cast<float>(label.fontSize) * 0.62f)));
-    std::string out, word;
-    int lineLetters = 0, wordLetters = 0;
-    auto flush = [&] {
-        if (word.empty()) return;
-        if (lineLetters > 0 && lineLetters + 1 + wordLetters > perLine) {
-            out += '\n';
-            lineLetters = 0;
-        } else if (lineLetters > 0) {
-            out += ' ';
-            ++lineLetters;
-        }
-        out += word;
-        lineLetters += wordLetters;
-        word.clear();
-        wordLetters = 0;
-    };
-    for (char c : text) {
-        if (c == ' ' || c == '\n') {
-            flush();
-            if (c == '\n') {
-                out += '\n';
-                lineLetters = 0;
-            }
-            continue;
-        }
-        word += c;
-        wordLetters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }
-    flush();
-    return out;
-}
-
 std::string Tr(std::string_view key) {
     if (std::optional<std::string> s = LanguageController::GetString(key)) return *s;
     return std::string(key);

@@ -88,9 +88,6 @@ void SetGradient(Text& text, const UiStyle::Gradient& gradient);
 // (an estimate from the bold face's average letter width: good enough to keep a long
 // translation inside the screen).
 int FitFontSize(std::string_view text, float width, int maxSize);
-// `text` with line breaks between words so no line runs past the label's width (the same
-// estimate); the label's own breaks stay.
-std::string Wrap(std::string_view text, const Text& label);
 void SetOutline(Text& text, Color color = UiStyle::OUTLINE, float width = UiStyle::OUTLINE_WIDTH);
 
 // A button with a rounded face, a label showing `key` (empty: none) and an optional icon

@@ -1,4 +1,4 @@
-#include "game/ui/TextWrap.h"
+#include "game/uikit/TextWrap.h"
 
 #include <algorithm>
 
