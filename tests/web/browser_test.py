@@ -125,6 +125,14 @@ class BrowserBuild(unittest.TestCase):
         self.assert_no_errors()
 
 
+class Download(unittest.TestCase):
+    """What a phone downloads before the first frame."""
+
+    def test_the_webassembly_stays_under_5_mb(self):
+        size = os.path.getsize(os.path.join(BUILD_DIR, "velmora.wasm"))
+        self.assertLess(size, 5 * 1000 * 1000, "velmora.wasm is %.2f MB" % (size / 1e6))
+
+
 if __name__ == "__main__":
     if len(sys.argv) > 1:
         BUILD_DIR = sys.argv.pop(1)
