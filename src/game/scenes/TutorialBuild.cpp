@@ -59,7 +59,7 @@ void BuildTutorial(Scene& scene) {
     controller->canvas = &layer;
 
     // The coach at the bottom left: a tracksuit, a head and a cap.
-    GameObject* coach = UiKit::Node(layer, "Coach", UiKit::BottomLeft({10.0f, 150.0f}, {150.0f, 230.0f}));
+    GameObject* coach = UiKit::Node(layer, "Coach", UiKit::BottomLeft({10.0f, 420.0f}, {150.0f, 230.0f}));
     auto* coachController = coach->AddComponent<CoachController>();
     coachController->animator = coach->AddComponent<Animator>();
     GameObject* figure = UiKit::Node(*coach, "Figure", UiKit::Center({0.0f, 0.0f}, {150.0f, 230.0f}));
@@ -73,16 +73,16 @@ void BuildTutorial(Scene& scene) {
     phase->coachController = coachController;
 
     // The speech bubble beside him, with the tip.
-    Image* bubble = UiKit::Panel(layer, "SpeechBubble", UiKit::BottomLeft({150.0f, 300.0f}, {370.0f, 150.0f}), UiStyle::WHITE);
+    Image* bubble = UiKit::Panel(layer, "SpeechBubble", UiKit::BottomLeft({150.0f, 560.0f}, {370.0f, 150.0f}), UiStyle::WHITE);
     bubble->raycastTarget = false;
     phase->speechBubble = &bubble->gameObject();
-    Text* tip = UiKit::Label(layer, "Tip", UiKit::BottomLeft({164.0f, 310.0f}, {342.0f, 130.0f}), "", UiStyle::FONT_BODY,
+    Text* tip = UiKit::Label(layer, "Tip", UiKit::BottomLeft({164.0f, 570.0f}, {342.0f, 130.0f}), "", UiStyle::FONT_BODY,
                              UiStyle::NAVY_DARK);
     tip->outlineWidth = 0.0f;
     tip->gameObject().AddComponent<TextWrap>();
     tip->gameObject().SetActive(false);
     phase->textTip = tip;
-    Text* tap = UiKit::Label(layer, "TapPrompt", UiKit::Bottom({60.0f, 250.0f}, {300.0f, 44.0f}), "", UiStyle::FONT_LARGE,
+    Text* tap = UiKit::Label(layer, "TapPrompt", UiKit::Bottom({60.0f, 505.0f}, {300.0f, 44.0f}), "", UiStyle::FONT_LARGE,
                              UiStyle::GOLD);
     tap->gameObject().SetActive(false);
     phase->textTap = tap;
