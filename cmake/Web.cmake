@@ -56,8 +56,8 @@ function(velmora_web_page target)
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
     -sENVIRONMENT=web
     -sFORCE_FILESYSTEM=1 -lidbfs.js
-    -sEXPORTED_FUNCTIONS=_main,_velmora_data_ready,_velmora_page_hidden,_velmora_status
-    -sEXPORTED_RUNTIME_METHODS=UTF8ToString
+    -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_velmora_data_ready,_velmora_page_hidden,_velmora_status,_velmora_find
+    -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8
     # SDL's browser audio resumes its AudioContext and calls its mixer through the
     # emscripten functions listed there (read from a file: the names start with "$").
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/web/sdl-js-deps.json

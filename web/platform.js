@@ -50,8 +50,23 @@ Module.velmora = {
     return s;
   },
 
+  // The game refused to start (a bad flag in the address, no WebGL 2): the page says so.
+  // Where a finger would press the shown button of that name, in the page's CSS pixels
+  // from the top-left (what touch events use); null when none is shown.
+  find: function (name) {
+    var len = lengthBytesUTF8(name) + 1, buf = _malloc(len);
+    stringToUTF8(name, buf, len);
+    var at = JSON.parse(UTF8ToString(Module._velmora_find(buf)));
+    _free(buf);
+    if (!at) return null;
+    var c = Module.canvas, sx = c.clientWidth / c.width, sy = c.clientHeight / c.height;
+    return {x: at.x * sx, y: (c.height - at.y) * sy};
+  },
+
   failed: function (status) {
-    Module.setStatus && Module.setStatus('The game could not start (' + status + '). See the console.');
+    var loading = document.getElementById('loading');
+    if (loading) loading.style.display = 'flex';
+    if (Module.setStatus) Module.setStatus('The game could not start (' + status + '). See the console.');
   },
 };
 

@@ -26,6 +26,9 @@
 #include "game/progression/LevelManager.h"
 #include "game/scenes/Stadium.h"
 #include "game/services/DesktopUrlOpener.h"
+#ifdef __EMSCRIPTEN__
+#include "app/WebPlatform.h"
+#endif
 #include "game/services/ExternalLinks.h"
 #include "game/ui/RunObjects.h"
 #include "render/GlRenderer.h"
@@ -150,8 +153,12 @@ int App::Start() {
     // The texts of the chosen language, else of the player's (picked from the system on the first run).
     MyLocalization::instance().SetLanguage(o_.language.empty() ? LanguageController::GetLanguage() : o_.language);
     RunObjects::languageOverride = o_.language;
-    // The menus' links open in the desktop's browser.
+    // The menus' links open in the desktop's browser, or in a new tab of the page's.
+#ifdef __EMSCRIPTEN__
+    static PageUrlOpener opener;
+#else
     static DesktopUrlOpener opener;
+#endif
     ExternalLinks::SetOpener(&opener);
 
     // Every level scene stands in its stadium.

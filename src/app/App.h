@@ -58,6 +58,9 @@ public:
     // The player's store once started; null before.
     PrefsStore* store() { return store_.get(); }
     int frame() const { return frame_; }
+    // Frame rate and the milliseconds of the game's update and of the drawing, averaged.
+    const FrameMeter& meter() const { return meter_; }
+    GlRenderer* renderer() { return renderer_.get(); }
     // Whether this start was the install's first (the first-run wallet was handed out).
     bool firstRun() const { return firstRun_; }
     // The program goes to the background (a hidden page, a phone's home button) or comes

@@ -10,8 +10,13 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PrefsStore.h"
+#include <nlohmann/json.hpp>
+
+#include "engine/GameObject.h"
 #include "game/match/GameEngineScript.h"
 #include "game/match/ShootoutController.h"
+#include "game/ui/UiInspector.h"
+#include "render/GlRenderer.h"
 
 namespace velmora::app {
 namespace {
@@ -48,6 +53,19 @@ int RunInBrowser(AppOptions options) {
     return 0;
 }
 
+bool PageUrlOpener::Open(const std::string& url) {
+    // The new tab gets no handle back to the game's page. (With "noopener" window.open
+    // always returns null, so a blocked tab could not be told from an opened one.)
+    bool opened = EM_ASM_INT({
+                      var tab = window.open(UTF8ToString($0), '_blank');
+                      if (!tab) return 0;
+                      tab.opener = null;
+                      return 1;
+                  }, url.c_str()) != 0;
+    if (!opened) Log::Warning("Links - the browser did not open " + url);
+    return opened;
+}
+
 }  // namespace velmora::app
 
 using velmora::app::g_app;
@@ -75,28 +93,59 @@ EMSCRIPTEN_KEEPALIVE void velmora_page_hidden(int hidden) {
     if (hidden) SyncData();
 }
 
-// What the page (and the browser test) can read of the game, as JSON.
+// What the page (and the browser test) can read of the game, as JSON: the scene, the
+// buttons a press would reach, the match, the store and the frame's timings.
 EMSCRIPTEN_KEEPALIVE const char* velmora_status() {
     static std::string text;
+    nlohmann::ordered_json out;
+    out["started"] = g_app != nullptr;
+    velmora::Engine* engine = g_app ? g_app->engine() : nullptr;
+    out["frame"] = g_app ? g_app->frame() : 0;
+    out["firstRun"] = g_app && g_app->firstRun();
+    out["scene"] = engine ? engine->sceneName() : "";
+    nlohmann::ordered_json buttons = nlohmann::ordered_json::array();
+    if (engine) {
+        velmora::UiInspector inspector(*engine);
+        std::vector<velmora::GameObject*> clickables = inspector.Clickables();
+        for (velmora::GameObject* o : clickables) buttons.push_back(inspector.ShortName(*o, clickables));
+    }
+    out["buttons"] = buttons;
     int score = -1, ballsLeft = -1;
-    const char* kick = "none";
     if (velmora::GameEngineScript* g = velmora::GameEngineScript::instance()) {
         score = g->player().score;
         ballsLeft = g->player().ballsLeft;
     }
-    velmora::Engine* engine = g_app ? g_app->engine() : nullptr;
+    out["score"] = score;
+    out["ballsLeft"] = ballsLeft;
+    const char* kick = "none";
     if (engine) {
         if (auto* s = engine->scene().FindObjectOfType<velmora::ShootoutController>())
             kick = s->GetTouchState() == velmora::TouchState::DetectSwipes ? "swipe" : "wait";
     }
+    out["kick"] = kick;
     velmora::PrefsStore* store = g_app ? g_app->store() : nullptr;
-    char buf[256];
-    std::snprintf(buf, sizeof buf,
-                  "{\"started\": %s, \"frame\": %d, \"firstRun\": %s, \"storeKeys\": %zu, \"storePersistent\": %s, "
-                  "\"score\": %d, \"ballsLeft\": %d, \"kick\": \"%s\"}",
-                  g_app ? "true" : "false", g_app ? g_app->frame() : 0, g_app && g_app->firstRun() ? "true" : "false",
-                  store ? store->size() : 0, store && store->persistent() ? "true" : "false", score, ballsLeft, kick);
-    text = buf;
+    out["storePersistent"] = store && store->persistent();
+    out["storeKeys"] = store ? store->size() : 0;
+    const velmora::app::FrameMeter meter = g_app ? g_app->meter() : velmora::app::FrameMeter{};
+    out["fps"] = meter.fps;
+    out["updateMs"] = meter.updateMs;
+    out["renderMs"] = meter.renderMs;
+    velmora::GlRenderer* renderer = g_app ? g_app->renderer() : nullptr;
+    out["drawCalls"] = renderer ? renderer->stats().drawCalls : 0;
+    out["triangles"] = renderer ? renderer->stats().triangles : 0;
+    text = out.dump();
+    return text.c_str();
+}
+
+// Where a press would reach the shown, clickable object of that name (or path ending), as
+// JSON {"x", "y"} in the drawable's pixels from the bottom-left; "null" when none is shown.
+EMSCRIPTEN_KEEPALIVE const char* velmora_find(const char* name) {
+    static std::string text;
+    velmora::Engine* engine = g_app ? g_app->engine() : nullptr;
+    velmora::GameObject* target = engine ? velmora::UiInspector(*engine).FindClickable(name) : nullptr;
+    if (!target) return "null";
+    velmora::Vec2 at = velmora::UiInspector::Centre(*target);
+    text = nlohmann::json{{"x", at.x}, {"y", at.y}}.dump();
     return text.c_str();
 }
 

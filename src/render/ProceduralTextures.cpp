@@ -88,8 +88,10 @@ void Net(Texture& px) {
     });
 }
 
-// Rows of spectators: heads over shirts of many colours, a few empty seats.
-void Crowd(Texture& px) {
+// Rows of spectators: heads over shirts of many colours, a few empty seats. `pose` 0 is the
+// crowd watching, 1 the same crowd a moment later (some lean, some raise an arm), 2 the
+// crowd on its feet for a goal, arms up; swapping them makes the stands move.
+void CrowdPose(Texture& px, int pose) {
     const int W = 256, H = 128, COLS = 32, ROWS = 8;
     static const Rgba shirts[] = {{0.85f, 0.12f, 0.12f, 1}, {0.95f, 0.95f, 0.95f, 1}, {0.12f, 0.25f, 0.75f, 1},
                                   {0.95f, 0.80f, 0.10f, 1}, {0.10f, 0.55f, 0.25f, 1}, {0.15f, 0.15f, 0.18f, 1},
@@ -104,14 +106,24 @@ void Crowd(Texture& px) {
         if (cv < 0.12f) return Rgba{0.22f, 0.23f, 0.27f, 1};  // the step of the terrace
         if (Hash(col, row, 7) < 0.08f) return seat;              // an empty seat
         float jitter = (Hash(col, row, 9) - 0.5f) * 0.2f;
+        const float mood = Hash(col, row, 17);
+        const bool up = pose == 2 ? mood < 0.85f : (pose == 1 && mood < 0.22f);
+        if (pose == 1 && mood > 0.6f) jitter += 0.12f;  // leaning to a neighbour
+        const float rise = pose == 2 ? 0.08f : 0.0f;    // on their feet
         Rgba shirt = shirts[static_cast<int>(Hash(col, row, 11) * 8) % 8];
         Rgba skin = skins[static_cast<int>(Hash(col, row, 13) * 4) % 4];
-        float hx = cu - 0.5f - jitter * 0.5f, hy = cv - 0.78f;
+        const float x = cu - 0.5f - jitter * 0.5f, y = cv - rise;
+        float hx = x, hy = y - 0.78f;
         if (hx * hx + hy * hy * 1.4f < 0.035f) return skin;
-        if (cv > 0.2f && cv < 0.62f && std::abs(cu - 0.5f - jitter * 0.5f) < 0.36f) return shirt;
+        if (y > 0.2f && y < 0.62f && std::abs(x) < 0.36f) return shirt;
+        // Raised arms: a sleeve up each side of the head, hands at the top.
+        if (up && std::abs(std::abs(x) - 0.33f) < 0.07f && y > 0.5f) return y > 0.93f ? skin : shirt;
         return seat;
     });
 }
+void Crowd(Texture& px) { CrowdPose(px, 0); }
+void CrowdAstir(Texture& px) { CrowdPose(px, 1); }
+void CrowdCheering(Texture& px) { CrowdPose(px, 2); }
 
 // A classic ball, worked out on the sphere itself so it wraps the ball's uv without
 // stretching: twelve black pentagons round an icosahedron's corners, white hexagons
@@ -271,6 +283,19 @@ void White(Texture& t) {
     c.Fill([](float, float, int, int) { return Rgba{1, 1, 1, 1}; });
 }
 void Blob(Texture& t) { Radial(t, 1.6f, 0.55f); }
+// A gold coin seen face on: a bright face, a raised rim and an embossed ring inside.
+void Coin(Texture& px) {
+    Canvas c(px, 64, 64);
+    c.Fill([](float u, float v, int, int) {
+        const float d = std::sqrt((u - 0.5f) * (u - 0.5f) + (v - 0.5f) * (v - 0.5f)) * 2.0f;
+        if (d > 1.0f) return Rgba{1, 0.8f, 0.2f, 0};
+        const float edge = std::clamp((1.0f - d) * 24.0f, 0.0f, 1.0f);  // soft outer edge
+        const float light = 1.0f - 0.35f * (v - 0.5f) - 0.2f * (u - 0.5f);  // lit from the top left
+        float k = d > 0.84f ? 0.72f : (std::abs(d - 0.6f) < 0.05f ? 0.8f : 1.0f);
+        if (d > 0.84f && d < 0.9f) k = 0.55f;
+        return Rgba{std::min(1.0f, 1.0f * k * light), std::min(1.0f, 0.78f * k * light), 0.18f * k * light, edge};
+    });
+}
 void Dot(Texture& t) { Radial(t, 1.2f, 1.0f); }
 
 }  // namespace
@@ -283,8 +308,11 @@ void RegisterProceduralTextures() {
     TextureRegistry::Register("proc/grass", Generate<Grass>);
     TextureRegistry::Register("proc/net", Generate<Net>);
     TextureRegistry::Register("proc/crowd", Generate<Crowd>);
+    TextureRegistry::Register("proc/crowd_astir", Generate<CrowdAstir>);
+    TextureRegistry::Register("proc/crowd_cheer", Generate<CrowdCheering>);
     TextureRegistry::Register("proc/ball", Generate<Ball>);
     TextureRegistry::Register("proc/blob", Generate<Blob>);
+    TextureRegistry::Register("proc/coin", Generate<Coin>);
     TextureRegistry::Register("proc/dot", Generate<Dot>);
     TextureRegistry::Register("proc/board", Generate<Board>);
 }

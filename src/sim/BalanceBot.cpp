@@ -219,18 +219,19 @@ bool Better(const Tried& a, const Tried& b) {
 // swipes of the last search: on a pitch where nothing moves, one of them that gains at
 // least what the last kick gained is taken without a new search.
 Tried ChooseStrongKick(BotMatch& m, std::optional<BoostType> introduced, const std::vector<BoostType>& owned,
-                       int parallel, std::vector<Tried>& warm, int lastGain) {
+                       int parallel, std::vector<Tried>& warm, int lastGain, const std::vector<BotKick>& aimed) {
     const int before = m.score();
-    if (!warm.empty()) {
-        std::vector<BotKick> ks;
+    // The level's own boost is weighed at every kick until it is spent: no shortcut then.
+    const bool ownBoostWaits = introduced && m.CanPress(*introduced);
+    if (!ownBoostWaits && (!warm.empty() || !aimed.empty())) {
+        std::vector<BotKick> ks = aimed;
         for (const Tried& t : warm) ks.push_back(t.kick);
         std::vector<int> s = Evaluate(m, ks, parallel);
         size_t best = 0;
         for (size_t i = 1; i < s.size(); ++i)
             if (s[i] > s[best]) best = i;
         if (s[best] > before && s[best] - before >= lastGain) {
-            Tried t = warm[best];
-            t.score = s[best];
+            Tried t{ks[best], s[best]};
             return t;
         }
     }
@@ -496,16 +497,27 @@ LevelBalance BalanceLevel(const LevelConfig& config, const BalanceOptions& o) {
     }
 
     const bool endless = config.gameType == LevelConfig::GameType::EndlessMode;
+    std::vector<AimingPlayer::Flight> flights;
     // The strong player.
     {
         BotMatch m(config, o.seed, b.owned, o);
         const int cap = endless ? STRONG_ENDLESS_KICKS : 60;
         const bool shuffles = MovesOrShuffles(config);
+        if (shuffles) flights = AimingPlayer::BuildFlights(config);
+        AimingPlayer aim(m.engine(), m.match());
+        aim.UseFlights(&flights);
         std::vector<Tried> warm;
         int lastGain = 0;
         for (int i = 0; i < cap && m.Ready(); ++i) {
+            // Where things move, last kick's swipes say little; a kick aimed at what is
+            // there now (and a little either side) is tried first instead.
             std::vector<Tried> none;
-            Tried t = ChooseStrongKick(m, b.introduces, b.owned, o.parallel, shuffles ? none : warm, lastGain);
+            std::vector<BotKick> aimed;
+            if (shuffles)
+                if (std::optional<MatchAction> a = aim.AimAtBest())
+                    for (float ddx : {-0.02f, 0.0f, 0.02f})
+                        for (float dh : {-0.015f, 0.0f, 0.015f}) aimed.push_back(BotKick{a->dx + ddx, a->h + dh, 0.0f, std::nullopt});
+            Tried t = ChooseStrongKick(m, b.introduces, b.owned, o.parallel, shuffles ? none : warm, lastGain, aimed);
             const int before = m.score();
             const size_t hitsBefore = m.match().Report().kicks.size();
             m.Kick(t.kick);
@@ -530,8 +542,6 @@ LevelBalance BalanceLevel(const LevelConfig& config, const BalanceOptions& o) {
         GameEngineScript* g = GameEngineScript::instance();
         b.naive.stars = g ? g->GetStars() : 0;
     }
-    std::vector<AimingPlayer::Flight> flights;
-    if (MovesOrShuffles(config)) flights = AimingPlayer::BuildFlights(config);
     const auto* shared = flights.empty() ? nullptr : &flights;
     b.careful = Noisy(b, o, CAREFUL_NOISE, 1, shared);
     b.casual = Noisy(b, o, CASUAL_NOISE, 2, shared);

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/GameObject.h"
 #include "engine/PrefsStore.h"
 #include "engine/Random.h"
@@ -221,8 +222,14 @@ int Ui(const std::vector<std::string>& raw) {
     if (auto d = args.Get("--data-dir")) {
         opts.dataDir = *d;
         TolvaneLogger::OpenLogFile(opts.dataDir);
+        // The store's own error goes to the log file: stderr gets this one line.
+        Log::SetStderr(false);
         PrefsStore::OpenResult opened = PrefsStore::OpenInDataDir(opts.dataDir);
+        Log::SetStderr(true);
         if (!opened.ok()) std::fprintf(stderr, "velmora-sim: %s; playing with a fresh player\n", opened.error.c_str());
+        if (!opened.movedAside.empty())
+            std::fprintf(stderr, "velmora-sim: warning: the damaged store was moved aside to %s; starting empty\n",
+                         opened.movedAside.c_str());
         store = std::move(opened.store);
     } else {
         if (fresh.path.empty()) {

@@ -61,7 +61,8 @@ TEST(Coin, TheBallThroughItPaysCoinsAndPoints) {
     s.Run(0.3f);
     EXPECT_EQ(s.player().collectedCoins, 1);
     EXPECT_EQ(s.player().score, 8);
-    EXPECT_EQ(coin->pointEffect->text(), "+40$");
+    EXPECT_EQ(coin->pointEffect->text(), "+40");
+    EXPECT_TRUE(coin->pointEffect->showsCoin()) << "coins show a coin, not a sign";
     s.Run(0.2f);
     bool pointsShown = false;
     for (PointEffect* fx : s.scene().FindObjectsOfType<PointEffect>())

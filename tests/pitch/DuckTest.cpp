@@ -133,11 +133,12 @@ TEST(CourierDuck, AHitDuckDropsAMysteryBoxWhoseCoinsReachTheMatchOnLanding) {
     EXPECT_EQ(s.player().coins, amount);
     EXPECT_EQ(s.scene().FindObjectOfType<Collectible>(), nullptr);
     // Its reward shows above the grass it landed on.
-    const std::string reward = "+" + std::to_string(amount) + "$";
+    const std::string reward = "+" + std::to_string(amount);
     const PointEffect* shown = nullptr;
     for (PointEffect* fx : s.scene().FindObjectsOfType<PointEffect>())
         if (fx->text() == reward) shown = fx;
     ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->showsCoin());
     EXPECT_GT(shown->transform().position().y, 0.3f);
     s.Run(1.5f);
 

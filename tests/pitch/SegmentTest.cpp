@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "PitchFixture.h"
+#include "engine/TextMesh.h"
 #include "engine/Animator.h"
 #include "engine/Collider.h"
 #include "engine/MeshRenderer.h"
@@ -55,9 +56,12 @@ TEST(Segments, OneKickScoresOneSegmentOnly) {
     s.Touch(s.Get("TopLeft"));
     EXPECT_EQ(s.player().score, 12);
     for (const Handle<Collider>& c : s.row->segmentColliders) EXPECT_FALSE(c->enabled());
-    // The scored one is hidden, the others stay in sight.
+    // The scored one is hidden with its value, the others stay in sight showing theirs.
     EXPECT_FALSE(s.Get("TopLeft")->isShown());
+    EXPECT_FALSE(s.Get("TopLeft")->valueLabel->enabled());
     EXPECT_TRUE(s.Get("TopMiddle")->isShown());
+    EXPECT_EQ(s.Get("TopMiddle")->valueLabel->text, "4");
+    EXPECT_EQ(s.Get("BottomRight")->valueLabel->text, "8");
     PointEffect* fx = s.scene().FindObjectOfType<PointEffect>();
     ASSERT_NE(fx, nullptr);
     EXPECT_EQ(fx->text(), "+12");

@@ -32,6 +32,7 @@ def chromium_flags(profile, width, height):
              "--autoplay-policy=no-user-gesture-required", "about:blank"]
     if os.geteuid() == 0:
         flags.insert(0, "--no-sandbox")  # Chromium refuses to run its sandbox as root
+    flags[0:0] = os.environ.get("VELMORA_CHROMIUM_FLAGS", "").split()  # for trying flags by hand
     return flags
 
 
@@ -142,6 +143,30 @@ class Browser:
             self.touch("touchMove", x0 + (x1 - x0) * t, y0 + (y1 - y0) * t)
         time.sleep(frame_seconds)
         self.touch("touchEnd")
+
+    def tap(self, x, y, hold_seconds=0.05):
+        self.touch("touchStart", x, y)
+        time.sleep(hold_seconds)
+        self.touch("touchEnd")
+
+    def press(self, button, timeout=10):
+        """Taps the middle of the game's shown button of that name (or of the first shown of a
+        tuple of names), as a finger would, once it is there and at rest (a page that slides
+        in, a dialog that pops up)."""
+        names = [button] if isinstance(button, str) else list(button)
+        find = "[%s].map(function (n) { return Module.velmora.find(n); }).filter(Boolean)[0]" % ", ".join(
+            json.dumps(n) for n in names)
+        deadline, last = time.monotonic() + timeout, None
+        while True:
+            at = self.evaluate("Module.velmora.ready && %s" % find)
+            if at and at == last:
+                break
+            if time.monotonic() > deadline:
+                raise AssertionError("no button %s at rest within %d s; shown: %s"
+                                     % (button, timeout, (self.status() or {}).get("buttons")))
+            last = at
+            time.sleep(0.25)
+        self.tap(at["x"], at["y"])
 
     def screenshot_png(self):
         return base64.b64decode(self.call("Page.captureScreenshot", format="png")["data"])

@@ -1,9 +1,12 @@
 #!/usr/bin/python3
-"""The browser build played in headless Chromium, as a phone would: the first frames show the
-pitch, a touch swipe kicks the ball, the save survives a reload, and the page logs no error.
+"""The browser build played in headless Chromium, as a phone would: the page opens on the
+main menu, touches take the player through the level selection and the start dialog into
+level 1-1, whose pitch shows, a touch swipe kicks the ball, the save survives a reload, and
+the page logs no error.
 
     tests/web/browser_test.py [BUILD_DIR]     (default build-web; scripts/test runs it)
 """
+import json
 import os
 import sys
 import time
@@ -15,17 +18,20 @@ import browser  # noqa: E402
 BUILD_DIR = "build-web"
 WIDTH, HEIGHT = 540, 960
 START_TIMEOUT = 90  # a slow CI machine compiles 4 MB of WebAssembly in software
+PLAY = ("Play", "ButtonPlay")  # the play buttons of the menus and dialogs, by either name
 
 
-def green_share(png):
-    """The share of pixels that are lit grass: bright, and clearly more green than red or blue."""
+def colour_shares(png):
+    """Shares of sampled pixels that are lit grass (bright, clearly green) and that are distinct colours."""
     width, height, rows = browser.decode_png(png)
-    green = 0
+    green, seen, samples = 0, set(), 0
     for row in rows[::4]:
         for x in range(0, width * 4, 16):
             r, g, b = row[x], row[x + 1], row[x + 2]
             green += g > 90 and g > r + 30 and g > b + 30
-    return green / (len(rows[::4]) * len(range(0, width * 4, 16)))
+            seen.add((r >> 4, g >> 4, b >> 4))
+            samples += 1
+    return green / samples, len(seen)
 
 
 class BrowserBuild(unittest.TestCase):
@@ -46,52 +52,85 @@ class BrowserBuild(unittest.TestCase):
             "(function(){ if (!(window.Module && Module.velmora && Module.velmora.ready)) return null;"
             " var s = Module.velmora.status(); return (%s) ? s : null; })()" % condition, timeout, what)
 
+    def press(self, button, timeout=10):
+        self.browser.press(button, timeout)
+
+    def screenshot(self, name):
+        png = self.browser.screenshot_png()
+        with open(os.path.join(BUILD_DIR, name), "wb") as f:
+            f.write(png)
+        width, height, _ = browser.decode_png(png)
+        self.assertEqual((width, height), (WIDTH, HEIGHT))
+        return png
+
     def assert_no_errors(self):
         b = self.browser
         self.assertEqual(b.exceptions, [], "the page threw")
         errors = [text for level, text in b.console
-                  if level in ("error", "log-error", "assert") or text.startswith("[E]")
-                  or "Aborted" in text]
+                  if level in ("error", "log-error", "assert") or text.startswith("[E]") or "Aborted" in text]
         self.assertEqual(errors, [], "the page logged errors")
 
-    def test_1_first_frames_show_the_pitch_filling_the_screen(self):
+    def sound_lines(self):
+        return [text for _, text in self.browser.console if "Audio:" in text]
+
+    def test_1_the_page_opens_on_the_main_menu_filling_the_screen(self):
         b = self.browser
         b.navigate(self.server.url())
-        s = self.wait_status("s.started && s.frame > 20", START_TIMEOUT, "the game's first frames")
+        s = self.wait_status("s.started && s.scene == 'MainMenu' && s.buttons.indexOf('Play') >= 0",
+                             START_TIMEOUT, "the main menu")
         self.assertTrue(s["firstRun"], "a fresh profile is a first run")
         self.assertTrue(s["storePersistent"], "the store lives in a file of the data folder")
         self.assertEqual(b.evaluate("[Module.canvas.width, Module.canvas.height]"), [WIDTH, HEIGHT])
         self.assertTrue(b.evaluate("getComputedStyle(document.getElementById('loading')).display == 'none'"),
                         "the loading screen is gone once the game runs")
-        png = b.screenshot_png()
-        with open(os.path.join(BUILD_DIR, "browser-first-frame.png"), "wb") as f:
-            f.write(png)
-        width, height, _ = browser.decode_png(png)
-        self.assertEqual((width, height), (WIDTH, HEIGHT))
-        self.assertGreater(green_share(png), 0.25, "the pitch's grass fills much of the screen")
+        time.sleep(0.5)  # the menu's entrance
+        _, colours = colour_shares(self.screenshot("browser-main-menu.png"))
+        self.assertGreater(colours, 40, "the menu is drawn, not a blank canvas")
+        self.assertEqual(self.sound_lines(), [], "browsers start sound only after a touch")
         self.assert_no_errors()
 
-    def test_2_a_touch_swipe_kicks_the_ball(self):
+    def test_2_touches_reach_level_1_1_and_a_swipe_kicks_the_ball(self):
         b = self.browser
+        self.press(PLAY)         # the main menu's
+        self.press("Level1-1")   # on the level selection
+        self.press(PLAY)         # the level's dialog on the menu
+        self.wait_status("s.scene.indexOf('LevelWorld') == 0", 30, "level 1-1 to load")
+        s = self.wait_status("s.kick == 'swipe' || s.buttons.some(function (n) { return %s.indexOf(n) >= 0; })"
+                             % json.dumps(PLAY), 30, "the match's start dialog or the kicker")
+        if s["kick"] != "swipe":
+            self.press(PLAY)  # the start dialog's
         before = self.wait_status("s.kick == 'swipe'", 30, "the kicker to wait for a swipe")
+        self.assertEqual(before["ballsLeft"], 10)
+        green, _ = colour_shares(self.screenshot("browser-first-frame.png"))
+        self.assertGreater(green, 0.25, "the pitch's grass fills much of the screen")
         # Straight up from below the ball, as far as a thumb goes: a kick at the goal.
         b.swipe((WIDTH / 2, HEIGHT * 0.92), (WIDTH / 2, HEIGHT * 0.47))
         after = self.wait_status("s.ballsLeft < %d" % before["ballsLeft"], 15, "the ball to be kicked")
         self.assertEqual(after["ballsLeft"], before["ballsLeft"] - 1)
+        self.assertEqual(len(self.sound_lines()), 1, "the first touch started the sound, once")
         self.assert_no_errors()
 
     def test_3_the_save_survives_a_reload(self):
         b = self.browser
-        first = self.wait_status("s.syncs >= 1 && !s.syncing", 15, "the first save to reach IndexedDB")
+        self.wait_status("s.syncs >= 1 && !s.syncing", 15, "the first save to reach IndexedDB")
         # Hiding the page pauses the game, saves and copies the data folder out again.
+        synced = b.status()["syncs"]
         b.evaluate("dispatchEvent(new Event('pagehide'))")
-        self.wait_status("s.syncs > %d && !s.syncing" % first["syncs"], 15, "the save on pagehide")
+        saved = self.wait_status("s.syncs > %d && !s.syncing" % synced, 15, "the save on pagehide")
         b.reload()
         time.sleep(0.5)
         again = self.wait_status("s.started && s.frame > 5", START_TIMEOUT, "the game after the reload")
         self.assertFalse(again["firstRun"], "the reloaded game found the first run's save")
-        self.assertEqual(again["storeKeys"], first["storeKeys"])
+        self.assertGreaterEqual(again["storeKeys"], saved["storeKeys"], "every saved key came back")
         self.assert_no_errors()
+
+
+class Download(unittest.TestCase):
+    """What a phone downloads before the first frame."""
+
+    def test_the_webassembly_stays_under_5_mb(self):
+        size = os.path.getsize(os.path.join(BUILD_DIR, "velmora.wasm"))
+        self.assertLess(size, 5 * 1000 * 1000, "velmora.wasm is %.2f MB" % (size / 1e6))
 
 
 if __name__ == "__main__":

@@ -17,28 +17,6 @@
 
 namespace velmora {
 
-namespace {
-// Breaks a text into lines of at most `width` characters at its spaces (labels do not wrap).
-std::string Wrap(const std::string& text, size_t width) {
-    std::string out;
-    size_t lineStart = 0;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t end = text.find(' ', pos);
-        if (end == std::string::npos) end = text.size();
-        if (out.size() > lineStart && end - pos + (out.size() - lineStart) + 1 > width) {
-            out += '\n';
-            lineStart = out.size();
-        } else if (out.size() > lineStart) {
-            out += ' ';
-        }
-        out.append(text, pos, end - pos);
-        pos = end + 1;
-    }
-    return out;
-}
-}  // namespace
-
 void BoostShopDialog::AddFreeBoosts(BoostType type, int count) {
     GameData::AddBoost(type, count);
     GameData::Flush();
@@ -118,9 +96,8 @@ void BoostShopDialog::UpdateDescriptionText() {
     size_t i = static_cast<size_t>(BoostIndex(boostType));
     if (Text* t = textDescription.Get()) {
         std::string key = i < descriptions.size() ? descriptions[i] : std::string();
-        t->text = Wrap(LanguageController::GetString(key).value_or(LanguageController::GetBoostDescription(
-                           static_cast<int>(boostType))),
-                       DESCRIPTION_LINE);
+        t->text = LanguageController::GetString(key).value_or(
+            LanguageController::GetBoostDescription(static_cast<int>(boostType)));
     }
     if (Text* t = textName.Get()) t->text = LanguageController::GetBoostName(static_cast<int>(boostType));
 }

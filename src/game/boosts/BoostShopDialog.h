@@ -27,8 +27,6 @@ public:
     static constexpr int PACKS = 3;
     static constexpr int PACK_COUNTS[PACKS] = {1, 3, 9};
     static constexpr float COUNT_SECONDS = 0.5f;
-    // Characters on a line of the description.
-    static constexpr size_t DESCRIPTION_LINE = 30;
 
     std::vector<std::string> descriptions;  // text keys, by boost value - 1
     std::vector<std::string> icons;         // pictures, by boost value - 1

@@ -64,7 +64,7 @@ void CoinController::OnBallHit() {
         p->Play();
     }
     if (PointEffect* fx = pointEffect.Get()) {
-        fx->SetText("+" + std::to_string(coins) + "$");
+        fx->SetCoins(coins);
         fx->gameObject().SetActive(true);
         fx->SetDestroyOnEnd();
     }

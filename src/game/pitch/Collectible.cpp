@@ -57,7 +57,7 @@ void Collectible::RunHitEffects() {
     Vec3 at = p + TEXT_OFFSET;
     at.y = std::max(at.y, TEXT_LOWEST);
     if (PointEffect* fx = PointEffect::NewL(at)) {
-        fx->SetText("+" + std::to_string(rewardAmount) + "$");
+        fx->SetCoins(rewardAmount);
         fx->SetTextColorGradient(fx->colorCoins);
         fx->SetDestroyOnEnd();
     }

@@ -4,6 +4,7 @@
 #include "engine/Collider.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Scene.h"
+#include "engine/TextMesh.h"
 #include "game/common/TolvaneLogger.h"
 #include "game/match/GameEngineScript.h"
 #include "game/match/ShootoutController.h"
@@ -18,6 +19,7 @@ void SegmentController::Start() {
     if (!mcollider) mcollider = GetComponent<Collider>();
     if (renderers.empty())
         for (MeshRenderer* r : gameObject().GetComponentsInChildren<MeshRenderer>(true)) renderers.push_back(r);
+    if (TextMesh* label = valueLabel.Get()) label->text = std::to_string(segmentFactor * scoreAmount);
     Listen(ShootoutController::OnStartTurn, this, &SegmentController::OnResetSensor);
 }
 
@@ -76,10 +78,12 @@ void SegmentController::RunFadeIn() {
 void SegmentController::EnableRenderers(bool enable) {
     for (const Handle<MeshRenderer>& h : renderers)
         if (MeshRenderer* r = h.Get()) r->SetEnabled(enable);
+    if (TextMesh* label = valueLabel.Get()) label->SetEnabled(enable);
 }
 
 void SegmentController::RemapReferences(const ReferenceMap& map) {
     map.Remap(animator);
+    map.Remap(valueLabel);
     map.Remap(mcollider);
     for (Handle<MeshRenderer>& h : renderers) map.Remap(h);
 }

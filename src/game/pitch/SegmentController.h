@@ -14,6 +14,7 @@ namespace velmora {
 
 class Animator;
 class MeshRenderer;
+class TextMesh;
 
 class SegmentController : public Behaviour<SegmentController> {
 public:
@@ -26,6 +27,8 @@ public:
     Handle<Animator> animator;
     Handle<Collider> mcollider;
     std::vector<Handle<MeshRenderer>> renderers;
+    // The points the segment pays, shown on it while it is up.
+    Handle<TextMesh> valueLabel;
     // Turn starts still to pass before the segment comes back.
     int delay = 0;
 

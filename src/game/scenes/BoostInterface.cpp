@@ -25,6 +25,7 @@
 #include "game/localization/TextLocalizer.h"
 #include "game/progression/GConfig.h"
 #include "game/uikit/UiAnimations.h"
+#include "game/uikit/TextWrap.h"
 #include "game/uikit/UiButtonFeel.h"
 #include "game/scenes/MenuBuild.h"
 #include "game/uikit/UiDialog.h"
@@ -203,8 +204,9 @@ BoostShopDialog* BuildBoostShop(GameObject& c, DialogHandler* coinShop, bool hol
     Image* stockPill = Panel(o, "StockPill", Top({92.0f, -256.0f}, {84.0f, 44.0f}), UiStyle::RED, P::PILL);
     shop->textBoostCount = Row(stockPill->gameObject(), "Stock", Center({0.0f, 1.0f}, {84.0f, 44.0f}), "x0",
                                UiStyle::FONT_BODY, UiStyle::WHITE);
-    shop->textDescription = Row(o, "Description", Top({0.0f, -312.0f}, {400.0f, 76.0f}), "", UiStyle::FONT_BODY,
+    shop->textDescription = Row(o, "Description", Top({0.0f, -308.0f}, {428.0f, 76.0f}), "", UiStyle::FONT_BODY,
                                 UiStyle::TEXT_SOFT);
+    shop->textDescription->gameObject().AddComponent<TextWrap>();
     Text* prices[3] = {};
     shop->buttonBuy1 = PackButton(o, 0, 206.0f, prices[0]);
     shop->buttonBuy3 = PackButton(o, 1, 122.0f, prices[1]);

@@ -1,5 +1,8 @@
 #include "game/scenes/MatchInterface.h"
 
+#include "game/scenes/ShopDialogs.h"
+#include "game/ui/EnergyShopDialog.h"
+
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -389,6 +392,8 @@ void BuildDialogs(Scene& scene, UIManager& ui) {
     AfterMatchDialog* result = BuildResultDialog(canvas);
     result->dialogDoubleRewards = BuildDoubleCoinsDialog(canvas);
     ui.dialogAftermatchSinglepl = result;
+    // A restart with too little energy opens the same energy shop as the menu's.
+    ui.energyShopDialog = BuildEnergyShopDialog(canvas);
     GameObject* multiResult = Stretch(canvas, "AfterMatchMultiplayer");
     multiResult->SetActive(false);
     ui.dialogAfterMatchMultipl = multiResult;

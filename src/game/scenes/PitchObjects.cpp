@@ -119,6 +119,12 @@ GameObject* MakePointEffect(Scene& scene) {
     text->outlineColor = Color(0.0f, 0.0f, 0.0f, 0.8f);
     auto* fx = o->AddComponent<PointEffect>();
     fx->textMesh = text;
+    GameObject* icon = Child(scene, o, "CoinIcon", Vec3(0.45f, 0.0f, 0.0f));  // world +x: the screen's left
+    auto* sprite = icon->AddComponent<SpriteRenderer>();
+    sprite->sprite = PointEffect::COIN_PICTURE;
+    sprite->size = Vec2(0.62f);
+    icon->SetActive(false);
+    fx->coinIcon = sprite;
     return o;
 }
 
@@ -211,6 +217,10 @@ GameObject* MakeTarget(Scene& scene) {
     board->transform().localRotation = Euler(90.0f, 0.0f, 0.0f);
     board->transform().localScale = Vec3(1.0f, 0.04f, 1.0f);
     board->AddComponent<MeshRenderer>("Cylinder", TARGET_RED);
+    // A white ring and a red bull on the face towards the kicker (the board's +y).
+    Look(scene, board, "Cylinder", Color(0.97f, 0.97f, 0.95f), Vec3(0.0f, 0.1f, 0.0f), Vec3(0.74f, 1.0f, 0.74f))->castShadows =
+        false;
+    Look(scene, board, "Cylinder", TARGET_RED, Vec3(0.0f, 0.2f, 0.0f), Vec3(0.5f, 1.0f, 0.5f))->castShadows = false;
     // Deep enough that a fast ball can't step through it between two physics steps.
     auto* trigger = board->AddComponent<BoxCollider>(Vec3(1.0f, 16.0f, 1.0f));
     trigger->SetTrigger(true);
@@ -219,13 +229,14 @@ GameObject* MakeTarget(Scene& scene) {
     rb->SetAngularDrag(0.8f);  // a hit spin fades over about two seconds
     rb->SetMaxAngularVelocity(30.0f);
     board->AddComponent<TargetCollider>()->parent = ctl;
-    GameObject* label = Child(scene, board, "Label", Vec3(0.0f, 1.0f, 0.0f));
+    GameObject* label = Child(scene, board, "Label", Vec3(0.0f, 1.4f, 0.0f));
     // Undo the board's thinness, or the label would be squashed to nothing.
     label->transform().localScale = Vec3(1.0f, 1.0f / 0.04f, 1.0f);
     auto* labelText = label->AddComponent<TextMesh>();
-    // A third of the board: the points it pays, readable from the spot.
-    labelText->characterSize = 0.35f;
+    // Half the board: the points it pays, readable from the spot.
+    labelText->characterSize = 0.5f;
     labelText->color = Color::White();
+    labelText->outlineColor = Color(0.3f, 0.0f, 0.0f, 0.9f);
     labelText->bold = true;
     ctl->target = board;
     ctl->pointTextMesh = labelText;
@@ -261,12 +272,12 @@ GameObject* MakeSegments(Scene& scene) {
     // is the kicker's left.
     constexpr float W = 2.44f, H = 1.22f;
     const SegmentDef defs[] = {
-        {"TopLeft", W, 1.5f * H, 3, Color(1.0f, 0.35f, 0.2f, 0.45f)},
-        {"TopMiddle", 0.0f, 1.5f * H, 1, Color(1.0f, 1.0f, 1.0f, 0.45f)},
-        {"TopRight", -W, 1.5f * H, 3, Color(1.0f, 0.35f, 0.2f, 0.45f)},
-        {"BottomLeft", W, 0.5f * H, 2, Color(1.0f, 0.8f, 0.2f, 0.45f)},
-        {"BottomMiddle", 0.0f, 0.5f * H, 1, Color(1.0f, 1.0f, 1.0f, 0.45f)},
-        {"BottomRight", -W, 0.5f * H, 2, Color(1.0f, 0.8f, 0.2f, 0.45f)},
+        {"TopLeft", W, 1.5f * H, 3, Color(1.0f, 0.3f, 0.15f, 0.5f)},
+        {"TopMiddle", 0.0f, 1.5f * H, 1, Color(0.25f, 0.6f, 1.0f, 0.45f)},
+        {"TopRight", -W, 1.5f * H, 3, Color(1.0f, 0.3f, 0.15f, 0.5f)},
+        {"BottomLeft", W, 0.5f * H, 2, Color(1.0f, 0.8f, 0.1f, 0.5f)},
+        {"BottomMiddle", 0.0f, 0.5f * H, 1, Color(0.25f, 0.6f, 1.0f, 0.45f)},
+        {"BottomRight", -W, 0.5f * H, 2, Color(1.0f, 0.8f, 0.1f, 0.5f)},
     };
     for (const SegmentDef& d : defs) {
         GameObject* s = Child(scene, root, d.name, Vec3(d.x, d.y, -0.2f));
@@ -281,6 +292,14 @@ GameObject* MakeSegments(Scene& scene) {
         look->materials[0].blend = BlendMode::Transparent;
         look->materials[0].doubleSided = true;
         look->castShadows = false;
+        // Its value, big and outlined, so the kicker reads what each part of the goal pays.
+        GameObject* label = Child(scene, s, "Value", Vec3(0.0f, 0.0f, 0.05f));
+        auto* text = label->AddComponent<TextMesh>();
+        text->characterSize = 0.62f;
+        text->bold = true;
+        text->color = Color::White();
+        text->outlineColor = Color(0.05f, 0.05f, 0.1f, 0.9f);
+        seg->valueLabel = text;
     }
     // Segments cover the whole mouth and score every goal themselves.
     if (auto* goal = scene.FindObjectOfType<GoalDetector>(true)) goal->SetEnabled(false);
@@ -369,6 +388,14 @@ GameObject* AddDuckSprite(Scene& scene, GameObject* duck) {
     // Lying in the duck's plane, so the turn at the edge of its box shows it facing the
     // other way.
     r->billboard = false;
+    r->sortingOrder = 1;
+    // A dark halo round it, so a yellow duck stands out against a yellow crowd too.
+    GameObject* halo = Child(scene, sprite, "DuckHalo", Vec3(0.0f, 0.0f, 0.01f));
+    auto* h = halo->AddComponent<SpriteRenderer>();
+    h->sprite = DUCK_SPRITE;
+    h->size = Vec2(1.12f, 0.8f);
+    h->color = Color(0.05f, 0.1f, 0.35f, 0.95f);
+    h->billboard = false;
     sprite->AddComponent<Animator>()->SetController("Duck");
     return sprite;
 }

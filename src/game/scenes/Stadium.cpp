@@ -184,6 +184,7 @@ void Stand(Scene& scene, GameObject* root, const char* name, Vec3 frontCentre, f
     float bank = std::sqrt(depth * depth + rise * rise);
     GameObject* crowd = Piece(scene, s, "Crowd", "Quad", Vec3(0, 1.2f + rise * 0.5f, -depth * 0.5f),
                               Vec3(length, bank, 1.0f), Color::White(), Vec3(slope, 180.0f, 0.0f));
+    crowd->tag = "crowd";  // the audience swaps its picture as it stirs and cheers
     Material& cm = crowd->GetComponent<MeshRenderer>()->material();
     cm.SetMainTexture("proc/crowd");
     cm.textureScale = Vec2(length / 12.0f, bank / 6.0f);
@@ -329,6 +330,14 @@ GameObject* BuildStadium(Scene& scene, int world) {
     Stand(scene, root, "StandBehindGoal", Vec3(0, 0, -10.0f), 84.0f, 0.0f, 16.0f, 9.0f, false);
     Stand(scene, root, "StandLeft", Vec3(FIELD_HALF_WIDTH + 8.0f, 0, 44.0f), 112.0f, -90.0f, 16.0f, 10.0f, true);
     Stand(scene, root, "StandRight", Vec3(-FIELD_HALF_WIDTH - 8.0f, 0, 44.0f), 112.0f, 90.0f, 16.0f, 10.0f, true);
+    // The far end and the four corners close the bowl, so no view (the kicker's pose from
+    // the goal, the fly-in) finds the edge of the world.
+    Stand(scene, root, "StandFar", Vec3(0, 0, FIELD_LENGTH + 8.0f), 84.0f, 180.0f, 16.0f, 9.0f, true);
+    const float cx = FIELD_HALF_WIDTH + 6.0f;
+    Stand(scene, root, "StandCorner", Vec3(cx, 0, -8.0f), 20.0f, -45.0f, 14.0f, 9.0f, false);
+    Stand(scene, root, "StandCorner", Vec3(-cx, 0, -8.0f), 20.0f, 45.0f, 14.0f, 9.0f, false);
+    Stand(scene, root, "StandCorner", Vec3(cx, 0, FIELD_LENGTH + 6.0f), 20.0f, -135.0f, 14.0f, 9.0f, true);
+    Stand(scene, root, "StandCorner", Vec3(-cx, 0, FIELD_LENGTH + 6.0f), 20.0f, 135.0f, 14.0f, 9.0f, true);
     Floodlights(scene, root, mood.floodlights);
     DressKicker(scene);
     EnsureCamera(scene);
