@@ -131,6 +131,36 @@ TEST_F(UiCommand, AfterPlayingLevelOneTheMenuShowsTheUnlockAndCountsTheCoinsUp) 
     EXPECT_EQ(s.back()["unlocking"], json::array());
 }
 
+// A captain banner bought in the wardrobe doubles the coins of the next match (same seed,
+// same kicks), and is shown with its time running.
+TEST_F(UiCommand, TheCaptainBannerDoublesTheNextMatchsCoins) {
+    std::string kicks;
+    for (int i = 0; i < 10; ++i) kicks += R"(, {"swipe": {"dx": 0.0, "h": 0.2, "c": 0.0}})";
+    const std::string match = R"({"click": "Play"}, {"click": "Level1-1"}, {"click": "PrematchDialog/Play"}, {"wait": 1})" +
+                              kicks + R"(, {"press": "menu"}, {"wait": 3})";
+    auto coinsAfter = [&](const std::string& name, const std::string& before) {
+        std::string data = TrainedDataDir(name);
+        auto opened = PrefsStore::OpenInDataDir(data);
+        opened.store->SetInt("coins", 600);
+        opened.store->SetInt("INIT", 1);  // past the first run: no starting grant mixes in
+        opened.store->Save();
+        opened.store.reset();
+        SimRun r = Sim({"--input", Script(before + match), "--data-dir", data});
+        EXPECT_EQ(r.status, 0) << r.err;
+        json s = json::parse(r.out, nullptr, false);
+        return std::make_pair(s["wallet"]["coins"].get<int>(), s["equipped"]["secondsLeft"]["CoinCaptainBanner"].get<int>());
+    };
+    // The same presses but the purchase, so the match draws the same random numbers.
+    auto [plain, none] = coinsAfter("plain", R"({"click": "Customize"}, {"click": "TabItemsPage"}, {"click": "Close"}, )");
+    auto [banner, left] = coinsAfter(
+        "banner", R"({"click": "Customize"}, {"click": "TabItemsPage"}, {"click": "CoinCaptainBanner"}, {"click": "Close"}, )");
+    const int earned = plain - 600;
+    ASSERT_GT(earned, 0);
+    EXPECT_EQ(none, 0);
+    EXPECT_EQ(banner, 600 - 500 + 2 * earned);
+    EXPECT_GT(left, 23 * 3600);
+}
+
 TEST_F(UiCommand, AFlickAcrossTheWorldPagesTurnsOneAndBackLeavesThePage) {
     SimRun r = Trained({"--input",
                     Script(R"({"click": "Play"}, {"wait": 1}, {"drag": {"from": [420, 480], "to": [220, 480], "seconds": 0.1}},
