@@ -195,6 +195,8 @@ int App::OpenScene() {
         std::fprintf(stderr, "velmora: no level %s in the level files\n", level.ToString().c_str());
         return 2;
     }
+    // As for the menus: the language (and --lang) is settled before the level asks for texts.
+    RunObjects::EnsureLanguage(engine.scene());
     const LevelRequest request{level};
     const std::string sceneName = request.SceneName();
     if (!SceneRegistry::Find(sceneName)) {

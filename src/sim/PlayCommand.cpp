@@ -1,4 +1,4 @@
-// velmora-sim play --level W-L --input SCRIPT.json [--seed S] [--data-dir D] [--assets D]
+// velmora-sim play --level W-L --input SCRIPT.json [--tutorial] [--seed S] [--data-dir D] [--assets D]
 // Loads the level scene headless, presses the start dialog's play control, plays the
 // script and prints one JSON object: the match so far, or its end.
 #include <cstdio>
@@ -15,6 +15,9 @@
 #include "engine/Random.h"
 #include "game/common/Level.h"
 #include "game/common/LevelRequest.h"
+#include "game/progression/GameData.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialPhases.h"
 #include "game/common/TolvaneLogger.h"
 #include "game/localization/MyLocalization.h"
 #include "game/match/ScriptedMatch.h"
@@ -63,7 +66,7 @@ nlohmann::ordered_json ToJson(const std::string& level, long long seed, const Ma
 int Play(const std::vector<std::string>& raw) {
     SimArgs args;
     std::string err;
-    if (!args.Parse(raw, {"--level", "--input", "--seed", "--data-dir", "--assets"}, {}, err)) return UsageError(err);
+    if (!args.Parse(raw, {"--level", "--input", "--seed", "--data-dir", "--assets"}, {"--tutorial"}, err)) return UsageError(err);
     if (!args.positionals().empty()) return UsageError("unexpected argument '" + args.positionals()[0] + "'");
     auto levelText = args.Get("--level");
     auto input = args.Get("--input");
@@ -112,7 +115,9 @@ int Play(const std::vector<std::string>& raw) {
     if (auto a = args.Get("--assets")) opts.assetsDir = *a;
 
     Random::Seed(static_cast<uint64_t>(seed));
+    const bool tutorial = args.Has("--tutorial");
     std::optional<MatchReport> report;
+    nlohmann::ordered_json coached;
     {
         std::optional<ScopedPrefs> prefs;
         if (store) prefs.emplace(*store);
@@ -122,7 +127,7 @@ int Play(const std::vector<std::string>& raw) {
         if (!LevelManager::Ensure(engine.scene()).GetLevelConfig(level))
             return UsageError("no level " + *levelText + " in the level files");
         ScriptedMatch match(engine);
-        if (!engine.LoadSceneNow(sceneName, LevelRequest{level})) {
+        if (!engine.LoadSceneNow(sceneName, LevelRequest{level, false, tutorial})) {
             std::fprintf(stderr, "velmora-sim: scene '%s' did not load\n", sceneName.c_str());
             return 1;
         }
@@ -132,14 +137,24 @@ int Play(const std::vector<std::string>& raw) {
         }
         if (!match.Play(*script)) return UsageError(*input + ": " + match.error());
         report = match.Report();
+        if (tutorial) {
+            // The coaching as it happened: the coach, the tap, each practice step and kick.
+            nlohmann::ordered_json steps = nlohmann::ordered_json::array();
+            if (auto* phase = engine.scene().FindObjectOfType<TutorialStartGame>(true))
+                for (const std::string& s : phase->log) steps.push_back(s);
+            coached = {{"steps", steps}, {"completed", GameData::GetIsTutorialComplete()},
+                       {"running", TutorialController::Running() != nullptr}};
+        }
     }
-    std::printf("%s\n", ToJson(*levelText, seed, *report).dump().c_str());
+    nlohmann::ordered_json out = ToJson(*levelText, seed, *report);
+    if (tutorial) out["tutorial"] = coached;
+    std::printf("%s\n", out.dump().c_str());
     return 0;
 }
 
 }  // namespace
 
-VELMORA_SIM_COMMAND("play", "velmora-sim play --level W-L --input SCRIPT.json [--seed S] [--data-dir D] [--assets D]",
+VELMORA_SIM_COMMAND("play", "velmora-sim play --level W-L --input SCRIPT.json [--tutorial] [--seed S] [--data-dir D] [--assets D]",
                     Play);
 
 }  // namespace velmora::sim

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "SimCommandFixture.h"
+#include "engine/PrefsStore.h"
 
 namespace velmora {
 namespace {
@@ -26,6 +27,19 @@ protected:
         std::ofstream(path) << "{\"actions\": [" << actions << "]}";
         return path;
     }
+    // A player who has had the coached first match: the start-up goes to the menu.
+    std::string TrainedDataDir(const std::string& name = "trained") {
+        std::filesystem::path dir = root / name;
+        auto opened = PrefsStore::OpenInDataDir(dir);
+        opened.store->SetInt("TUT", 1);
+        opened.store->Save();
+        return dir.string();
+    }
+    SimRun Trained(std::vector<std::string> args) {
+        args.push_back("--data-dir");
+        args.push_back(TrainedDataDir());
+        return Sim(args);
+    }
     // Every printed state, in order.
     std::vector<json> States(const SimRun& r) {
         std::vector<json> out;
@@ -39,8 +53,42 @@ protected:
     }
 };
 
-TEST_F(UiCommand, ANewPlayerWalksFromStartUpIntoLevelOne) {
-    SimRun r = Sim({"--input",
+// A brand-new player starts in the coached first match, not the menu; the coach waits
+// for a tap, four practice kicks follow, then the match's own start dialog.
+TEST_F(UiCommand, ANewPlayerStartsInTheCoachedFirstMatch) {
+    std::string kicks;
+    for (int i = 0; i < 4; ++i) kicks += R"(, {"swipe": {"dx": 0.0, "h": 0.3, "c": 0.0}})";
+    SimRun r = Sim({"--input", Script(R"({"wait": 2}, {"tap": [270, 600]})" + kicks + R"(, {"wait": 9})"), "--trace"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<json> s = States(r);
+    ASSERT_EQ(s.size(), 8u) << r.out;
+    EXPECT_EQ(s[0]["scene"], "LevelWorld1");
+    EXPECT_EQ(s[0]["dialogs"], json::array()) << "no start dialog while the coach talks";
+    EXPECT_NE(s[0]["texts"].dump().find("Welcome to Velmora!"), std::string::npos) << s[0]["texts"];
+    EXPECT_NE(s[6]["texts"].dump().find("Training complete!"), std::string::npos) << s[6]["texts"];
+    EXPECT_NE(s.back()["buttons"].dump().find("Play"), std::string::npos) << "then the match's own start dialog";
+    EXPECT_EQ(s.back()["match"]["ballsLeft"], 10) << "the practice kicks were extra balls";
+    EXPECT_TRUE(s.back().contains("match"));
+}
+
+// Completion is stored at the fourth practice kick: a run left before it starts the
+// coaching again, one left after it starts in the menu from then on.
+TEST_F(UiCommand, TheCoachingComesBackUntilItIsCompletedAndNeverAfter) {
+    std::string data = (root / "data").string();
+    const std::string kick = R"(, {"swipe": {"dx": 0.0, "h": 0.3, "c": 0.0}})";
+    auto sceneAfter = [&](const std::string& actions) {
+        SimRun r = Sim({"--input", Script(actions), "--data-dir", data});
+        EXPECT_EQ(r.status, 0) << r.err;
+        return json::parse(r.out, nullptr, false)["scene"];
+    };
+    sceneAfter(R"({"wait": 2}, {"tap": [270, 600]})" + kick + kick);
+    EXPECT_EQ(sceneAfter(R"({"wait": 0.5})"), "LevelWorld1");
+    sceneAfter(R"({"wait": 2}, {"tap": [270, 600]})" + kick + kick + kick + kick + R"(, {"wait": 5})");
+    EXPECT_EQ(sceneAfter(R"({"wait": 0.5})"), "MainMenu");
+}
+
+TEST_F(UiCommand, ATrainedPlayerWalksFromStartUpIntoLevelOne) {
+    SimRun r = Trained({"--input",
                     Script(R"({"click": "Play"}, {"click": "Level1-1"}, {"click": "PrematchDialog/Play"}, {"wait": 1},
                               {"swipe": {"dx": 0.0, "h": 0.2, "c": 0.0}})"),
                     "--trace"});
@@ -62,7 +110,7 @@ TEST_F(UiCommand, ANewPlayerWalksFromStartUpIntoLevelOne) {
 TEST_F(UiCommand, AfterPlayingLevelOneTheMenuShowsTheUnlockAndCountsTheCoinsUp) {
     std::string kicks;
     for (int i = 0; i < 10; ++i) kicks += R"({"swipe": {"dx": 0.0, "h": 0.2, "c": 0.0}}, )";
-    SimRun r = Sim({"--input",
+    SimRun r = Trained({"--input",
                     Script(R"({"click": "Play"}, {"click": "Level1-1"}, {"click": "PrematchDialog/Play"}, {"wait": 1}, )" +
                            kicks + R"({"press": "menu"}, {"wait": 0.3}, {"wait": 3})"),
                     "--trace"});
@@ -83,8 +131,38 @@ TEST_F(UiCommand, AfterPlayingLevelOneTheMenuShowsTheUnlockAndCountsTheCoinsUp) 
     EXPECT_EQ(s.back()["unlocking"], json::array());
 }
 
+// A captain banner bought in the wardrobe doubles the coins of the next match (same seed,
+// same kicks), and is shown with its time running.
+TEST_F(UiCommand, TheCaptainBannerDoublesTheNextMatchsCoins) {
+    std::string kicks;
+    for (int i = 0; i < 10; ++i) kicks += R"(, {"swipe": {"dx": 0.0, "h": 0.2, "c": 0.0}})";
+    const std::string match = R"({"click": "Play"}, {"click": "Level1-1"}, {"click": "PrematchDialog/Play"}, {"wait": 1})" +
+                              kicks + R"(, {"press": "menu"}, {"wait": 3})";
+    auto coinsAfter = [&](const std::string& name, const std::string& before) {
+        std::string data = TrainedDataDir(name);
+        auto opened = PrefsStore::OpenInDataDir(data);
+        opened.store->SetInt("coins", 600);
+        opened.store->SetInt("INIT", 1);  // past the first run: no starting grant mixes in
+        opened.store->Save();
+        opened.store.reset();
+        SimRun r = Sim({"--input", Script(before + match), "--data-dir", data});
+        EXPECT_EQ(r.status, 0) << r.err;
+        json s = json::parse(r.out, nullptr, false);
+        return std::make_pair(s["wallet"]["coins"].get<int>(), s["equipped"]["secondsLeft"]["CoinCaptainBanner"].get<int>());
+    };
+    // The same presses but the purchase, so the match draws the same random numbers.
+    auto [plain, none] = coinsAfter("plain", R"({"click": "Customize"}, {"click": "TabItemsPage"}, {"click": "Close"}, )");
+    auto [banner, left] = coinsAfter(
+        "banner", R"({"click": "Customize"}, {"click": "TabItemsPage"}, {"click": "CoinCaptainBanner"}, {"click": "Close"}, )");
+    const int earned = plain - 600;
+    ASSERT_GT(earned, 0);
+    EXPECT_EQ(none, 0);
+    EXPECT_EQ(banner, 600 - 500 + 2 * earned);
+    EXPECT_GT(left, 23 * 3600);
+}
+
 TEST_F(UiCommand, AFlickAcrossTheWorldPagesTurnsOneAndBackLeavesThePage) {
-    SimRun r = Sim({"--input",
+    SimRun r = Trained({"--input",
                     Script(R"({"click": "Play"}, {"wait": 1}, {"drag": {"from": [420, 480], "to": [220, 480], "seconds": 0.1}},
                               {"wait": 1.5}, {"back": true}, {"back": true})"),
                     "--trace"});
@@ -98,7 +176,7 @@ TEST_F(UiCommand, AFlickAcrossTheWorldPagesTurnsOneAndBackLeavesThePage) {
 }
 
 TEST_F(UiCommand, AKeptDataDirRemembersTheRun) {
-    std::string data = (root / "data").string();
+    std::string data = TrainedDataDir("data");
     SimRun first = Sim({"--input", Script(R"({"click": "Play"}, {"click": "Level1-1"}, {"click": "PrematchDialog/Play"})"),
                         "--data-dir", data});
     ASSERT_EQ(first.status, 0) << first.err;
@@ -129,7 +207,7 @@ TEST_F(UiCommand, APressOnWhatIsNotShownIsOneLineNamingTheAction) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.actions.substr(0, 100));
-        SimRun r = Sim({"--input", Script(c.actions)});
+        SimRun r = Trained({"--input", Script(c.actions)});
         EXPECT_EQ(r.status, 2);
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/PrefsStore.h"
 #include "engine/Resources.h"
 #include "engine/Texture.h"
 
@@ -22,6 +23,10 @@ protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("velmora-menushot-" + std::to_string(::getpid()));
         fs::create_directories(dir_ / "data");
+        // A player past the coached first match: the game opens on the menu.
+        auto prefs = PrefsStore::OpenInDataDir(dir_ / "data");
+        prefs.store->SetInt("TUT", 1);
+        prefs.store->Save();
         resources_.SetAssetsDir(dir_);
     }
     void TearDown() override {

@@ -20,6 +20,7 @@
 #include "engine/Resources.h"
 #include "game/common/SceneFlow.h"
 #include "game/localization/MyLocalization.h"
+#include "game/progression/GameData.h"
 #include "game/progression/GameInitializer.h"
 #include "game/progression/ResourceManager.h"
 #include "game/progression/StatsCollector.h"
@@ -74,10 +75,12 @@ protected:
     }
 
     // Starts the game as the window does: first-run defaults, the run's components, the
-    // start-up scene, and the frames until the menu is up.
+    // start-up scene, and the frames until the menu is up. The player has had the coached
+    // first match already (a new one would start in it, not in the menu).
     void StartGame() {
         engine_ = std::make_unique<Engine>(EngineOptions{root_ / "assets", root_ / "data"});
         GameInitializer::ApplyFirstRun();
+        GameData::SetTutorialComplete(true);
         RunObjects::Ensure(engine_->scene());
         ASSERT_TRUE(engine_->LoadSceneNow(SceneFlow::STARTUP));
         Seconds(0.2f);

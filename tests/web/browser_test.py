@@ -1,8 +1,7 @@
 #!/usr/bin/python3
-"""The browser build played in headless Chromium, as a phone would: the page opens on the
-main menu, touches take the player through the level selection and the start dialog into
-level 1-1, whose pitch shows, a touch swipe kicks the ball, the save survives a reload, and
-the page logs no error.
+"""The browser build played in headless Chromium, as a phone would: a fresh profile opens on
+the coached first match in level 1-1, a tap sends the coach off, the pitch shows, a touch swipe
+kicks the first practice ball, the save survives a reload, and the page logs no error.
 
     tests/web/browser_test.py [BUILD_DIR]     (default build-web; scripts/test runs it)
 """
@@ -18,7 +17,6 @@ import browser  # noqa: E402
 BUILD_DIR = "build-web"
 WIDTH, HEIGHT = 540, 960
 START_TIMEOUT = 90  # a slow CI machine compiles 4 MB of WebAssembly in software
-PLAY = ("Play", "ButtonPlay")  # the play buttons of the menus and dialogs, by either name
 
 
 def colour_shares(png):
@@ -73,34 +71,28 @@ class BrowserBuild(unittest.TestCase):
     def sound_lines(self):
         return [text for _, text in self.browser.console if "Audio:" in text]
 
-    def test_1_the_page_opens_on_the_main_menu_filling_the_screen(self):
+    def test_1_the_page_opens_on_the_coached_first_match_filling_the_screen(self):
         b = self.browser
         b.navigate(self.server.url())
-        s = self.wait_status("s.started && s.scene == 'MainMenu' && s.buttons.indexOf('Play') >= 0",
-                             START_TIMEOUT, "the main menu")
+        # A fresh profile is a new player: the game starts in level 1-1 with the coach.
+        s = self.wait_status("s.started && s.scene == 'LevelWorld1'", START_TIMEOUT, "the coached first match")
         self.assertTrue(s["firstRun"], "a fresh profile is a first run")
         self.assertTrue(s["storePersistent"], "the store lives in a file of the data folder")
         self.assertEqual(b.evaluate("[Module.canvas.width, Module.canvas.height]"), [WIDTH, HEIGHT])
         self.assertTrue(b.evaluate("getComputedStyle(document.getElementById('loading')).display == 'none'"),
                         "the loading screen is gone once the game runs")
-        time.sleep(0.5)  # the menu's entrance
-        _, colours = colour_shares(self.screenshot("browser-main-menu.png"))
-        self.assertGreater(colours, 40, "the menu is drawn, not a blank canvas")
+        time.sleep(2.0)  # the coach's entrance
+        _, colours = colour_shares(self.screenshot("browser-coach.png"))
+        self.assertGreater(colours, 40, "the pitch and the coach are drawn, not a blank canvas")
         self.assertEqual(self.sound_lines(), [], "browsers start sound only after a touch")
         self.assert_no_errors()
 
-    def test_2_touches_reach_level_1_1_and_a_swipe_kicks_the_ball(self):
+    def test_2_a_tap_sends_the_coach_off_and_a_swipe_kicks_the_practice_ball(self):
         b = self.browser
-        self.press(PLAY)         # the main menu's
-        self.press("Level1-1")   # on the level selection
-        self.press(PLAY)         # the level's dialog on the menu
-        self.wait_status("s.scene.indexOf('LevelWorld') == 0", 30, "level 1-1 to load")
-        s = self.wait_status("s.kick == 'swipe' || s.buttons.some(function (n) { return %s.indexOf(n) >= 0; })"
-                             % json.dumps(PLAY), 30, "the match's start dialog or the kicker")
-        if s["kick"] != "swipe":
-            self.press(PLAY)  # the start dialog's
-        before = self.wait_status("s.kick == 'swipe'", 30, "the kicker to wait for a swipe")
-        self.assertEqual(before["ballsLeft"], 10)
+        b.tap(WIDTH / 2, HEIGHT * 0.4)
+        before = self.wait_status("s.kick == 'swipe'", 30, "the kicker to wait for the first practice swipe")
+        time.sleep(1.0)  # the finger shows the gesture first
+        self.assertEqual(before["ballsLeft"], 14, "the match's ten balls and four to practise with")
         green, _ = colour_shares(self.screenshot("browser-first-frame.png"))
         self.assertGreater(green, 0.25, "the pitch's grass fills much of the screen")
         # Straight up from below the ball, as far as a thumb goes: a kick at the goal.

@@ -81,6 +81,9 @@ void GameEngineScript::CommitRewards() {
     // Whatever happens on the result screen (restart, the menu, a quit), a match pays once.
     if (rewardsCommitted_) return;
     rewardsCommitted_ = true;
+    // The coins, the trophies and the level's progress are one save: a kill can't pay a
+    // match whose stars were never kept, or keep stars without their coins.
+    TolvanePrefs::SaveGroup oneSave;
     TolvaneLogger::Log("Levelend : score " + std::to_string(player().score));
     TolvanePrefs::SetInt(KEY_DOUBLE_COINS, TolvanePrefs::GetInt(KEY_DOUBLE_COINS, 0) + 1);
     const GConfigData& cfg = GConfig::Get();
@@ -105,6 +108,7 @@ void GameEngineScript::CommitRewards() {
         LevelManager::Ensure(scene()).SetMultiplayerLevelEnd(levelConfig.GetLevel(), me.score, win, me.trophies);
     }
     TolvanePrefs::Save();
+    oneSave.Commit();
     RequestScoreSync();
 }
 

@@ -11,6 +11,7 @@
 #include "game/boosts/BoostEngine.h"
 #include "game/boosts/BoostPanel.h"
 #include "game/boosts/BoostShopDialog.h"
+#include "game/kick/TouchController.h"
 #include "game/boosts/CoinOfferDialog.h"
 #include "game/common/JsonText.h"
 #include "game/match/AfterMatchDialog.h"
@@ -279,15 +280,23 @@ void ScriptedMatch::PressPlayIfWaiting() {
         shot()->OnStartGame();
 }
 
+namespace {
+// The turn takes swipes, and the finger is not held back (a coach's practice step shows
+// its gesture first).
+bool WantsSwipe(const ShootoutController& s) {
+    return s.GetTouchState() == TouchState::DetectSwipes && TouchController::touchEnabled;
+}
+}  // namespace
+
 bool ScriptedMatch::WaitForSwipes() {
     PressPlayIfWaiting();
     engine_.RunUntil(
         [&] {
             ShootoutController* s = shot();
-            return over() || s->GetTouchState() == TouchState::DetectSwipes;
+            return over() || WantsSwipe(*s);
         },
         MAX_WAIT_SECONDS);
-    return !over() && shot()->GetTouchState() == TouchState::DetectSwipes;
+    return !over() && WantsSwipe(*shot());
 }
 
 namespace {
@@ -307,14 +316,14 @@ bool ScriptedMatch::WaitForSettle() {
         [&] {
             ShootoutController* s = shot();
             if (!s) return true;
-            if (!s->matchOver() && s->GetTouchState() == TouchState::DetectSwipes) return true;
+            if (!s->matchOver() && WantsSwipe(*s)) return true;
             UIManager* ui = UIManager::instance();
             if (ui && ui->startDialogShown) return true;
             return s->matchOver() && SettledOnDialog();
         },
         MAX_WAIT_SECONDS);
     ShootoutController* s = shot();
-    return s && !s->matchOver() && s->GetTouchState() == TouchState::DetectSwipes;
+    return s && !s->matchOver() && WantsSwipe(*s);
 }
 
 void ScriptedMatch::FeedPath(const MatchAction& a) {

@@ -12,6 +12,7 @@
 #include "game/scenes/Pitch.h"
 #include "game/scenes/PitchObjects.h"
 #include "game/services/VideoAds.h"
+#include "game/scenes/TutorialBuild.h"
 #include "game/tutorial/TutorialController.h"
 
 namespace velmora {
@@ -41,6 +42,7 @@ void BuildLevelWorld(Scene& scene, int world) {
     BuildWind(scene);
     if (GameObject* ui = scene.Find("UI")) BuildMatchInterface(scene, *ui);
     BuildBoostInterface(scene);
+    BuildTutorial(scene);
     if (match.request.runTutorial)
         TutorialController::RunTutorial(TutorialController::Phase::StartGame, BoostType::KBoostStopWind);
 }

@@ -54,6 +54,8 @@ void BuildGameLoading(Scene& scene) {
     scene.CreateObject("GameInitializer")->AddComponent<GameInitializer>();
     LoadingScreen* screen = BuildLoadingScreen(scene, MenuPictures::BG_MAIN);
     screen->kind = LoadingScreen::Kind::Startup;
+    // Every level scene carries the coached first match: a new player starts with it.
+    screen->tutorialAvailable = true;
     for (const char* picture : MenuPictures::WORLD_BACKGROUNDS) screen->preload.push_back(UiPictures::Picture(picture));
 }
 

@@ -208,6 +208,8 @@ StartDialog* BuildStartDialog(GameObject& canvas) {
                           P::Picture(P::ICON_TARGET), P::Picture(P::ICON_GOAL),   P::Picture(P::ICON_PIN),
                           P::Picture(P::ICON_DUCK),   P::Picture(P::ICON_COIN)};
     start->singlepPanel.typeText = Label(*single, "TypeText", Center({0.0f, -60.0f}, {400.0f, 50.0f}), "", S::FONT_LARGE, S::GOLD);
+    // The level's goal reads much longer in some languages: it shrinks to the panel, never past it.
+    start->singlepPanel.typeText->gameObject().AddComponent<UiTextFit>()->maxSize = S::FONT_LARGE;
     GameObject* multi = Stretch(d, "MultiPanel");
     multi->SetActive(false);
     start->multipPanel = multi;

@@ -1,7 +1,5 @@
-// TutorialController: runs a coached tutorial inside a level scene. Only what the match
-// needs so far; the phases (the first-match coaching, the boost introductions) arrive
-// with the tutorial itself. Until then a level scene has no tutorial object, so nothing
-// runs and the match plays as if no tutorial were there.
+// TutorialController: runs a coached tutorial inside a level scene: the phase chosen
+// (the first-match coaching) gets the turn moments while it runs.
 //
 // The scene's tutorial is its single instance; it follows the shot controller's coach
 // signals only while it runs, from its start until TutorialFinished.
@@ -11,6 +9,7 @@
 #include "game/common/BoostType.h"
 #include "game/common/Singleton.h"
 #include "game/match/ShootoutController.h"
+#include "game/tutorial/TutorialPhases.h"
 
 namespace velmora {
 
@@ -43,16 +42,33 @@ public:
         if (!t) return;
         t->running_ = false;
         t->StopListening();
+        if (GameObject* c = t->canvas.Get()) c->SetActive(false);
         t->gameObject().SetActive(false);
     }
 
+    Handle<GameObject> canvas;  // the tutorial's display layer, shown while it runs
+    ITutorialPhase* currentPhase = nullptr;
+
     // Hooks of the turn cycle. StartTurn says whether the tutorial is over.
-    bool StartTurn() { return false; }
-    void StartSwipe() {}
-    void StartTap() {}
-    void EndTurn() { ++stepCounter; }
+    bool StartTurn() { return currentPhase && currentPhase->StartTurn(stepCounter); }
+    void StartSwipe() {
+        if (currentPhase) currentPhase->StartSwipe();
+    }
+    void StartTap() {
+        if (currentPhase) currentPhase->StartTap();
+    }
+    void EndTurn() {
+        ++stepCounter;
+        if (currentPhase) currentPhase->EndTurn(stepCounter);
+    }
 
     void Start() override {
+        if (phaseToRun == Phase::StartGame)
+            if (auto* phase = GetComponent<TutorialStartGame>()) {
+                phase->SetEnabled(true);
+                currentPhase = phase;
+            }
+        if (GameObject* c = canvas.Get()) c->SetActive(true);
         running_ = true;
         Listen(ShootoutController::OnCoachStartTurn(), [this](bool& over) {
             if (!StartTurn()) return;
@@ -63,6 +79,8 @@ public:
         Listen(ShootoutController::OnCoachTap(), this, &TutorialController::StartTap);
         Listen(ShootoutController::OnCoachEndTurn(), this, &TutorialController::EndTurn);
     }
+
+    void RemapReferences(const ReferenceMap& map) override { map.Remap(canvas); }
 
 private:
     bool running_ = false;

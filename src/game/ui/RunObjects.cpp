@@ -24,16 +24,19 @@ void RunObjects::Ensure(Scene& scene) {
         linksRead = true;
     }
     GConfig::Ensure(scene);
-    if (!LanguageController::instance()) {
-        LanguageController::EnsurePersistent(scene, "LanguageController");
-        if (!languageOverride.empty()) MyLocalization::instance().SetLanguage(languageOverride);
-    }
+    EnsureLanguage(scene);
     LevelManager::Ensure(scene);
     EnergyManager::Ensure(scene);
     MessageStore::Ensure(scene);
     DialogStack::Ensure(scene);
     VideoAds::EnsurePersistent(scene, "VideoAds");
     SyncService::EnsurePersistent(scene, "SyncService");
+}
+
+void RunObjects::EnsureLanguage(Scene& scene) {
+    if (LanguageController::instance()) return;
+    LanguageController::EnsurePersistent(scene, "LanguageController");
+    if (!languageOverride.empty()) MyLocalization::instance().SetLanguage(languageOverride);
 }
 
 }  // namespace velmora

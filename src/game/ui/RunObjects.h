@@ -16,6 +16,9 @@ public:
     static inline std::string languageOverride;
 
     static void Ensure(Scene& scene);
+    // Only the language controller (a level opened straight from the command line or a
+    // test), showing the run's override when there is one.
+    static void EnsureLanguage(Scene& scene);
 };
 
 }  // namespace velmora
