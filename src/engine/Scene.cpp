@@ -1,6 +1,8 @@
 #include "engine/Scene.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_set>
 #include <cassert>
 
 #include "engine/Component.h"
@@ -9,6 +11,20 @@
 #include "engine/Resources.h"
 
 namespace velmora {
+namespace {
+
+// Which component types turned out to have no work for a per-frame hook. An override is a
+// property of the type, so what one scene learns serves every later one: a type's
+// components leave (or never join) that hook's walk, hidden ones included.
+struct IdleTypes {
+    std::unordered_set<std::type_index> fixed, update, late;
+};
+IdleTypes& Idle() {
+    static IdleTypes idle;
+    return idle;
+}
+
+}  // namespace
 
 Scene::Scene(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {
     components_.reserve(1024);
@@ -53,9 +69,10 @@ const std::vector<Component*>& Scene::ComponentsOfType(std::type_index type, Typ
 }
 
 void Scene::IndexAdd(Component* c) {
-    fixedUpdaters_.push_back(c);
-    updaters_.push_back(c);
-    lateUpdaters_.push_back(c);
+    const std::type_index type(typeid(*c));
+    if (!Idle().fixed.count(type)) fixedUpdaters_.push_back(c);
+    if (!Idle().update.count(type)) updaters_.push_back(c);
+    if (!Idle().late.count(type)) lateUpdaters_.push_back(c);
     for (auto& [type, entry] : typeIndex_)
         if (entry.test(c)) entry.members.push_back(c);
 }
@@ -138,22 +155,32 @@ void Scene::RunPendingStarts() {
 // The per-frame hooks run only for components that have started and are live. The lists
 // are walked by index: a hook may add components (they join at the end, as they do the
 // scene's list) or destroy them (their slots turn null).
-void Scene::RunPhase(std::vector<Component*>& list, void (Component::*hook)(), bool Component::*done) {
+void Scene::RunPhase(std::vector<Component*>& list, std::unordered_set<std::type_index>& idle,
+                     void (Component::*hook)(), bool Component::*done) {
     for (size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
         if (!c || !c->live_ || !c->started_ || c->destroyQueued_) continue;
         (c->*hook)();
-        // The base hook marks a component with no work of that kind; it needn't be called again.
+        // The base hook marks a component with no work of that kind: its whole type leaves.
         if (c->*done && list[i] == c) {
+            const std::type_index type(typeid(*c));
+            if (idle.insert(type).second) {
+                for (Component*& other : list)
+                    if (other && std::type_index(typeid(*other)) == type) other = nullptr;
+            }
             list[i] = nullptr;
             phasesDirty_ = true;
         }
     }
 }
 
-void Scene::FixedUpdate() { RunPhase(fixedUpdaters_, &Component::FixedUpdate, &Component::noFixedUpdate_); }
-void Scene::Update() { RunPhase(updaters_, &Component::Update, &Component::noUpdate_); }
-void Scene::LateUpdate() { RunPhase(lateUpdaters_, &Component::LateUpdate, &Component::noLateUpdate_); }
+void Scene::FixedUpdate() {
+    RunPhase(fixedUpdaters_, Idle().fixed, &Component::FixedUpdate, &Component::noFixedUpdate_);
+}
+void Scene::Update() { RunPhase(updaters_, Idle().update, &Component::Update, &Component::noUpdate_); }
+void Scene::LateUpdate() {
+    RunPhase(lateUpdaters_, Idle().late, &Component::LateUpdate, &Component::noLateUpdate_);
+}
 
 void Scene::BroadcastApplicationPause(bool paused) {
     for (size_t i = 0; i < components_.size(); ++i)

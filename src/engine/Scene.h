@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/EngineMath.h"
@@ -136,7 +137,8 @@ private:
     const std::vector<Component*>& ComponentsOfType(std::type_index type, TypeTest test) const;
     void IndexAdd(Component* c);
     void IndexRemove(Component* c);
-    void RunPhase(std::vector<Component*>& list, void (Component::*hook)(), bool Component::*done);
+    void RunPhase(std::vector<Component*>& list, std::unordered_set<std::type_index>& idle,
+                  void (Component::*hook)(), bool Component::*done);
 
     struct TypeEntry {
         TypeTest test;
