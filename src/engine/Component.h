@@ -79,9 +79,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // A component that doesn't override one of these is marked the first time the base
+    // runs, and the scene stops calling it: most interface components have no per-frame work.
+    virtual void FixedUpdate() { noFixedUpdate_ = true; }
+    virtual void Update() { noUpdate_ = true; }
+    virtual void LateUpdate() { noLateUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -114,6 +116,7 @@ private:
     bool pendingLifecycle_ = false;  // built inside a BuildScope, Awake not yet called
     bool pendingStart_ = false;
     bool destroyQueued_ = false;
+    bool noFixedUpdate_ = false, noUpdate_ = false, noLateUpdate_ = false;
     std::vector<Subscription> subscriptions_;
 };
 

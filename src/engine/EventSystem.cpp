@@ -142,7 +142,13 @@ bool EventSystem::IsPointerOverGameObject(int fingerId) const {
     return p && p->over;
 }
 
-bool EventSystem::IsPointerOverGameObject() const { return static_cast<bool>(mouseOver_); }
+bool EventSystem::IsPointerOverGameObject() const {
+    if (!mouseOverKnown_) {
+        mouseOver_ = Handle<GameObject>(Raycast(mousePosition_));
+        mouseOverKnown_ = true;
+    }
+    return static_cast<bool>(mouseOver_);
+}
 
 GameObject* EventSystem::selected() const { return selected_.Get(); }
 
@@ -247,7 +253,8 @@ void EventSystem::Process(const Input& input) {
         Release(p, nullptr, e, true);
         p = Pointer{};
     }
-    mouseOver_ = Handle<GameObject>(Raycast(input.mousePosition()));
+    mousePosition_ = input.mousePosition();
+    mouseOverKnown_ = false;
 }
 
 }  // namespace velmora

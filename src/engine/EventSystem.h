@@ -80,7 +80,11 @@ private:
 
     std::array<Pointer, MAX_POINTERS> pointers_{};
     mutable std::vector<Handle<Canvas>> canvases_;
-    Handle<GameObject> mouseOver_;
+    // The mouse is only asked about by the mouse swipe, so what it hovers over is found when
+    // asked, once per frame, rather than by a walk over every canvas each frame.
+    Vec2 mousePosition_{0.0f};
+    mutable bool mouseOverKnown_ = false;
+    mutable Handle<GameObject> mouseOver_;
     Handle<GameObject> selected_;
 };
 

@@ -128,16 +128,17 @@ void Scene::RunPendingStarts() {
     std::erase_if(pendingStarts_, [](Component* c) { return c == nullptr || !c->pendingStart_; });
 }
 
-// The per-frame hooks run only for components that have started and are live.
-#define VELMORA_FOR_EACH_LIVE(call)                                   \
-    for (size_t i = 0; i < components_.size(); ++i) {                 \
-        Component* c = components_[i];                                 \
-        if (c && c->live_ && c->started_ && !c->destroyQueued_) call; \
+// The per-frame hooks run only for components that have started and are live, and that
+// have per-frame work of that kind (`skip` is set by the base hook).
+#define VELMORA_FOR_EACH_LIVE(skip, call)                                          \
+    for (size_t i = 0; i < components_.size(); ++i) {                              \
+        Component* c = components_[i];                                              \
+        if (c && c->live_ && c->started_ && !c->destroyQueued_ && !c->skip) call; \
     }
 
-void Scene::FixedUpdate() { VELMORA_FOR_EACH_LIVE(c->FixedUpdate()) }
-void Scene::Update() { VELMORA_FOR_EACH_LIVE(c->Update()) }
-void Scene::LateUpdate() { VELMORA_FOR_EACH_LIVE(c->LateUpdate()) }
+void Scene::FixedUpdate() { VELMORA_FOR_EACH_LIVE(noFixedUpdate_, c->FixedUpdate()) }
+void Scene::Update() { VELMORA_FOR_EACH_LIVE(noUpdate_, c->Update()) }
+void Scene::LateUpdate() { VELMORA_FOR_EACH_LIVE(noLateUpdate_, c->LateUpdate()) }
 
 void Scene::BroadcastApplicationPause(bool paused) {
     for (size_t i = 0; i < components_.size(); ++i)

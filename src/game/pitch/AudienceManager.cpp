@@ -18,7 +18,7 @@ void AudienceManager::Start() {
     for (GameObject* o : scene().FindGameObjectsWithTag("spectator")) {
         Guy g;
         g.mObject = o;
-        g.startY = o->transform().position().y;
+        g.startY = o->transform().localPosition.y;
         g.isMoving = Random::Range(0, 100) < movingPercent;
         g.speed = Random::Range(0.5f, 1.0f);
         guys.push_back(g);
@@ -47,26 +47,24 @@ void AudienceManager::Update() {
     // The stands stir a few times a second, and jump up and down for a goal.
     const bool flip = std::fmod(clock_, cheering() ? 0.3f : 0.9f) < (cheering() ? 0.15f : 0.45f);
     ShowCrowd(cheering() ? (flip ? CROWD_CHEERING : CROWD_ASTIR) : (flip ? CROWD_WATCHING : CROWD_ASTIR));
+    // Spectators bob in their stand's own frame: a local move costs no walk up the parents,
+    // and this runs for every spectator every frame.
     for (Guy& g : guys) {
         GameObject* o = g.mObject.Get();
         if (!o) continue;
+        float& y = o->transform().localPosition.y;
         if (cheering()) {
             // Everyone on their feet, jumping.
-            Vec3 p = o->transform().position();
-            p.y = g.startY + BOB_HEIGHT * 1.5f * std::abs(std::sin((clock_ * 2.0f + g.speed) * 3.14159f * 1.6f));
-            o->transform().SetPosition(p);
+            y = g.startY + BOB_HEIGHT * 1.5f * std::abs(std::sin((clock_ * 2.0f + g.speed) * 3.14159f * 1.6f));
             continue;
         }
         if (!g.isMoving) {
-            Vec3 p = o->transform().position();
-            if (p.y != g.startY) o->transform().SetPosition(Vec3(p.x, g.startY, p.z));
+            y = g.startY;
             continue;
         }
-        Vec3 p = o->transform().position();
-        p.y += (g.goingUp ? g.speed : -g.speed) * dt;
-        if (p.y > g.startY + BOB_HEIGHT) g.goingUp = false;
-        if (p.y < g.startY) g.goingUp = true;
-        o->transform().SetPosition(p);
+        y += (g.goingUp ? g.speed : -g.speed) * dt;
+        if (y > g.startY + BOB_HEIGHT) g.goingUp = false;
+        if (y < g.startY) g.goingUp = true;
     }
 }
 
