@@ -53,11 +53,18 @@ const std::vector<Component*>& Scene::ComponentsOfType(std::type_index type, Typ
 }
 
 void Scene::IndexAdd(Component* c) {
+    fixedUpdaters_.push_back(c);
+    updaters_.push_back(c);
+    lateUpdaters_.push_back(c);
     for (auto& [type, entry] : typeIndex_)
         if (entry.test(c)) entry.members.push_back(c);
 }
 
 void Scene::IndexRemove(Component* c) {
+    if (tearingDown_) return;  // everything goes; no lookup or frame runs again
+    for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_})
+        std::replace(list->begin(), list->end(), c, static_cast<Component*>(nullptr));
+    phasesDirty_ = true;
     for (auto& [type, entry] : typeIndex_) std::erase(entry.members, c);
 }
 
@@ -128,17 +135,25 @@ void Scene::RunPendingStarts() {
     std::erase_if(pendingStarts_, [](Component* c) { return c == nullptr || !c->pendingStart_; });
 }
 
-// The per-frame hooks run only for components that have started and are live, and that
-// have per-frame work of that kind (`skip` is set by the base hook).
-#define VELMORA_FOR_EACH_LIVE(skip, call)                                          \
-    for (size_t i = 0; i < components_.size(); ++i) {                              \
-        Component* c = components_[i];                                              \
-        if (c && c->live_ && c->started_ && !c->destroyQueued_ && !c->skip) call; \
+// The per-frame hooks run only for components that have started and are live. The lists
+// are walked by index: a hook may add components (they join at the end, as they do the
+// scene's list) or destroy them (their slots turn null).
+void Scene::RunPhase(std::vector<Component*>& list, void (Component::*hook)(), bool Component::*done) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (!c || !c->live_ || !c->started_ || c->destroyQueued_) continue;
+        (c->*hook)();
+        // The base hook marks a component with no work of that kind; it needn't be called again.
+        if (c->*done && list[i] == c) {
+            list[i] = nullptr;
+            phasesDirty_ = true;
+        }
     }
+}
 
-void Scene::FixedUpdate() { VELMORA_FOR_EACH_LIVE(noFixedUpdate_, c->FixedUpdate()) }
-void Scene::Update() { VELMORA_FOR_EACH_LIVE(noUpdate_, c->Update()) }
-void Scene::LateUpdate() { VELMORA_FOR_EACH_LIVE(noLateUpdate_, c->LateUpdate()) }
+void Scene::FixedUpdate() { RunPhase(fixedUpdaters_, &Component::FixedUpdate, &Component::noFixedUpdate_); }
+void Scene::Update() { RunPhase(updaters_, &Component::Update, &Component::noUpdate_); }
+void Scene::LateUpdate() { RunPhase(lateUpdaters_, &Component::LateUpdate, &Component::noLateUpdate_); }
 
 void Scene::BroadcastApplicationPause(bool paused) {
     for (size_t i = 0; i < components_.size(); ++i)
@@ -208,6 +223,10 @@ void Scene::ProcessDestroys() {
     if (componentsDirty_) {
         std::erase(components_, nullptr);
         componentsDirty_ = false;
+    }
+    if (phasesDirty_) {
+        for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) std::erase(*list, nullptr);
+        phasesDirty_ = false;
     }
 }
 

@@ -136,6 +136,7 @@ private:
     const std::vector<Component*>& ComponentsOfType(std::type_index type, TypeTest test) const;
     void IndexAdd(Component* c);
     void IndexRemove(Component* c);
+    void RunPhase(std::vector<Component*>& list, void (Component::*hook)(), bool Component::*done);
 
     struct TypeEntry {
         TypeTest test;
@@ -153,6 +154,10 @@ private:
     std::any setup_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; null slots are compacted each frame
+    // The components each per-frame hook still runs for, in creation order: one that turns
+    // out to have no work of that kind leaves its list after its first call.
+    std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
+    bool phasesDirty_ = false;
     std::vector<Component*> pendingStarts_;
     std::vector<Component*> pendingLifecycle_;
     std::vector<GameObject*> destroyObjects_;

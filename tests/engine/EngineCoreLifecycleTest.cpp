@@ -284,5 +284,39 @@ TEST_F(Lifecycle, ASceneLoadHandsItsSetupToTheBuilder) {
     EXPECT_EQ(*engine.scene().setup<int>(), 5);
 }
 
+// Components without some per-frame hook drop out of that hook's walk after its first
+// frame; the hooks they do have keep running, in creation order, frame after frame.
+TEST_F(Lifecycle, ComponentsKeepTheHooksTheyHaveWhenOthersDropOut) {
+    struct OnlyUpdate : Behaviour<OnlyUpdate> {
+        void Update() override { g_calls.push_back("U.Update"); }
+    };
+    struct OnlyLate : Behaviour<OnlyLate> {
+        void LateUpdate() override { g_calls.push_back("L.LateUpdate"); }
+    };
+    struct Silent : Behaviour<Silent> {};
+    scene.CreateObject("u")->AddComponent<OnlyUpdate>();
+    scene.CreateObject("s")->AddComponent<Silent>();
+    scene.CreateObject("l")->AddComponent<OnlyLate>();
+    auto* last = scene.CreateObject("r")->AddComponent<Recorder>();
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        g_calls.clear();
+        engine.Frame(0.02f);
+        std::vector<std::string> expected;
+        if (frame == 0) expected.push_back("R.Start");
+        for (const char* c : {"R.FixedUpdate", "U.Update", "R.Update", "L.LateUpdate", "R.LateUpdate"})
+            expected.push_back(c);
+        EXPECT_EQ(g_calls, expected);
+    }
+    // One created after the others have dropped out still gets its hooks.
+    scene.CreateObject("late")->AddComponent<OnlyUpdate>();
+    scene.Destroy(last);
+    g_calls.clear();
+    engine.Frame(0.02f);
+    engine.Frame(0.02f);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "U.Update"), 4);
+    EXPECT_EQ(Count("R.Update"), 0u) << "a destroyed component's hooks stop";
+}
+
 }  // namespace
 }  // namespace velmora
