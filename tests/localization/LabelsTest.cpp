@@ -138,6 +138,9 @@ TEST(Flags, DrawnTheRightWayUp) {
         {"FR", 0.05f, 0.5f, Color::FromBytes(0, 35, 149)},
         {"FR", 0.95f, 0.5f, Color::FromBytes(237, 41, 57)},
         {"PL", 0.5f, 0.1f, Color::FromBytes(255, 255, 255)},
+        {"UY", 0.9f, 0.05f, Color::FromBytes(255, 255, 255)},
+        {"UY", 0.9f, 0.17f, Color::FromBytes(0, 56, 168)},
+        {"UY", 0.185f, 0.28f, Color::FromBytes(252, 209, 22)},  // the sun, in the canton at the hoist
         {"US", 0.05f, 0.95f, Color::FromBytes(178, 34, 52)},  // stripes under the canton
     };
     for (const Case& c : cases) {

@@ -233,6 +233,20 @@ const FlagDesign FLAGS[] = {
          if (x < 0.5f && y < 0.5f) return InStar(x, y, 0.25f, 0.26f, 0.13f) ? WHITE : Rgb(0, 57, 166);
          return y < 0.5f ? WHITE : Rgb(213, 43, 30);
      }},
+    {"UY",
+     [](float x, float y) {
+         constexpr Color BLUE = Rgb(0, 56, 168);
+         constexpr Color GOLD = Rgb(252, 209, 22);
+         // The Sun of May in a white canton five stripes tall, then nine stripes.
+         constexpr float C = 5.0f / 9.0f;
+         if (x < C && y < C) {
+             if (InDisc(x, y, C / 2, C / 2, 0.1f)) return GOLD;
+             float a = std::atan2(y - C / 2, x - C / 2);
+             bool ray = InDisc(x, y, C / 2, C / 2, 0.22f) && std::cos(a * 16.0f) > 0.3f;
+             return ray ? GOLD : WHITE;
+         }
+         return static_cast<int>(y * 9.0f) % 2 == 0 ? WHITE : BLUE;
+     }},
     {"CZ",
      [](float x, float y) {
          if (x <= 0.75f * (1.0f - 2.0f * std::abs(y - 0.5f))) return Rgb(17, 69, 126);
