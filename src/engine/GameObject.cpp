@@ -13,6 +13,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     c->gameObject_ = this;
     Component& ref = *c;
     components_.push_back(std::move(c));
+    ForgetLookups();
     scene_->OnComponentAttached(ref);
 }
 

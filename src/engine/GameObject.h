@@ -1,7 +1,9 @@
 // GameObject: a named, tagged node of a scene. Owns its Transform and components.
 #pragma once
 
+#include <array>
 #include <memory>
+#include <typeinfo>
 #include <string>
 #include <vector>
 
@@ -43,11 +45,19 @@ public:
         Attach(std::move(c));
         return raw;
     }
+    // The answer for the last few types asked is kept until the components change: the
+    // same lookups come every frame, and each cast walks the type's hierarchy.
     template <class T>
     T* GetComponent() const {
+        const std::type_info* type = &typeid(T);
+        for (const Lookup& l : lookups_)
+            if (l.type == type) return static_cast<T*>(l.found);
+        T* found = nullptr;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(c.get()))) break;
+        lookups_[nextLookup_] = Lookup{type, found};
+        nextLookup_ = (nextLookup_ + 1) % LOOKUPS;
+        return found;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
@@ -94,6 +104,16 @@ private:
     }
     void Attach(std::unique_ptr<Component> c);
     void RefreshActive();
+    // Called whenever components_ changes.
+    void ForgetLookups() const { lookups_ = {}; }
+
+    struct Lookup {
+        const std::type_info* type = nullptr;
+        void* found = nullptr;  // already converted to the asked type
+    };
+    static constexpr int LOOKUPS = 4;
+    mutable std::array<Lookup, LOOKUPS> lookups_{};
+    mutable int nextLookup_ = 0;
 
     Scene* scene_;
     Transform transform_;

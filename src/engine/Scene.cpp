@@ -276,6 +276,7 @@ void Scene::DestroyNow(Component& c) {
     std::erase(pendingLifecycle_, nullptr);
     auto& list = c.gameObject().components_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
+    c.gameObject().ForgetLookups();
     if (it != list.end()) list.erase(it);  // frees the component
 }
 
@@ -309,6 +310,7 @@ void Scene::DestroyNow(GameObject& object) {
         std::erase(pendingLifecycle_, raw);
     }
     object.components_.clear();
+    object.ForgetLookups();
     if (Transform* p = object.transform().parent()) {
         std::erase(p->children_, &object.transform());
         object.transform().parent_ = nullptr;

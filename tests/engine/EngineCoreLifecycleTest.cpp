@@ -318,5 +318,24 @@ TEST_F(Lifecycle, ComponentsKeepTheHooksTheyHaveWhenOthersDropOut) {
     EXPECT_EQ(Count("R.Update"), 0u) << "a destroyed component's hooks stop";
 }
 
+// An object remembers its last lookups by type; adding or removing a component must
+// change what they answer at once.
+TEST_F(Lifecycle, LookupsOnAnObjectFollowItsComponents) {
+    struct Base : Behaviour<Base> {};
+    struct Derived : Base {};
+    GameObject* o = scene.CreateObject("o");
+    EXPECT_EQ(o->GetComponent<Base>(), nullptr);  // remembered as none
+    auto* d = o->AddComponent<Derived>();
+    EXPECT_EQ(o->GetComponent<Base>(), d);
+    EXPECT_EQ(o->GetComponent<Derived>(), d);
+    EXPECT_EQ(o->GetComponent<Recorder>(), nullptr);
+    auto* r = o->AddComponent<Recorder>();
+    EXPECT_EQ(o->GetComponent<Recorder>(), r);
+    scene.Destroy(d);
+    engine.Frame(0.01f);
+    EXPECT_EQ(o->GetComponent<Base>(), nullptr);
+    EXPECT_EQ(o->GetComponent<Recorder>(), r);
+}
+
 }  // namespace
 }  // namespace velmora
