@@ -11,6 +11,10 @@
 #include "game/match/GameEngineScript.h"
 
 namespace velmora {
+namespace {
+// Radians of the cheering jump per unit of the clock and of a spectator's speed.
+constexpr float JUMP_RATE = 3.14159f * 1.6f;
+}  // namespace
 
 void AudienceManager::Start() {
     guys.clear();
@@ -21,6 +25,8 @@ void AudienceManager::Start() {
         g.startY = o->transform().localPosition.y;
         g.isMoving = Random::Range(0, 100) < movingPercent;
         g.speed = Random::Range(0.5f, 1.0f);
+        g.phaseSin = std::sin(g.speed * JUMP_RATE);
+        g.phaseCos = std::cos(g.speed * JUMP_RATE);
         guys.push_back(g);
     }
     crowds.clear();
@@ -49,13 +55,15 @@ void AudienceManager::Update() {
     ShowCrowd(cheering() ? (flip ? CROWD_CHEERING : CROWD_ASTIR) : (flip ? CROWD_WATCHING : CROWD_ASTIR));
     // Spectators bob in their stand's own frame: a local move costs no walk up the parents,
     // and this runs for every spectator every frame.
+    // sin(clock + phase) = sin(clock) cos(phase) + cos(clock) sin(phase).
+    const float beatSin = std::sin(clock_ * 2.0f * JUMP_RATE), beatCos = std::cos(clock_ * 2.0f * JUMP_RATE);
     for (Guy& g : guys) {
         GameObject* o = g.mObject.Get();
         if (!o) continue;
         float& y = o->transform().localPosition.y;
         if (cheering()) {
             // Everyone on their feet, jumping.
-            y = g.startY + BOB_HEIGHT * 1.5f * std::abs(std::sin((clock_ * 2.0f + g.speed) * 3.14159f * 1.6f));
+            y = g.startY + BOB_HEIGHT * 1.5f * std::abs(beatSin * g.phaseCos + beatCos * g.phaseSin);
             continue;
         }
         if (!g.isMoving) {

@@ -20,6 +20,9 @@ public:
         float speed = 1.0f;
         bool isMoving = false;
         bool goingUp = false;
+        // The jump's own phase (from `speed`), kept as its sine and cosine so a cheering
+        // stand needs one sin() a frame rather than one per spectator.
+        float phaseSin = 0.0f, phaseCos = 1.0f;
     };
 
     // How far above its seat a spectator rises.
