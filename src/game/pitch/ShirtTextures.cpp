@@ -83,7 +83,7 @@ bool Second(const ShirtLook& s, float u, float v) {
         case Pattern::ChestBand: return (v > 0.6f && v < 0.74f) || v > 0.93f;
         case Pattern::FrontLine: return across < 0.05f || v > 0.93f;
         case Pattern::Cross: return front > 0.0f && (across < 0.05f || std::abs(v - 0.62f) < 0.06f);
-        case Pattern::Sleeves: return v > 0.8f || across > 0.2f && across < 0.3f;
+        case Pattern::Sleeves: return v > 0.8f || (across > 0.2f && across < 0.3f);
         case Pattern::Suit: return front > 0.0f && across < 0.07f && v > 0.35f;
     }
     return false;
