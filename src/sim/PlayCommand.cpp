@@ -22,7 +22,7 @@
 #include "game/localization/MyLocalization.h"
 #include "game/match/ScriptedMatch.h"
 #include "game/progression/LevelManager.h"
-#include "sim/FreshDataDir.h"
+#include "sim/SimPlayer.h"
 #include "sim/SimArgs.h"
 #include "sim/SimCommand.h"
 
@@ -89,30 +89,9 @@ int Play(const std::vector<std::string>& raw) {
     std::string sceneName = "LevelWorld" + std::to_string(level.world + 1);
     if (!SceneRegistry::Find(sceneName)) return UsageError("unknown scene '" + sceneName + "'");
 
-    FreshDataDir fresh;
     EngineOptions opts;
-    std::unique_ptr<PrefsStore> store;
-    if (auto d = args.Get("--data-dir")) {
-        opts.dataDir = *d;
-        TolvaneLogger::OpenLogFile(opts.dataDir);
-        // The given player's data: what they unlocked and own plays its part.
-        // The store's own error goes to the log file: stderr gets this one line.
-        Log::SetStderr(false);
-        PrefsStore::OpenResult opened = PrefsStore::OpenInDataDir(opts.dataDir);
-        Log::SetStderr(true);
-        if (!opened.ok()) std::fprintf(stderr, "velmora-sim: %s; playing with a fresh player\n", opened.error.c_str());
-        if (!opened.movedAside.empty())
-            std::fprintf(stderr, "velmora-sim: warning: the damaged store was moved aside to %s; starting empty\n",
-                         opened.movedAside.c_str());
-        store = std::move(opened.store);
-    } else {
-        if (fresh.path.empty()) {
-            std::fprintf(stderr, "velmora-sim: can't make a temporary data folder\n");
-            return 1;
-        }
-        opts.dataDir = fresh.path;
-    }
-    if (auto a = args.Get("--assets")) opts.assetsDir = *a;
+    SimPlayer player;
+    if (!player.Open(args, opts, /*freshStore=*/false)) return 1;
 
     Random::Seed(static_cast<uint64_t>(seed));
     const bool tutorial = args.Has("--tutorial");
@@ -120,7 +99,7 @@ int Play(const std::vector<std::string>& raw) {
     nlohmann::ordered_json coached;
     {
         std::optional<ScopedPrefs> prefs;
-        if (store) prefs.emplace(*store);
+        if (player.store) prefs.emplace(*player.store);
         Engine engine(opts);
         // Texts on screen are English in every run, whatever the machine's language.
         MyLocalization::instance().SetLanguage("en");

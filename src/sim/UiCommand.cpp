@@ -35,7 +35,7 @@
 #include "game/ui/UiInspector.h"
 #include "game/ui/WorldSelectionScript.h"
 #include "game/uikit/DialogStack.h"
-#include "sim/FreshDataDir.h"
+#include "sim/SimPlayer.h"
 #include "sim/SimArgs.h"
 #include "sim/SimCommand.h"
 #include "sim/UiScript.h"
@@ -216,32 +216,10 @@ int Ui(const std::vector<std::string>& raw) {
     if (!script) return UsageError(*input + ": " + err);
     const std::vector<UiAction>& actions = *script;
 
-    FreshDataDir fresh;
     EngineOptions opts;
-    std::unique_ptr<PrefsStore> store;
-    if (auto d = args.Get("--data-dir")) {
-        opts.dataDir = *d;
-        TolvaneLogger::OpenLogFile(opts.dataDir);
-        // The store's own error goes to the log file: stderr gets this one line.
-        Log::SetStderr(false);
-        PrefsStore::OpenResult opened = PrefsStore::OpenInDataDir(opts.dataDir);
-        Log::SetStderr(true);
-        if (!opened.ok()) std::fprintf(stderr, "velmora-sim: %s; playing with a fresh player\n", opened.error.c_str());
-        if (!opened.movedAside.empty())
-            std::fprintf(stderr, "velmora-sim: warning: the damaged store was moved aside to %s; starting empty\n",
-                         opened.movedAside.c_str());
-        store = std::move(opened.store);
-    } else {
-        if (fresh.path.empty()) {
-            std::fprintf(stderr, "velmora-sim: can't make a temporary data folder\n");
-            return 1;
-        }
-        opts.dataDir = fresh.path;
-        // A fresh player keeps their run in the temporary folder, like a real one would.
-        PrefsStore::OpenResult opened = PrefsStore::OpenInDataDir(opts.dataDir);
-        store = std::move(opened.store);
-    }
-    if (auto a = args.Get("--assets")) opts.assetsDir = *a;
+    // A fresh player keeps their run in the temporary folder, like a real one would.
+    SimPlayer player;
+    if (!player.Open(args, opts, /*freshStore=*/true)) return 1;
 
     Random::Seed(static_cast<uint64_t>(seed));
     RunObjects::languageOverride = lang;
@@ -250,7 +228,7 @@ int Ui(const std::vector<std::string>& raw) {
     int status = 0;
     {
         std::optional<ScopedPrefs> prefs;
-        if (store) prefs.emplace(*store);
+        if (player.store) prefs.emplace(*player.store);
         Engine engine(opts);
         // The first-run defaults and the starting wallet, as the window applies them.
         GameInitializer::ApplyFirstRun();
@@ -275,7 +253,7 @@ int Ui(const std::vector<std::string>& raw) {
     }
     ExternalLinks::SetOpener(nullptr);
     RunObjects::languageOverride.clear();
-    if (store && store->pendingChanges() > 0) store->Save();
+    if (player.store && player.store->pendingChanges() > 0) player.store->Save();
     return status;
 }
 
