@@ -181,11 +181,17 @@ private:
 
     MatchAction ChooseSwipe() {
         if (std::optional<MatchAction> a = AimAtBest()) return *a;
-        // With nothing to aim at, low into the corner on the kicker's right.
+        // With nothing to aim at, low into the goal's corner on the kicker's right, from
+        // wherever the spot is.
         MatchAction a;
         a.kind = MatchAction::Kind::Swipe;
         a.dx = -0.16f;
         a.h = 0.12f;
+        const Aim corner{Vec3(-2.2f, 0.6f, 0.0f), Vec3(0.0f), {}, {}, 0.0f};
+        if (auto hit = BestFlightFor(corner, Flights()); hit && hit->first < 0.5f) {
+            a.dx = hit->second->dx;
+            a.h = hit->second->h;
+        }
         return a;
     }
 

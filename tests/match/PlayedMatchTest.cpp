@@ -179,15 +179,16 @@ TEST(PlayedMatch, TheCameraFliesInBeforeTheFirstTurnAndTheKickerActsTheTurnOut) 
     EXPECT_NEAR(glm::distance(body.localPosition, rest), 0.0f, 1e-5f) << "back at its place for the next kick";
 }
 
-// World 1 opens with plain goal shooting: every level can be three-starred by a player
-// who aims, and the last of them no longer forgives a kick that is not aimed.
+// World 1 opens with goal shooting and nothing in the way: every level can be three-starred
+// by a player who aims, and the last of them (far out, in a crosswind that carries the ball
+// wide) no longer forgives a kick that is not aimed.
 TEST(OpeningLevels, AnAimedRunThreeStarsEachAndOnlyTheLastNeedsTheAim) {
     struct Case {
         int level;      // 0-based in world 1
         float aimDx;    // a good player's aim from this spot
         bool straightScores;
     };
-    const Case cases[] = {{0, 0.0f, true}, {1, 0.0f, true}, {2, 0.03f, true}, {3, -0.06f, false}};
+    const Case cases[] = {{0, 0.0f, true}, {1, 0.0f, true}, {2, 0.03f, true}, {3, -0.27f, false}};
     for (const Case& c : cases) {
         {
             Level11 l(c.level);
