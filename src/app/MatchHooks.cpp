@@ -13,6 +13,8 @@
 #include "game/match/GameEngineScript.h"
 #include "game/match/ScriptedMatch.h"
 #include "game/match/ShootoutController.h"
+#include "game/match/StartDialog.h"
+#include "game/match/UIManager.h"
 #include "game/wind/WindController.h"
 
 namespace velmora::app {
@@ -138,6 +140,17 @@ private:
         play.kind = MatchAction::Kind::Press;
         play.control = "play";
         std::string needs;
+        // On a boost's unlock level the player claims the new boost first; the start dialog
+        // then opens at once and its play control is pressed with it.
+        MatchAction claim = play;
+        claim.control = "claim";
+        if (Button* b = FindDialogControl(claim, needs)) {
+            b->Press();
+            UIManager* ui = UIManager::instance();
+            if (StartDialog* d = ui && ui->startDialogShown ? ui->startDialog.Get() : nullptr)
+                if (Button* p = d->buttonPlay.Get()) p->Press();
+            return;
+        }
         if (Button* b = FindDialogControl(play, needs)) b->Press();
     }
     bool ReadyForSwipe(Engine& engine) {

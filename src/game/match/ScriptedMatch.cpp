@@ -21,6 +21,7 @@
 #include "game/match/PauseDialog.h"
 #include "game/match/ShootoutController.h"
 #include "game/match/StartDialog.h"
+#include "game/match/BoostIntroDialog.h"
 #include "game/match/UIManager.h"
 #include "game/progression/GameData.h"
 #include "game/progression/LevelManager.h"
@@ -170,7 +171,7 @@ bool ParseAction(const json& a, MatchAction& out, std::string& what) {
     static const Choice choices[] = {
         {"continue", MatchAction::Kind::Continue, {"gold", "video", "close"}},
         {"double", MatchAction::Kind::Double, {"watch", "close"}},
-        {"press", MatchAction::Kind::Press, {"play", "restart", "menu", "pause", "resume", "quit", "sound", "close"}},
+        {"press", MatchAction::Kind::Press, {"play", "restart", "menu", "pause", "resume", "quit", "sound", "close", "claim"}},
     };
     for (const Choice& c : choices) {
         auto it = a.find(c.key);
@@ -272,12 +273,25 @@ bool ScriptedMatch::Begin() {
 
 void ScriptedMatch::PressPlayIfWaiting() {
     UIManager* ui = UIManager::instance();
+    if (ui && ui->boostIntroShown) PressClaim();
     if (!ui || !ui->startDialogShown) return;
     StartDialog* d = ui->startDialog.Get();
     if (Button* play = d ? d->buttonPlay.Get() : nullptr)
         play->Press();
     else
         shot()->OnStartGame();
+}
+
+void ScriptedMatch::PressClaim() {
+    // A player claims the new boost first; the start dialog comes up once the intro has gone.
+    UIManager* ui = UIManager::instance();
+    BoostIntroDialog* d = ui ? ui->boostIntroDialog.Get() : nullptr;
+    if (!d || !d->isOpen()) return;
+    if (Button* claim = d->buttonClaim.Get())
+        claim->Press();
+    else
+        d->OnClaimClicked();
+    engine_.RunUntil([&] { return ui->startDialogShown; }, DIALOG_WAIT_SECONDS);
 }
 
 namespace {
@@ -318,7 +332,7 @@ bool ScriptedMatch::WaitForSettle() {
             if (!s) return true;
             if (!s->matchOver() && WantsSwipe(*s)) return true;
             UIManager* ui = UIManager::instance();
-            if (ui && ui->startDialogShown) return true;
+            if (ui && (ui->startDialogShown || ui->boostIntroShown)) return true;
             return s->matchOver() && SettledOnDialog();
         },
         MAX_WAIT_SECONDS);
@@ -432,6 +446,11 @@ Button* FindDialogControl(const MatchAction& a, std::string& needs) {
     PauseDialog* pause = ui->pauseDialog.Get();
     bool paused = pause && pause->isOpen();
     bool onResult = result && result->isOpen();
+    if (c == "claim") {
+        needs = "the boost introduction";
+        BoostIntroDialog* d = ui->boostIntroDialog.Get();
+        return d && d->isOpen() ? shown(d->buttonClaim.Get()) : nullptr;
+    }
     if (c == "play") {
         needs = "the start dialog";
         StartDialog* d = ui->startDialog.Get();
@@ -465,7 +484,9 @@ bool IsVideoPlaying() {
 bool ScriptedMatch::PlayDialogAction(const MatchAction& a) {
     UIManager* ui = UIManager::instance();
     // Let the match come to rest first: the dialog a player would press on is up by then.
-    if (!(ui && ui->startDialogShown)) WaitForSettle();
+    if (!(ui && (ui->startDialogShown || ui->boostIntroShown))) WaitForSettle();
+    // Play on a boost's unlock level claims the new boost first, as a player must.
+    if (a.kind == MatchAction::Kind::Press && a.control == "play") PressClaim();
     std::string needs;
     Button* control = nullptr;
     engine_.RunUntil([&] { return (control = FindDialogControl(a, needs)) != nullptr; }, DIALOG_WAIT_SECONDS);

@@ -125,6 +125,8 @@ private:
     ShootoutController* shot() const;
     bool WaitForSwipes();
     void PressPlayIfWaiting();
+    // Presses the boost introduction's Claim when it is up and waits for the start dialog.
+    void PressClaim();
     // Runs until the match wants a swipe or has settled on a dialog; true when it wants a swipe.
     bool WaitForSettle();
     bool PlayDialogAction(const MatchAction& a);

@@ -53,7 +53,6 @@ void ShootoutController::Start() {
     // The coached first match opens with the coach, not the start dialog.
     const LevelController* level = GetComponent<LevelController>();
     if (!(level && level->runTutorial)) {
-        ClaimIntroducedBoost();
         if (UIManager* ui = UIManager::instance()) ui->StartGameIntro();
     }
     if (!touch) touch = scene().FindObjectOfType<TouchController>();
@@ -66,15 +65,6 @@ void ShootoutController::Start() {
     Listen(TurnTimer::OnTimeOut, this, &ShootoutController::HandleTimeout);
     Listen(GameEngineScript::OnTargetOut, this, &ShootoutController::HandleOnTargetOut);
     Listen(GameEngineScript::OnContinueGame, this, &ShootoutController::HandleContinueShooting);
-}
-
-void ShootoutController::ClaimIntroducedBoost() {
-    // A single-player match on the level that introduces a boost the player has not got
-    // yet unlocks it with its starting stock before the first turn.
-    GameEngineScript* g = rules();
-    if (!g || g->isMultiplayer()) return;
-    BoostType type = BoostType::KBoostStopWind;
-    if (BoostEngine::IsBoostToUnlock(g->GetLevelConfig().GetLevel(), type)) BoostEngine::ClaimUnlock(type);
 }
 
 float ShootoutController::CalculatePower() const {

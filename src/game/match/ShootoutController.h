@@ -107,7 +107,6 @@ private:
     static inline Signal<> onCoachTap_;
     static inline Signal<> onCoachEndTurn_;
 
-    void ClaimIntroducedBoost();
     void MakeSwipeShot(float directionX, float height, float curve, float kickpower);
     Routine DoContinueShooting();
     GameEngineScript* rules() const;

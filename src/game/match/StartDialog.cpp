@@ -16,8 +16,16 @@
 
 namespace velmora {
 
-void StartDialog::Start() {
-    if (Button* b = buttonPlay.Get()) Listen(b->onClick, this, &StartDialog::OnPlayPressed);
+void StartDialog::Start() { ListenToPlay(); }
+
+void StartDialog::ListenToPlay() {
+    // Also from Show: after the boost introduction the dialog opens, and can be pressed,
+    // within the frame.
+    if (listening_) return;
+    if (Button* b = buttonPlay.Get()) {
+        Listen(b->onClick, this, &StartDialog::OnPlayPressed);
+        listening_ = true;
+    }
 }
 
 void StartDialog::Fill(const LevelConfig& level, bool multiplayer) {
@@ -33,6 +41,7 @@ void StartDialog::Fill(const LevelConfig& level, bool multiplayer) {
 }
 
 void StartDialog::Show() {
+    ListenToPlay();
     played_ = false;
     if (UiDialog* d = dialog.Get()) d->Show();
     if (AudioManagerLevels* s = AudioManagerLevels::instance()) s->SndStartGame();

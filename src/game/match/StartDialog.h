@@ -42,7 +42,9 @@ public:
     void Start() override;
 
 private:
+    void ListenToPlay();
     bool played_ = false;
+    bool listening_ = false;
 };
 
 }  // namespace velmora

@@ -19,6 +19,7 @@
 #include "game/common/TolvaneLogger.h"
 #include "game/localization/LanguageController.h"
 #include "game/match/AfterMatchDialog.h"
+#include "game/match/BoostIntroDialog.h"
 #include "game/match/DialogBalls.h"
 #include "game/match/GameEngineScript.h"
 #include "game/match/Hud.h"
@@ -105,8 +106,23 @@ void UIManager::ShowText(Text* label, std::string_view key, const std::string& t
 // ---- The match's moments ----
 
 void UIManager::StartGameIntro() {
-    startDialogShown = true;
     GameEngineScript* g = GameEngineScript::instance();
+    // A single-player match on the level that unlocks a boost the player has not got yet
+    // first introduces it; claiming it comes back here for the start dialog.
+    BoostType intro = BoostType::KBoostStopWind;
+    if (g && !g->isMultiplayer() && BoostEngine::IsBoostToUnlock(g->GetLevelConfig().GetLevel(), intro)) {
+        if (BoostIntroDialog* d = boostIntroDialog.Get()) {
+            boostIntroShown = true;
+            d->RunIn(intro);
+            NoteDialog("boostintro");
+            ShowDim(true);
+            return;
+        }
+        // A match with no interface built still gets the boost its level unlocks.
+        BoostEngine::ClaimUnlock(intro);
+    }
+    boostIntroShown = false;
+    startDialogShown = true;
     if (StartDialog* d = startDialog.Get()) {
         if (g) d->Fill(g->GetLevelConfig(), g->isMultiplayer());
         d->Show();

@@ -18,6 +18,7 @@
 namespace velmora {
 
 class AfterMatchDialog;
+class BoostIntroDialog;
 class Button;
 class CanvasGroup;
 class DialogBalls;
@@ -54,7 +55,7 @@ public:
 
     // Screens.
     Handle<StartDialog> startDialog;
-    Handle<GameObject> boostIntroDialog;
+    Handle<BoostIntroDialog> boostIntroDialog;
     Handle<Hud> hudSingle;
     Handle<GameObject> hudMulti;
     Handle<PauseDialog> pauseDialog;
@@ -78,6 +79,8 @@ public:
     std::vector<std::string> textsShown;
     std::vector<std::string> dialogsOpened;
     bool startDialogShown = false;
+    // The boost introduction is up (it comes before the start dialog on a boost's unlock level).
+    bool boostIntroShown = false;
     bool skipTipDisabled = false;
     bool ballsDialogShown = false;
     bool afterMatchShown = false;

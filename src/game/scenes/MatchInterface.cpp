@@ -15,6 +15,7 @@
 #include "engine/Text.h"
 #include "game/match/AfterMatchDialog.h"
 #include "game/match/AfterMatchEndlessAnimation.h"
+#include "game/match/BoostIntroDialog.h"
 #include "game/match/DialogBalls.h"
 #include "game/match/DialogDoubleCoins.h"
 #include "game/match/Hud.h"
@@ -218,6 +219,28 @@ StartDialog* BuildStartDialog(GameObject& canvas) {
     return start;
 }
 
+// The new boost on its unlock level: a glowing badge with its picture, its name and what
+// it does, and the Claim button.
+BoostIntroDialog* BuildBoostIntroDialog(GameObject& canvas) {
+    UiDialog* frame = MakeDialog(canvas, "BoostIntroDialog", {440.0f, 560.0f}, true);
+    GameObject& d = frame->gameObject();
+    auto* intro = d.AddComponent<BoostIntroDialog>();
+    intro->dialog = frame;
+    intro->icons = {"boosts/icon_stop_wind", "boosts/icon_power_shot", "boosts/icon_freeze", "boosts/icon_multiball",
+                    "boosts/icon_giant_ball"};
+    KeyLabel(d, "Title", Top({0.0f, -26.0f}, {400.0f, 56.0f}), "BoostIntro.Title", S::FONT_TITLE);
+    Icon(d, "Glow", Center({0.0f, 90.0f}, {260.0f, 260.0f}), P::RAYS, S::GOLD.WithAlpha(0.45f));
+    intro->imageIllustration = Icon(d, "Illustration", Center({0.0f, 90.0f}, {160.0f, 160.0f}), P::ICON_BALL);
+    intro->textName = Label(d, "Name", Center({0.0f, -30.0f}, {400.0f, 50.0f}), "", S::FONT_LARGE, S::GOLD);
+    intro->textName->gameObject().AddComponent<UiTextFit>()->maxSize = S::FONT_LARGE;
+    Text* desc = Label(d, "Description", Center({0.0f, -100.0f}, {390.0f, 90.0f}), "", S::FONT_BODY, S::TEXT_SOFT);
+    desc->gameObject().AddComponent<TextWrap>();
+    intro->textDescription = desc;
+    intro->buttonClaim = MakeButton(d, "ButtonClaim", Bottom({0.0f, 36.0f}, {300.0f, 84.0f}), ButtonKind::Gold,
+                                    "Button.Claim", P::ICON_CHECK);
+    return intro;
+}
+
 PauseDialog* BuildPauseDialog(GameObject& canvas) {
     UiDialog* frame = MakeDialog(canvas, "PauseDialog", {440.0f, 540.0f});
     GameObject& d = frame->gameObject();
@@ -389,6 +412,7 @@ void BuildDialogs(Scene& scene, UIManager& ui) {
     GameObject& canvas = Root(scene, "DialogCanvas", S::ORDER_DIALOGS, ui);
     ui.dim = MakeDim(canvas);
     ui.startDialog = BuildStartDialog(canvas);
+    ui.boostIntroDialog = BuildBoostIntroDialog(canvas);
     ui.pauseDialog = BuildPauseDialog(canvas);
     ui.ballsDialog = BuildBallsDialog(canvas);
     AfterMatchDialog* result = BuildResultDialog(canvas);
