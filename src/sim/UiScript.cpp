@@ -9,13 +9,7 @@ namespace {
 
 using nlohmann::json;
 
-bool Point(const json& v, Vec2& out) {
-    if (!v.is_array() || v.size() != 2) return false;
-    std::optional<float> x = JsonFloat(v[0]), y = JsonFloat(v[1]);
-    if (!x || !y) return false;
-    out = Vec2(*x, *y);
-    return true;
-}
+bool Point(const json& v, Vec2& out) { return JsonPoint(v, out.x, out.y); }
 
 // Seconds from 0 to a day of game time, as play's waits.
 bool Seconds(const json& v, float& out) {

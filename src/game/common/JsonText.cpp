@@ -148,4 +148,13 @@ std::optional<float> JsonFloat(const json& value) {
     return static_cast<float>(d);
 }
 
+bool JsonPoint(const nlohmann::json& value, float& x, float& y) {
+    if (!value.is_array() || value.size() != 2) return false;
+    std::optional<float> px = JsonFloat(value[0]), py = JsonFloat(value[1]);
+    if (!px || !py) return false;
+    x = *px;
+    y = *py;
+    return true;
+}
+
 }  // namespace velmora

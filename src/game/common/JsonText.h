@@ -41,6 +41,8 @@ std::optional<int> JsonInt(const nlohmann::json& value);
 
 // A number that fits a float (finite, within float range); nullopt for anything else.
 std::optional<float> JsonFloat(const nlohmann::json& value);
+// A point written [x, y]: two numbers in float range. False (x and y untouched) otherwise.
+bool JsonPoint(const nlohmann::json& value, float& x, float& y);
 
 // True when `text` is well-formed UTF-8 (what a JSON text may hold).
 bool IsUtf8(std::string_view text);

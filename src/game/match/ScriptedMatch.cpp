@@ -51,13 +51,7 @@ bool Number(const json& obj, const char* key, float& out, std::string& what) {
     return true;
 }
 
-bool Point(const json& v, Vec2& out) {
-    if (!v.is_array() || v.size() != 2) return false;
-    std::optional<float> x = JsonFloat(v[0]), y = JsonFloat(v[1]);
-    if (!x || !y) return false;
-    out = Vec2(*x, *y);
-    return true;
-}
+bool Point(const json& v, Vec2& out) { return JsonPoint(v, out.x, out.y); }
 
 bool Boost(const json& v, BoostType& out, std::string& what) {
     std::optional<BoostType> b = v.is_string() ? BoostTypeFromName(v.get<std::string>()) : std::nullopt;
