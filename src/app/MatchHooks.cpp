@@ -10,6 +10,7 @@
 #include "engine/Input.h"
 #include "game/common/Level.h"
 
+#include "game/match/BoostLesson.h"
 #include "game/match/GameEngineScript.h"
 #include "game/match/ScriptedMatch.h"
 #include "game/match/ShootoutController.h"
@@ -65,6 +66,7 @@ public:
                 std::string needs;
                 if (Button* control = FindDialogControl(a, needs)) {
                     control->Press();
+                    if (a.control == "claim" && !LessonTapAhead()) SkipLesson("the script kicks before it taps");
                     ++step_;
                     return;
                 }
@@ -78,6 +80,7 @@ public:
             case MatchAction::Kind::Swipe:
             case MatchAction::Kind::Path: {
                 if (step_ == 0) PressPlay(engine);
+                if (step_ == 0) SkipLesson("the script kicked before the lesson's tap");
                 if (step_ == 0 && !ReadyForSwipe(engine)) return;
                 if (a.kind == MatchAction::Kind::Swipe) {
                     ShootoutController* s = Shot(engine);
@@ -99,7 +102,10 @@ public:
                 return;
             }
             case MatchAction::Kind::Tap:
-                if (step_ == 0) PressPlay(engine);
+                // The tap that presses play is that press; a later one waits for the lesson's call.
+                if (step_ == 0 && !PressPlay(engine) &&
+                    IBoostLesson::CurrentState() == IBoostLesson::State::Coaching && ++waited_ < MaxWaitFrames())
+                    return;
                 if (step_ == 0) {
                     in.FeedTouchDown(0, a.point);
                     ++step_;
@@ -113,6 +119,7 @@ public:
                 // A boost is pressed in a turn, as a kick is: past the start dialog.
                 if (a.kind == MatchAction::Kind::Boost && !BoostControls::ShopOpen(engine.scene())) {
                     PressPlay(engine);
+                    SkipLesson("the script pressed a boost before the lesson's tap");
                     if (!ReadyForSwipe(engine)) return;
                 }
                 std::string error;
@@ -134,8 +141,24 @@ public:
     }
 
 private:
+    static int MaxWaitFrames() { return static_cast<int>(ScriptedMatch::MAX_WAIT_SECONDS / Engine::HEADLESS_FRAME_TIME); }
+    static void SkipLesson(std::string_view why) {
+        if (IBoostLesson::CurrentState() != IBoostLesson::State::None) IBoostLesson::Current()->SkipLesson(why);
+    }
+    // Whether the script's first kick or tap after the one playing now is a tap (or none
+    // comes): then it takes the boost's lesson, as ScriptedMatch does.
+    bool LessonTapAhead() const {
+        using K = MatchAction::Kind;
+        const auto& all = script_.actions;
+        for (size_t j = all[index_].kind == K::Tap ? index_ + 1 : index_; j < all.size(); ++j) {
+            if (all[j].kind == K::Tap) return true;
+            if (all[j].kind == K::Swipe || all[j].kind == K::Path || all[j].kind == K::Boost) return false;
+        }
+        return true;
+    }
     // A script's first kick presses the start dialog's play control, as a player would first.
-    static void PressPlay(Engine&) {
+    // True when it pressed something.
+    bool PressPlay(Engine&) {
         MatchAction play;
         play.kind = MatchAction::Kind::Press;
         play.control = "play";
@@ -146,12 +169,17 @@ private:
         claim.control = "claim";
         if (Button* b = FindDialogControl(claim, needs)) {
             b->Press();
+            if (!LessonTapAhead()) SkipLesson("the script kicks before it taps");
             UIManager* ui = UIManager::instance();
             if (StartDialog* d = ui && ui->startDialogShown ? ui->startDialog.Get() : nullptr)
                 if (Button* p = d->buttonPlay.Get()) p->Press();
-            return;
+            return true;
         }
-        if (Button* b = FindDialogControl(play, needs)) b->Press();
+        if (Button* b = FindDialogControl(play, needs)) {
+            b->Press();
+            return true;
+        }
+        return false;
     }
     bool ReadyForSwipe(Engine& engine) {
         ShootoutController* s = Shot(engine);

@@ -89,6 +89,11 @@ void HudHattrickControl::UpdateHattrick(int count) {
     }
 }
 
+void HudHattrickControl::SetFull() {
+    if (Image* bar = progressBar.Get()) bar->SetFillAmount(1.0f);
+    if (Animator* a = animatorHat.Get()) a->SetTrigger(UiAnimations::SHOW);
+}
+
 Routine HudHattrickControl::DoReset() {
     co_await WaitForSeconds{RESET_DELAY};
     if (Image* bar = progressBar.Get()) bar->SetFillAmount(resetValue);

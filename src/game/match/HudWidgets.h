@@ -57,6 +57,8 @@ public:
     float resetValue = 0.0f;
 
     void UpdateHattrick(int count);
+    // The meter stands full (a boost to use now) until the next hat-trick count.
+    void SetFull();
     float progress() const;
 
     void Start() override;
