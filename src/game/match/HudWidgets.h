@@ -65,6 +65,7 @@ public:
 
 private:
     Routine DoReset();
+    bool full_ = false;
 };
 
 // A friend's result beside the score bar (only while logged in to the social network).

@@ -371,6 +371,13 @@ int TutorialBoostPhase::KickGesture(BoostType type) {
 }
 
 void TutorialBoostPhase::Start() {
+    // The lesson's target stands high, just over the crossbar: the coach's bubble moves up
+    // and keeps to the lesson's short tips, leaving it in view.
+    for (GameObject* o : {speechBubble.Get(), textTip.Get() ? &textTip->gameObject() : nullptr})
+        if (auto* rt = o ? o->GetComponent<RectTransform>() : nullptr) {
+            rt->anchoredPosition.y += BUBBLE_RAISE;
+            rt->sizeDelta.y -= BUBBLE_SHRINK;
+        }
     if (Text* t = textTap.Get()) t->text = Tr("Tutorial.BoostStepTap");
     ShowOf(textTap, false);
     ShowOf(textTip, false);
@@ -400,6 +407,7 @@ void TutorialBoostPhase::SetFixedTargetPosition(float x, float y) {
     if (!board) return;
     const Vec3 p = board->transform().position();
     board->transform().SetPosition(Vec3(x, y, p.z));
+    t->UpdateSpeed(Vec2(0.0f));  // it stands there for the lesson's kick
 }
 
 void TutorialBoostPhase::SetFixedTargetSpeed(Vec2 speed, float posy) {

@@ -135,6 +135,9 @@ public:
     static constexpr float SPLIT_PAUSE_DELAY = 0.6f;
     static constexpr float FINISH_DELAY = 0.8f;
     static constexpr int TAP_GESTURE = 5;
+    // Screen units the coach's bubble stands higher, and is shorter, than in the first match.
+    static constexpr float BUBBLE_RAISE = 80.0f;
+    static constexpr float BUBBLE_SHRINK = 30.0f;
 
     Handle<Text> textTip;
     Handle<Text> textTap;
