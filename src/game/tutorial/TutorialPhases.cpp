@@ -592,15 +592,20 @@ void TutorialBoostPhase::RestoreMatchParts() {
     BallEffectsOnRealTime(false);
 }
 
-void TutorialBoostPhase::SendEventTutorialFinished() {
-    if (ended_) return;
-    ended_ = true;
+// The lesson's things leave the screen and the match's come back.
+void TutorialBoostPhase::CoachOut() {
     ShowFinger(false);
     ShowTip(false);
     ShowOf(textTap, false);
     RestoreMatchParts();
     if (CoachController* c = coachController.Get()) c->SetOut();
     Show(speechBubble, false);
+}
+
+void TutorialBoostPhase::SendEventTutorialFinished() {
+    if (ended_) return;
+    ended_ = true;
+    CoachOut();
     TolvaneLogger::Log("Tutorial step " + std::string(ANAL_STEP_IDS[static_cast<size_t>(boostType) - 1]) + "_END");
     log.push_back("end");
     StartRoutine(FinishLater());
@@ -640,12 +645,7 @@ void TutorialBoostPhase::Skip() {
     ended_ = true;
     if (holdPause_) PauseGame(false);
     TouchController::touchEnabled = true;
-    ShowFinger(false);
-    ShowTip(false);
-    ShowOf(textTap, false);
-    RestoreMatchParts();
-    if (CoachController* c = coachController.Get()) c->SetOut();
-    Show(speechBubble, false);
+    CoachOut();
     log.push_back("skipped");
 }
 

@@ -192,6 +192,7 @@ private:
     void ShowTip(bool show);
     void ShowFinger(bool show);
     void RestoreMatchParts();
+    void CoachOut();
     void BallEffectsOnRealTime(bool on);
 
     RoutineHandle startStep_, doStartStep_, splitPause_, writing_;
