@@ -36,6 +36,13 @@ const char* TouchStateName(TouchState s) {
     return "?";
 }
 
+// One frame of a script's wait, counted in `step`: true once `seconds` have passed.
+bool WaitedOut(size_t& step, float seconds) {
+    if (static_cast<float>(step) * Engine::HEADLESS_FRAME_TIME + 1e-4f >= seconds) return true;
+    ++step;
+    return false;
+}
+
 // Plays a script against the running frames: an action that needs the kicker waits
 // until the match asks for a swipe, then feeds one finger event per frame.
 class MatchScriptFeeder : public ScriptFeeder {
@@ -127,12 +134,9 @@ public:
                 return;
             }
             case MatchAction::Kind::Wait:
-                if (static_cast<float>(step_) * Engine::HEADLESS_FRAME_TIME + 1e-4f >= a.seconds) {
-                    Next();
-                    BeforeFrame(engine);
-                    return;
-                }
-                ++step_;
+                if (!WaitedOut(step_, a.seconds)) return;
+                Next();
+                BeforeFrame(engine);
                 return;
         }
     }
@@ -240,12 +244,9 @@ public:
                 return;
             }
             case UiAction::Kind::Wait:
-                if (static_cast<float>(step_) * Engine::HEADLESS_FRAME_TIME + 1e-4f >= a.seconds) {
-                    Next();
-                    BeforeFrame(engine);
-                    return;
-                }
-                ++step_;
+                if (!WaitedOut(step_, a.seconds)) return;
+                Next();
+                BeforeFrame(engine);
                 return;
             case UiAction::Kind::Match:
                 if (!match_) match_ = std::make_unique<MatchScriptFeeder>(MatchScript{{a.match}});
