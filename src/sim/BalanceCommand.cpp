@@ -130,6 +130,11 @@ std::vector<Broken> CheckCurve(const std::vector<LevelBalance>& all, const Level
         const int n = b.level.level + 1;
         const int careful3 = Percent(b.careful.threeStars);
         if (b.strong.stars < 3) fail(b, "the strong player does not three-star it (" + std::to_string(b.strong.score) + " of " + std::to_string(b.thresholds[2]) + ")");
+        // The score meter fills and the coin reward tops out at the level's maximum points, so
+        // the best run the bot finds must not pass it.
+        if (b.strong.score > b.config.maxPoints)
+            fail(b, "the strong player scores " + std::to_string(b.strong.score) + ", above the level's maxPoints " +
+                        std::to_string(b.config.maxPoints));
         if (b.naive.stars >= 3 && !(b.level.world == 0 && n <= 3))
             fail(b, "straight kicks at the middle of the goal three-star it");
         if (b.level.world == 0) {

@@ -10,7 +10,7 @@
 
 namespace velmora::sim {
 
-// The machine's cores (at least 1).
+// The cores this process may use (at least 1).
 int CoreCount();
 
 // Runs task(i) for i in [0, count) each in its own forked copy; the text a task returns is

@@ -148,16 +148,20 @@ TEST(WorldOneLevels, TheWallBlocksAFlatKickAndAHigherOneClearsIt) {
     EXPECT_TRUE(Has(r.kicks[1], "goal"));
 }
 
-// Pins fall, each one counted by its tilt; the level ends once all are counted, and the
-// balls not kicked pay their bonus. The red pin stays up.
+// Pins fall, each one counted by its tilt; the level ends once all ten are counted, and the
+// balls not kicked pay their bonus. The red pin behind them stays up.
 TEST(WorldOneLevels, PinsKnockedDownScoreAndEndTheLevelEarlyWithTheBallBonus) {
     LevelRun run("1-9");
     const MatchReport r = run.Play("1-9.json");
     EXPECT_TRUE(r.over);
-    ASSERT_EQ(r.kicks.size(), 2u);
+    ASSERT_EQ(r.kicks.size(), 3u) << "the script has only three balls to knock ten targets";
     auto pinsIn = [](const KickReport& k) { return static_cast<int>(std::count(k.hits.begin(), k.hits.end(), "pin")); };
-    EXPECT_GE(pinsIn(r.kicks[0]), 6) << "the first kick goes through the triangle";
-    const int pinsCounted = pinsIn(r.kicks[0]) + pinsIn(r.kicks[1]);
+    EXPECT_EQ(pinsIn(r.kicks[0]), 6) << "the first kick goes through the triangle";
+    int pinsCounted = 0;
+    for (const KickReport& k : r.kicks) {
+        pinsCounted += pinsIn(k);
+        EXPECT_FALSE(Has(k, "goal")) << "only pins end this run";
+    }
     int down = 0;
     for (PinController* p : run.scene().FindObjectsOfType<PinController>(true)) {
         if (p->scoreAmount < 0) {
@@ -166,11 +170,32 @@ TEST(WorldOneLevels, PinsKnockedDownScoreAndEndTheLevelEarlyWithTheBallBonus) {
             down += p->pinDown ? 1 : 0;
         }
     }
-    EXPECT_EQ(down, pinsCounted);
+    EXPECT_EQ(down, 10);
+    EXPECT_EQ(pinsCounted, down);
     const GameEngineScript::Player& p = run.player();
-    EXPECT_EQ(r.ballsLeft, 4);
-    EXPECT_EQ(p.scoreBonus, 4 * 8);
-    EXPECT_EQ(r.score, r.kicks[0].points + r.kicks[1].points + p.scoreBonus);
+    EXPECT_EQ(GameEngineScript::instance()->GetTargetsLeft(), 0);
+    EXPECT_EQ(r.ballsLeft, 3);
+    EXPECT_EQ(p.scoreBonus, 3 * 8);
+    EXPECT_EQ(r.score, r.kicks[0].points + r.kicks[1].points + r.kicks[2].points + p.scoreBonus);
+    EXPECT_NE(std::find(r.texts.begin(), r.texts.end(), "Game.Pose.LevelFinishAllTargets"), r.texts.end());
+}
+
+// A goal counts as a hit, so 1-9 has more targets than the six balls and a continue's three:
+// a player who only scores goals over the pins plays every ball, is told the level is over
+// rather than that all targets are down, earns no bonus and no star.
+TEST(WorldOneLevels, AContinuedRunOfGoalsDoesNotFinishThePinLevel) {
+    LevelRun run("1-9");
+    const MatchReport r = run.Play("1-9-goals.json");
+    EXPECT_TRUE(r.over);
+    EXPECT_EQ(r.continueTaken, "gold");
+    ASSERT_EQ(r.kicks.size(), 9u);
+    for (const KickReport& k : r.kicks) EXPECT_EQ(k.hits, std::vector<std::string>{"goal"});
+    for (PinController* p : run.scene().FindObjectsOfType<PinController>(true)) EXPECT_FALSE(p->pinDown);
+    EXPECT_EQ(GameEngineScript::instance()->GetTargetsLeft(), 1);
+    EXPECT_EQ(r.ballsLeft, 0);
+    EXPECT_EQ(run.player().scoreBonus, 0);
+    EXPECT_EQ(r.stars, 0) << "score " << r.score;
+    EXPECT_EQ(std::find(r.texts.begin(), r.texts.end(), "Game.Pose.LevelFinishAllTargets"), r.texts.end());
 }
 
 // A player who has a boost meets the courier duck at the second ball; the kick that hits

@@ -85,7 +85,12 @@ void HudHattrickControl::UpdateHattrick(int count) {
     if (Image* bar = progressBar.Get()) bar->SetFillAmount(static_cast<float>(count) / 3.0f);
     if (count >= 3) {
         if (Animator* a = animatorHat.Get()) a->SetTrigger(UiAnimations::SHOW);
-        StartRoutine(DoReset());
+        // A hidden meter (a level without hat tricks on show) has nothing to let the player
+        // see full: it empties at once.
+        if (isActiveAndEnabled())
+            StartRoutine(DoReset());
+        else if (Image* bar = progressBar.Get())
+            bar->SetFillAmount(resetValue);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "game/common/BoostType.h"
 #include "game/common/DateTime.h"
 #include "game/common/TolvaneLogger.h"
+#include "game/multiplayer/Match.h"
 #include "game/progression/EnergyManager.h"
 #include "game/progression/GConfig.h"
 #include "game/progression/GameData.h"
@@ -58,8 +59,21 @@ std::string OwnDisplayName() {
     return name.empty() ? GameData::GetPlayerNameGenerated() : name;
 }
 
-// The recorded opponent arrives with matchmaking; until then a nameless one.
-GameEngineScript::Player Opponent() { return {}; }
+// The opponent matchmaking stored last: name, look and the timed items of their recording.
+// Without one (or with one that can't be read) a nameless opponent in shirt 0, no hat.
+GameEngineScript::Player Opponent() {
+    GameEngineScript::Player opponent;
+    std::optional<Match> match = Match::LoadStored();
+    if (!match) return opponent;
+    opponent.name = match->name;
+    opponent.fbid = match->fbid;
+    opponent.shirt = match->avatar.shirtId();
+    opponent.hat = static_cast<int>(match->avatar.hatId());
+    opponent.hasCoinDoubler = match->record.hasCaptainBanner();
+    opponent.hasComboMax = match->record.hasComboBelt();
+    opponent.hasWindPropellor = match->record.hasWindPropellor();
+    return opponent;
+}
 
 int LevelHighScore(Level level) { return GameData::GetLevelHighScore(level.world, level.level); }
 

@@ -9,6 +9,15 @@
 
 namespace velmora {
 
+namespace {
+PlayerController::Dresser dresser_ = nullptr;
+}  // namespace
+
+bool PlayerController::RegisterDresser(Dresser dresser) {
+    dresser_ = dresser;
+    return true;
+}
+
 bool PlayerController::multiplayer() const {
     GameEngineScript* rules = GameEngineScript::instance();
     return rules && rules->isMultiplayer();
@@ -37,11 +46,16 @@ void PlayerController::Start() {
         if (BallController* b = activeBall.Get()) b->EnableGrowBall(on);
     });
     if (!multiplayer()) return;
-    // The opponent kicks with a copy of the kicker and ball, dressed in their own look
-    // once customization exists.
+    // The opponent kicks with a copy of the kicker and ball; the copy wears the opponent's
+    // shirt, hat and timed items, never the local player's.
     if (PlayerScript* model = playerModel.Get()) {
         GameObject* copy = scene().Instantiate(model->gameObject(), model->transform().parent());
         playerModel2 = copy->GetComponent<PlayerScript>();
+        if (GameEngineScript* rules = GameEngineScript::instance(); rules && dresser_) {
+            const GameEngineScript::Player& opponent = rules->GetPlayer(1);
+            dresser_(*copy, Outfit{opponent.shirt, opponent.hat, opponent.hasCoinDoubler, opponent.hasWindPropellor,
+                                   opponent.hasComboMax});
+        }
     }
     if (BallController* b = ball.Get()) {
         GameObject* copy = scene().Instantiate(b->gameObject(), b->transform().parent());

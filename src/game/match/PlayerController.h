@@ -9,6 +9,7 @@
 namespace velmora {
 
 class BallController;
+class GameObject;
 class PlayerScript;
 
 class PlayerController : public Singleton<PlayerController> {
@@ -22,6 +23,19 @@ public:
     Handle<BallController> activeBall;
 
     static inline Event<> OnSwitchPlayer;
+
+    // What a kicker wears: shirt and hat numbers and the timed items on.
+    struct Outfit {
+        int shirt = 0;
+        int hat = 0;
+        bool captainBanner = false;
+        bool windPropellor = false;
+        bool comboBelt = false;
+    };
+    // The kicker's figure and clothes belong to the pitch, which registers how a copy of
+    // the kicker is dressed as someone else. Without it the copy keeps the copied look.
+    using Dresser = void (*)(GameObject& kicker, const Outfit& outfit);
+    static bool RegisterDresser(Dresser dresser);
 
     void SetShooting();
     void SetPosingIdle();

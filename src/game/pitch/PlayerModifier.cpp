@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/MeshRenderer.h"
 #include "game/common/TolvaneLogger.h"
+#include "game/match/PlayerController.h"
 #include "game/pitch/Footballer.h"
 #include "game/progression/GConfig.h"
 
@@ -89,6 +90,28 @@ void HatPieces(GameObject& h, HatId id) {
         default: break;
     }
 }
+
+// A copy of the kicker dressed as another player (the opponent of a two-player match): it
+// first sheds what it was copied with, then wears only the given outfit. A shirt or hat the
+// catalogue can't show is worn as shirt 0 / no hat, so the copy never keeps the original's.
+void DressAs(GameObject& kicker, const PlayerController::Outfit& outfit) {
+    auto* dress = kicker.GetComponentInChildren<PlayerModifier>(true);
+    if (!dress) return;
+    int shirt = outfit.shirt;
+    if (GConfig::Get().GetShirtTexturePath(shirt).empty()) {
+        TolvaneLogger::Warning("Customize : shirt " + std::to_string(shirt) + " is unknown, wearing shirt 0");
+        shirt = 0;
+    }
+    HatId hat = static_cast<HatId>(outfit.hat);
+    if (outfit.hat < 0 || outfit.hat >= static_cast<int>(HatId::Count)) {
+        TolvaneLogger::Warning("Customize : hat " + std::to_string(outfit.hat) + " is unknown, wearing no hat");
+        hat = HatId::NoHat;
+    }
+    dress->RemoveWearableModels();
+    dress->UpdateStuffAndCopyMaterial(shirt, hat, outfit.captainBanner, outfit.windPropellor, outfit.comboBelt);
+}
+
+[[maybe_unused]] const bool dresserRegistered = PlayerController::RegisterDresser(&DressAs);
 
 }  // namespace
 
@@ -251,8 +274,10 @@ void PlayerModifier::RemapReferences(const ReferenceMap& map) {
 
 // ---------------------------------------------------------------- timed items
 
+// Only a figure that follows the equipped items: an opponent wears their recorded ones.
 void TimedItemChecker::Start() {
-    if (auto* m = gameObject().GetComponent<PlayerModifier>()) m->UpdateEquippedTimedItems();
+    if (auto* m = gameObject().GetComponent<PlayerModifier>())
+        if (m->isMainCharacter) m->UpdateEquippedTimedItems();
 }
 
 void TimedItemChecker::Update() {

@@ -79,17 +79,19 @@ void BuildHud(Scene& scene, UIManager& ui) {
     hud->pointsText = counter;
     hud->scoreNumberObject = &scorePanel->gameObject();
 
-    Image* meter = Panel(*root, "ScoreMeter", TopLeft({30.0f, -96.0f}, {34.0f, 320.0f}), S::PANEL, P::PILL);
-    Image* fill = Fill(meter->gameObject(), "FillArea", 6.0f, S::GOLD, true);
+    // A slim gauge in the HUD's panel colour: the star marks sit on it at their thresholds, pale until
+    // the fill passes them, so even an empty meter reads as three stars to earn.
+    Image* meter = Panel(*root, "ScoreMeter", TopLeft({36.0f, -100.0f}, {28.0f, 280.0f}), S::PANEL, P::PILL);
+    Image* fill = Fill(meter->gameObject(), "FillArea", 5.0f, S::GOLD, true);
     GameObject* fillArea = &fill->gameObject();
     hud->imagePointsProgress = fill;
     hud->scoreMeterObject = &meter->gameObject();
     Handle<HudStarController>* stars[3] = {&hud->star1, &hud->star2, &hud->star3};
     for (int i = 0; i < 3; ++i) {
         std::string name = "Star" + std::to_string(i + 1);
-        GameObject* mark = Node(*fillArea, name, {{1.0f, 0.0f}, {22.0f, 0.0f}, {40.0f, 40.0f}, {0.5f, 0.5f}});
-        Icon(*mark, "Dim", Center({0, 0}, {40.0f, 40.0f}), P::ICON_STAR, S::NAVY_DARK.WithAlpha(0.85f));
-        Image* lit = Icon(*mark, "Lit", Center({0, 0}, {40.0f, 40.0f}), P::ICON_STAR, S::GOLD);
+        GameObject* mark = Node(*fillArea, name, {{0.5f, 0.0f}, {0.0f, 0.0f}, {38.0f, 38.0f}, {0.5f, 0.5f}});
+        Icon(*mark, "Dim", Center({0, 0}, {38.0f, 38.0f}), P::ICON_STAR, S::WHITE.WithAlpha(0.55f));
+        Image* lit = Icon(*mark, "Lit", Center({0, 0}, {38.0f, 38.0f}), P::ICON_STAR, S::GOLD);
         auto* star = mark->AddComponent<HudStarController>();
         star->starImage = lit;
         star->animator = Animate(lit->gameObject(), UiAnimations::BADGE);
