@@ -5,20 +5,20 @@
 #include <cmath>
 #include <string>
 
-#include "sim/UiScript.h"
+#include "game/ui/UiScript.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace velmora;
     std::string error;
-    auto script = sim::ParseUiScript(fuzz::Text(data, size), error);
+    auto script = ParseUiScript(fuzz::Text(data, size), error);
     if (!script) {
         FUZZ_CHECK(!error.empty() && error.find('\n') == std::string::npos && error.size() < 400);
         return 0;
     }
-    for (const sim::UiAction& a : *script) {
+    for (const UiAction& a : *script) {
         FUZZ_CHECK(a.seconds >= 0.0f && a.seconds <= MatchAction::MAX_WAIT_SECONDS);
         FUZZ_CHECK(std::isfinite(a.from.x) && std::isfinite(a.from.y) && std::isfinite(a.to.x) && std::isfinite(a.to.y));
-        if (a.kind == sim::UiAction::Kind::Click) FUZZ_CHECK(!a.target.empty());
+        if (a.kind == UiAction::Kind::Click) FUZZ_CHECK(!a.target.empty());
     }
     return 0;
 }

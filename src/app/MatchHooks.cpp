@@ -1,5 +1,6 @@
 #include "app/MatchHooks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -7,6 +8,7 @@
 
 #include "engine/Button.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "game/common/Level.h"
 
@@ -16,7 +18,9 @@
 #include "game/match/ShootoutController.h"
 #include "game/match/StartDialog.h"
 #include "game/match/UIManager.h"
+#include "game/ui/UiInspector.h"
 #include "game/wind/WindController.h"
+#include "game/ui/UiScript.h"
 
 namespace velmora::app {
 
@@ -31,6 +35,13 @@ const char* TouchStateName(TouchState s) {
         case TouchState::DetectTouches: return "tap";
     }
     return "?";
+}
+
+// One frame of a script's wait, counted in `step`: true once `seconds` have passed.
+bool WaitedOut(size_t& step, float seconds) {
+    if (static_cast<float>(step) * Engine::HEADLESS_FRAME_TIME + 1e-4f >= seconds) return true;
+    ++step;
+    return false;
 }
 
 // Plays a script against the running frames: an action that needs the kicker waits
@@ -130,12 +141,9 @@ public:
                 return;
             }
             case MatchAction::Kind::Wait:
-                if (static_cast<float>(step_) * Engine::HEADLESS_FRAME_TIME + 1e-4f >= a.seconds) {
-                    Next();
-                    BeforeFrame(engine);
-                    return;
-                }
-                ++step_;
+                if (!WaitedOut(step_, a.seconds)) return;
+                Next();
+                BeforeFrame(engine);
                 return;
         }
     }
@@ -207,6 +215,96 @@ private:
     int waited_ = 0;
 };
 
+// Plays a script of presses on the interface (velmora-sim ui's): a click waits until its
+// target is shown, clickable and at rest, as a finger would; the match actions among them
+// play through the match feeder above.
+class UiScriptFeeder : public ScriptFeeder {
+public:
+    explicit UiScriptFeeder(std::vector<UiAction> actions) : actions_(std::move(actions)) {}
+
+    bool finished() const override { return index_ >= actions_.size(); }
+
+    void BeforeFrame(Engine& engine) override {
+        if (finished()) return;
+        const UiAction& a = actions_[index_];
+        Input& in = engine.input();
+        switch (a.kind) {
+            case UiAction::Kind::Click: {
+                if (step_ == 1) {
+                    in.FeedTouchUp(0, at_);
+                    Next();
+                    return;
+                }
+                UiInspector inspector(engine);
+                GameObject* now = inspector.FindClickable(a.target);
+                Vec2 at = now ? UiInspector::Centre(*now) : Vec2(0.0f);
+                if (now && now == last_ && glm::length(at - at_) < 0.5f) {
+                    in.FeedTouchDown(0, at);
+                    step_ = 1;
+                    return;
+                }
+                last_ = now;
+                at_ = at;
+                if (++waited_ > static_cast<int>(SHOW_WAIT_SECONDS / Engine::HEADLESS_FRAME_TIME)) {
+                    std::fprintf(stderr, "velmora: script action %zu skipped: no shown, clickable '%s'\n", index_,
+                                 a.target.c_str());
+                    Next();
+                }
+                return;
+            }
+            case UiAction::Kind::Back:
+                in.FeedKey(KeyCode::Escape, step_ == 0);
+                if (step_++ == 1) Next();
+                return;
+            case UiAction::Kind::Drag: {
+                const size_t steps =
+                    std::max<size_t>(2, static_cast<size_t>(std::lround(a.seconds / Engine::HEADLESS_FRAME_TIME)));
+                if (step_ == 0) {
+                    in.FeedTouchDown(0, a.from);
+                } else if (step_ <= steps) {
+                    in.FeedTouchMove(0, a.from + (a.to - a.from) * (static_cast<float>(step_) / static_cast<float>(steps)));
+                } else {
+                    in.FeedTouchUp(0, a.to);
+                    Next();
+                    return;
+                }
+                ++step_;
+                return;
+            }
+            case UiAction::Kind::Wait:
+                if (!WaitedOut(step_, a.seconds)) return;
+                Next();
+                BeforeFrame(engine);
+                return;
+            case UiAction::Kind::Match:
+                if (!match_) match_ = std::make_unique<MatchScriptFeeder>(MatchScript{{a.match}});
+                match_->BeforeFrame(engine);
+                if (match_->finished()) Next();
+                return;
+        }
+    }
+
+private:
+    // How long a click waits for its target to come in (a dialog popping up, a page sliding).
+    static constexpr float SHOW_WAIT_SECONDS = 2.0f;
+
+    void Next() {
+        ++index_;
+        step_ = 0;
+        waited_ = 0;
+        last_ = nullptr;
+        match_.reset();
+    }
+
+    std::vector<UiAction> actions_;
+    size_t index_ = 0;
+    size_t step_ = 0;
+    int waited_ = 0;
+    GameObject* last_ = nullptr;
+    Vec2 at_{0.0f};
+    std::unique_ptr<MatchScriptFeeder> match_;
+};
+
 }  // namespace
 
 bool StartMatch(Engine& engine) {
@@ -244,11 +342,13 @@ std::unique_ptr<ScriptFeeder> LoadScript(const std::string& path, std::string& e
     std::stringstream text;
     text << file.rdbuf();
     std::optional<MatchScript> script = ParseMatchScript(text.str(), error);
-    if (!script) {
-        error = path + ": " + error;
-        return nullptr;
-    }
-    return std::make_unique<MatchScriptFeeder>(std::move(*script));
+    if (script) return std::make_unique<MatchScriptFeeder>(std::move(*script));
+    // Not a match script: a script of presses on the menus and dialogs, then.
+    std::string uiError;
+    if (std::optional<std::vector<UiAction>> ui = ParseUiScript(text.str(), uiError))
+        return std::make_unique<UiScriptFeeder>(std::move(*ui));
+    error = path + ": " + uiError;
+    return nullptr;
 }
 
 

@@ -23,6 +23,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/TextMesh.h"
+#include "engine/TextMetrics.h"
 #include "engine/TrailRenderer.h"
 #include "render/GlResources.h"
 #include "render/TextCache.h"
@@ -93,9 +94,14 @@ GlRenderer::GlRenderer()
     ok_ = res_->ok() && text_->ok();
     items_.reserve(1024);
     blended_.reserve(256);
+    // Labels that fit or wrap their text measure it with the font they are drawn in.
+    if (text_->ok())
+        TextMetrics::SetMeasure([cache = text_.get()](std::string_view line, int px, bool bold) {
+            return static_cast<float>(cache->Measure(line, px, bold));
+        });
 }
 
-GlRenderer::~GlRenderer() = default;
+GlRenderer::~GlRenderer() { TextMetrics::SetMeasure({}); }
 
 void GlRenderer::Render(Engine& engine) {
     auto start = Clock::now();

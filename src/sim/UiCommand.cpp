@@ -38,7 +38,7 @@
 #include "sim/SimPlayer.h"
 #include "sim/SimArgs.h"
 #include "sim/SimCommand.h"
-#include "sim/UiScript.h"
+#include "game/ui/UiScript.h"
 
 namespace velmora::sim {
 namespace {

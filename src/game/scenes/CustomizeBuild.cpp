@@ -13,6 +13,7 @@
 #include "game/ui/CustomizeDialog.h"
 #include "game/ui/CustomizeItems.h"
 #include "game/ui/ShirtSelectButtonScript.h"
+#include "game/uikit/TextWrap.h"
 #include "game/uikit/UiKit.h"
 #include "game/uikit/UiPictures.h"
 #include "game/uikit/UiStyle.h"
@@ -93,7 +94,8 @@ std::pair<Item*, ShirtSelectButtonScript*> Card(GameObject& grid, const std::str
     script->textNumber = UiKit::Label(o, "Number", UiKit::Top({0.0f, -4.0f}, {size.x - 8.0f, 24.0f}), "", UiStyle::FONT_TINY);
     GameObject* price = UiKit::Node(o, "PriceRow", UiKit::Bottom({0.0f, 6.0f}, {size.x - 8.0f, 28.0f}));
     script->coinIcon = &UiKit::Icon(*price, "Coin", UiKit::Left({0.0f, 0.0f}, {24.0f, 24.0f}), UiPictures::ICON_COIN)->gameObject();
-    script->textPrice = UiKit::Label(*price, "Price", UiKit::Right({0.0f, 0.0f}, {size.x - 34.0f, 28.0f}), "", UiStyle::FONT_TINY);
+    // The price sits beside its coin; a state ("Wear", "Take off") takes the whole row.
+    script->textPrice = UiKit::FitLabel(*price, "Price", UiKit::Right({0.0f, 0.0f}, {size.x - 34.0f, 28.0f}), "", UiStyle::FONT_TINY);
     script->equippedMark = &UiKit::Icon(o, "Equipped", UiKit::TopRight({6.0f, 8.0f}, {30.0f, 30.0f}), UiPictures::ICON_CHECK,
                                         UiStyle::GOLD)->gameObject();
     Image* flash = UiKit::Panel(o, "ShopEffect", UiKit::Center({0.0f, 0.0f}, size), UiStyle::WHITE.WithAlpha(0.7f), UiPictures::BUTTON);
@@ -146,10 +148,11 @@ CustomizeDialog* BuildCustomizeDialog(GameObject& canvas, CoinShopDialog* coinSh
     Image* shirt = UiKit::Icon(preview->gameObject(), "Shirt", UiKit::Left({16.0f, 0.0f}, {124.0f, 124.0f}), UiPictures::ICON_HAT);
     shirt->raycastTarget = false;
     d->previewShirt = shirt;
-    d->previewName = UiKit::Label(preview->gameObject(), "Name", UiKit::TopLeft({156.0f, -14.0f}, {300.0f, 40.0f}), "",
-                                  UiStyle::FONT_BODY, UiStyle::GOLD, TextAnchor::MiddleLeft);
+    d->previewName = UiKit::FitLabel(preview->gameObject(), "Name", UiKit::TopLeft({156.0f, -14.0f}, {300.0f, 40.0f}), "",
+                                     UiStyle::FONT_BODY, UiStyle::GOLD, TextAnchor::MiddleLeft);
     d->previewInfo = UiKit::Label(preview->gameObject(), "Info", UiKit::TopLeft({156.0f, -56.0f}, {300.0f, 80.0f}), "",
                                   UiStyle::FONT_SMALL, UiStyle::TEXT_SOFT, TextAnchor::UpperLeft);
+    d->previewInfo->gameObject().AddComponent<TextWrap>();
 
     // Page buttons.
     const char* pageKeys[] = {"Customize.Shirts", "Customize.Hats", "Customize.Items"};
@@ -208,6 +211,7 @@ CustomizeDialog* BuildCustomizeDialog(GameObject& canvas, CoinShopDialog* coinSh
                         UiStyle::WHITE, TextAnchor::MiddleLeft);
         card->textInfo = UiKit::Label(card->gameObject(), "Info", UiKit::TopLeft({110.0f, -50.0f}, {310.0f, 50.0f}), "",
                                       UiStyle::FONT_TINY, UiStyle::WHITE, TextAnchor::UpperLeft);
+        card->textInfo->gameObject().AddComponent<TextWrap>();
     }
     d->pages = {shirts, hats, specials};
     hats->gameObject().SetActive(false);

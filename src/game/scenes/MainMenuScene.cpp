@@ -392,7 +392,7 @@ void BuildLastPage(Menu& m, GameObject& content) {
     GameObject* page = UiKit::Node(content, "MorePage",
                                    {{0.0f, 0.5f}, {PAGE_WIDTH * 3, 0.0f}, {PAGE_WIDTH, 520.0f}, {0.0f, 0.5f}});
     Image* panel = UiKit::Panel(*page, "Panel", UiKit::Center({0.0f, 0.0f}, {460.0f, 300.0f}), UiStyle::PANEL);
-    UiKit::KeyLabel(panel->gameObject(), "Title", UiKit::Top({0.0f, -30.0f}, {420.0f, 50.0f}), "WorldMore.Title",
+    UiKit::FitLabel(panel->gameObject(), "Title", UiKit::Top({0.0f, -30.0f}, {420.0f, 50.0f}), "WorldMore.Title",
                     UiStyle::FONT_LARGE, UiStyle::GOLD);
     Body(panel->gameObject(), "Body", UiKit::Center({0.0f, 10.0f}, {400.0f, 90.0f}), "WorldMore.Body");
     Button* endless = UiKit::MakeButton(panel->gameObject(), "EndlessGame", UiKit::Bottom({0.0f, 30.0f}, {280.0f, 76.0f}),
@@ -497,19 +497,20 @@ GameObject* BuildMainPage(Menu& m) {
         if (MainMenuScript* s = menu.Get()) s->OnOpenMultiplayer();
     });
     m.script->multiplayerButton = multi;
-    GameObject* lock = UiKit::Node(*page, "MultiplayerLock", UiKit::Bottom({-70.0f, 212.0f}, {320.0f, 40.0f}));
+    // The lock's reason runs on under the footballer's feet: long in most languages.
+    GameObject* lock = UiKit::Node(*page, "MultiplayerLock", UiKit::Bottom({-10.0f, 212.0f}, {440.0f, 40.0f}));
     UiKit::Icon(*lock, "Icon", UiKit::Left({0.0f, 0.0f}, {28.0f, 28.0f}), MenuPictures::LOCK, UiStyle::GOLD);
-    m.script->multiplayerLockText = UiKit::Label(*lock, "Text", UiKit::Left({34.0f, 0.0f}, {290.0f, 36.0f}), "",
-                                                 UiStyle::FONT_SMALL, UiStyle::TEXT_SOFT, TextAnchor::MiddleLeft);
+    m.script->multiplayerLockText = UiKit::FitLabel(*lock, "Text", UiKit::Left({34.0f, 0.0f}, {406.0f, 36.0f}), "",
+                                                    UiStyle::FONT_SMALL, UiStyle::TEXT_SOFT, TextAnchor::MiddleLeft);
     m.script->multiplayerLock = lock;
-    Button* endless = UiKit::MakeButton(*page, "Endless", UiKit::Bottom({-70.0f, 136.0f}, {300.0f, 70.0f}), ButtonKind::Gold,
+    Button* endless = UiKit::MakeButton(*page, "Endless", UiKit::Bottom({-80.0f, 136.0f}, {280.0f, 70.0f}), ButtonKind::Gold,
                                         "MainMenu.Button.EndlessGame", UiPictures::ICON_BALL);
     ButtonAction::Set(endless, [menu] {
         if (MainMenuScript* s = menu.Get()) s->OnOpenEndlessGame();
     });
     m.script->endlessButton = &endless->gameObject();
     // The wardrobe, under the footballer it dresses.
-    Button* customize = UiKit::MakeButton(*page, "Customize", UiKit::Bottom({170.0f, 136.0f}, {160.0f, 70.0f}),
+    Button* customize = UiKit::MakeButton(*page, "Customize", UiKit::Bottom({161.0f, 136.0f}, {170.0f, 70.0f}),
                                           ButtonKind::Secondary, "MainMenu.Customize", UiPictures::ICON_HAT);
     Handle<CustomizeDialog> wardrobe = H(m.customize);
     ButtonAction::Set(customize, [wardrobe] {

@@ -5,7 +5,6 @@
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "game/ui/ButtonAction.h"
-#include "game/uikit/TextWrap.h"
 #include "game/uikit/UiPictures.h"
 
 namespace velmora::MenuBuild {
@@ -33,13 +32,11 @@ Button* PriceButton(GameObject& parent, std::string_view name, const UiKit::Box&
 }
 
 Text* Body(GameObject& parent, std::string_view name, const UiKit::Box& box, std::string_view key) {
-    Text* t = UiKit::KeyLabel(parent, name, box, key, UiStyle::FONT_BODY, UiStyle::TEXT_SOFT);
-    t->gameObject().AddComponent<TextWrap>();
-    return t;
+    return UiKit::Paragraph(parent, name, box, key, UiStyle::FONT_BODY, UiStyle::TEXT_SOFT);
 }
 
 Text* Title(DialogHandler& dialog, std::string_view key) {
-    return UiKit::KeyLabel(dialog.gameObject(), "Title", UiKit::Top({0.0f, -26.0f}, {360.0f, 52.0f}), key,
+    return UiKit::FitLabel(dialog.gameObject(), "Title", UiKit::Top({0.0f, -26.0f}, {360.0f, 52.0f}), key,
                            UiStyle::FONT_TITLE);
 }
 

@@ -17,6 +17,7 @@
 #include "game/kick/BallController.h"
 #include "game/kick/TouchController.h"
 #include "game/localization/LanguageController.h"
+#include "game/localization/RichTextLocalizer.h"
 #include "game/match/GameEngineScript.h"
 #include "game/match/Hud.h"
 #include "game/match/HudWidgets.h"
@@ -37,11 +38,9 @@
 namespace velmora {
 
 namespace {
+// The strings write a line break as backslash-n.
 std::string Tr(const std::string& key) {
-    std::string text = LanguageController::GetString(key).value_or(key);
-    // The strings write a line break as backslash-n.
-    for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) text.replace(at, 2, "\n");
-    return text;
+    return RichTextLocalizer::WithLineBreaks(LanguageController::GetString(key).value_or(key));
 }
 void Show(const Handle<GameObject>& o, bool on) {
     if (GameObject* g = o.Get()) g->SetActive(on);

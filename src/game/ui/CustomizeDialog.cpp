@@ -8,6 +8,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "game/audio/AudioManagerMenu.h"
+#include "game/localization/LanguageController.h"
 #include "game/progression/GConfig.h"
 #include "game/progression/GameData.h"
 #include "game/ui/CoinShopDialog.h"
@@ -16,18 +17,6 @@
 
 namespace velmora {
 
-namespace {
-// "StripesYellow" reads "Stripes Yellow" in the preview.
-std::string Spaced(const std::string& name) {
-    std::string out;
-    for (size_t i = 0; i < name.size(); ++i) {
-        if (i > 0 && std::isupper(static_cast<unsigned char>(name[i])) && !std::isupper(static_cast<unsigned char>(name[i - 1])))
-            out += ' ';
-        out += name[i];
-    }
-    return out;
-}
-}  // namespace
 
 // ---------------------------------------------------------------- pages
 
@@ -82,6 +71,12 @@ void CustomizeDialog::Start() {
         if (CoinShopDialog* c = coinShop.Get()) c->OpenOutOfCoins();
     });
     Listen(ItemSelectionMediator::OnItemChanged(), this, &CustomizeDialog::Preview);
+    Listen(LanguageController::OnChangeLanguage, [this] {
+        if (ShirtSelectButtonScript* b = previewed_.Get())
+            Preview(b);
+        else
+            PreviewEquipped();
+    });
     Listen(ItemSelectionMediator::OnItemUnequipped(), [this](ShirtSelectButtonScript*) { PreviewEquipped(); });
 }
 
@@ -106,23 +101,25 @@ void CustomizeDialog::Update() {
 void CustomizeDialog::Preview(ShirtSelectButtonScript* b) {
     ICustomizeItem* item = b ? b->item() : nullptr;
     if (!item) return;
+    previewed_ = b;
     if (auto* shirt = dynamic_cast<ShirtItem*>(item)) {
         if (Image* i = previewShirt.Get()) i->sprite = GConfig::Get().GetShirtTexturePath(shirt->shirtId);
-        if (Text* t = previewName.Get()) t->text = Spaced(ShirtName(shirt->shirtId));
+        if (Text* t = previewName.Get()) t->text = ShirtTitle(shirt->shirtId);
     } else if (auto* hat = dynamic_cast<HatItem*>(item)) {
-        if (Text* t = previewName.Get()) t->text = Spaced(HatName(hat->hatId));
+        if (Text* t = previewName.Get()) t->text = HatTitle(hat->hatId);
     } else if (auto* special = dynamic_cast<SpecialItem*>(item)) {
-        if (Text* t = previewName.Get()) t->text = Spaced(SpecialItemName(special->itemId));
+        if (Text* t = previewName.Get()) t->text = SpecialItemTitle(special->itemId);
     }
     if (Text* t = previewInfo.Get()) t->text = item->GetDescription();
 }
 
 void CustomizeDialog::PreviewEquipped() {
+    previewed_ = {};
     const int shirt = GameDataCustomize::GetEquippedShirt();
     if (Image* i = previewShirt.Get()) i->sprite = GConfig::Get().GetShirtTexturePath(shirt);
     const HatId hat = GameDataCustomize::GetEquippedHat();
-    if (Text* t = previewName.Get()) t->text = Spaced(ShirtName(shirt));
-    if (Text* t = previewInfo.Get()) t->text = hat == HatId::NoHat ? "" : "+ " + Spaced(HatName(hat));
+    if (Text* t = previewName.Get()) t->text = ShirtTitle(shirt);
+    if (Text* t = previewInfo.Get()) t->text = hat == HatId::NoHat ? "" : "+ " + HatTitle(hat);
 }
 
 void CustomizeDialog::RemapReferences(const ReferenceMap& map) {
@@ -133,6 +130,7 @@ void CustomizeDialog::RemapReferences(const ReferenceMap& map) {
     map.Remap(previewName);
     map.Remap(previewInfo);
     map.Remap(textCoins);
+    map.Remap(previewed_);
 }
 
 // ---------------------------------------------------------------- national list

@@ -61,6 +61,8 @@ protected:
 private:
     void Preview(ShirtSelectButtonScript* b);
     void PreviewEquipped();
+
+    Handle<ShirtSelectButtonScript> previewed_;  // none: the outfit worn is previewed
     int page_ = 0;
 };
 

@@ -42,6 +42,25 @@ std::string SpecialItemName(SpecialItemId item) {
     }
 }
 
+std::string ShirtTitle(int shirt) {
+    const std::string name = ShirtName(shirt);
+    // A legend's shirt carries his name, the same in every language.
+    constexpr std::string_view LEGEND = "Legend";
+    if (name.rfind(LEGEND, 0) == 0) return LanguageController::FormatStringText("Shirt.Legend", name.substr(LEGEND.size()));
+    return Localized("Shirt." + name);
+}
+
+std::string HatTitle(HatId hat) { return Localized("Hat." + HatName(hat)); }
+
+std::string SpecialItemTitle(SpecialItemId item) {
+    switch (item) {
+        case SpecialItemId::WindPropellor: return Localized("Special.Propellor");
+        case SpecialItemId::CoinCaptainBanner: return Localized("Special.Banner");
+        case SpecialItemId::ComboBelt: return Localized("Special.Belt");
+        default: return SpecialItemName(item);
+    }
+}
+
 std::string TimeLeftText(int64_t seconds) {
     if (seconds <= 0) return "-";
     char buf[32];

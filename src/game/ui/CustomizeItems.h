@@ -83,6 +83,10 @@ public:
 std::string ShirtName(int shirt);
 std::string HatName(HatId hat);
 std::string SpecialItemName(SpecialItemId item);
+// What the player reads: the item's name in the current language.
+std::string ShirtTitle(int shirt);
+std::string HatTitle(HatId hat);
+std::string SpecialItemTitle(SpecialItemId item);
 // "h:mm:ss", or "-" with nothing left.
 std::string TimeLeftText(int64_t seconds);
 

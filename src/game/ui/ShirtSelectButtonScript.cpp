@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "game/audio/AudioManagerMenu.h"
 #include "game/common/TolvaneLogger.h"
@@ -17,6 +18,7 @@ namespace velmora {
 
 namespace {
 constexpr float EFFECT_SECONDS = 0.4f;
+constexpr float COIN_GAP = 10.0f;  // between a price and its coin
 
 void Sound(void (AudioManagerMenu::*play)()) {
     if (AudioManagerMenu* a = AudioManagerMenu::instance()) (a->*play)();
@@ -76,6 +78,20 @@ void ShirtSelectButtonScript::Refresh() {
             t->text = shirtNumber < 0 ? "-" : LanguageController::FormatStringInt("ShopShirt.Number", shirtNumber);
     }
     if (Text* t = textInfo.Get()) t->text = item_->GetDescription();
+    FitPriceRow();
+}
+
+// A price sits beside its coin; a state word ("Wear", "Take off") takes the coin's room too.
+void ShirtSelectButtonScript::FitPriceRow() {
+    Text* t = textPrice.Get();
+    auto* label = t ? t->GetComponent<RectTransform>() : nullptr;
+    Transform* rowNode = t ? t->transform().parent() : nullptr;
+    auto* row = label && rowNode ? rowNode->gameObject().GetComponent<RectTransform>() : nullptr;
+    if (!row) return;
+    GameObject* coin = coinIcon.Get();
+    auto* coinBox = coin ? coin->GetComponent<RectTransform>() : nullptr;
+    const float coinRoom = coin && coin->activeSelf() && coinBox ? coinBox->sizeDelta.x + COIN_GAP : 0.0f;
+    label->sizeDelta.x = row->rect().width - coinRoom;
 }
 
 void ShirtSelectButtonScript::SetSelected(bool selected, bool byPlayer) {

@@ -64,6 +64,7 @@ public:
     bool selected() const { return selected_; }
 
 private:
+    void FitPriceRow();
     void Equip();
     void Unequip();
 

@@ -15,14 +15,14 @@
 namespace velmora {
 namespace {
 
-void CollectTexts(const GameObject& object, Rect clip, std::vector<std::string>& out) {
+void CollectTexts(const GameObject& object, Rect clip, std::vector<const Text*>& out) {
     if (!object.activeInHierarchy()) return;
     const UILayout layout = RectTransform::LayoutOf(object);
     const Rect screen = layout.ScreenRect();
     bool shrunk = layout.scale.x <= 0.001f || layout.scale.y <= 0.001f;
     if (const Text* t = object.GetComponent<Text>(); t && t->enabled() && !t->text.empty() && !shrunk) {
         Rect seen = clip.Intersect(screen);
-        if (seen.width > 1.0f && seen.height > 1.0f && t->EffectiveColor().a > 0.02f) out.push_back(t->text);
+        if (seen.width > 1.0f && seen.height > 1.0f && t->EffectiveColor().a > 0.02f) out.push_back(t);
     }
     if (const RectMask2D* mask = object.GetComponent<RectMask2D>(); mask && mask->enabled()) clip = clip.Intersect(screen);
     for (Transform* child : object.transform().children()) CollectTexts(child->gameObject(), clip, out);
@@ -57,6 +57,12 @@ std::string UiInspector::Path(const GameObject& object) {
 
 std::vector<std::string> UiInspector::ShownTexts() const {
     std::vector<std::string> out;
+    for (const Text* t : ShownLabels()) out.push_back(t->text);
+    return out;
+}
+
+std::vector<const Text*> UiInspector::ShownLabels() const {
+    std::vector<const Text*> out;
     Vec2 size = engine_.input().screenSize();
     const Rect screen(0.0f, 0.0f, size.x, size.y);
     for (const Handle<Canvas>& h : engine_.eventSystem().canvases()) {

@@ -23,6 +23,8 @@ public:
 
     // The texts shown, in drawing order (bottom canvas first), as the player reads them.
     std::vector<std::string> ShownTexts() const;
+    // The labels showing them.
+    std::vector<const Text*> ShownLabels() const;
     // The buttons, toggles and fields a press at their middle would operate now.
     std::vector<GameObject*> Clickables() const;
     bool IsClickable(const GameObject& object) const;

@@ -10,14 +10,17 @@
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
+#include "engine/TextMetrics.h"
 #include "game/localization/LanguageController.h"
 #include "game/localization/MyLocalization.h"
+#include "game/localization/RichTextLocalizer.h"
 #include "game/localization/TextLocalizer.h"
 #include "game/uikit/UiAnimations.h"
 #include "game/uikit/UiButtonFeel.h"
 #include "game/uikit/UiCanvasScaler.h"
 #include "game/uikit/UiDialog.h"
 #include "game/uikit/UiPictures.h"
+#include "game/uikit/TextWrap.h"
 #include "game/uikit/UiTextFit.h"
 
 namespace velmora::UiKit {
@@ -122,14 +125,27 @@ Text* Label(GameObject& parent, std::string_view name, const Box& box, std::stri
     return t;
 }
 
+float TextWidth(std::string_view text, int fontSize) {
+    float widest = 0.0f;
+    size_t at = 0;
+    while (at <= text.size()) {
+        size_t end = std::min(text.find('\n', at), text.size());
+        widest = std::max(widest, TextMetrics::LineWidth(text.substr(at, end - at), fontSize));
+        at = end + 1;
+    }
+    // The outline rings the glyphs on both sides.
+    return widest > 0.0f ? widest + 2.0f * UiStyle::OUTLINE_WIDTH : 0.0f;
+}
+
 int FitFontSize(std::string_view text, float width, int maxSize) {
-    // Letters, not bytes: UTF-8 continuation bytes don't take room of their own.
-    int letters = 0;
-    for (unsigned char c : text) letters += (c & 0xC0) != 0x80;
-    constexpr float AVERAGE_WIDTH = 0.66f;  // of the font size, bold face, with the outline
-    if (letters == 0) return maxSize;
-    int fit = static_cast<int>(width / (static_cast<float>(letters) * AVERAGE_WIDTH));
-    return std::clamp(fit, UiStyle::FONT_TINY, maxSize);
+    const float atMax = TextWidth(text, maxSize);
+    if (atMax <= width) return maxSize;
+    // Widths grow about in step with the size: start from that guess, then step down
+    // while the font's hinting still leaves the line too wide.
+    int size = static_cast<int>(static_cast<float>(maxSize) * width / atMax);
+    size = std::clamp(size, UiStyle::FONT_TINY, maxSize);
+    while (size > UiStyle::FONT_TINY && TextWidth(text, size) > width) --size;
+    return size;
 }
 
 std::string Tr(std::string_view key) {
@@ -144,6 +160,26 @@ Text* KeyLabel(GameObject& parent, std::string_view name, const Box& box, std::s
     const std::string* now = MyLocalization::instance().GetString(key);
     Text* t = Label(parent, name, box, now ? *now : std::string(), fontSize, color, alignment);
     t->gameObject().AddComponent<TextLocalizer>()->key = std::string(key);
+    return t;
+}
+
+Text* Paragraph(GameObject& parent, std::string_view name, const Box& box, std::string_view key, int fontSize,
+                Color color, TextAnchor alignment) {
+    const std::string* now = MyLocalization::instance().GetString(key);
+    Text* t = Label(parent, name, box, now ? RichTextLocalizer::WithLineBreaks(*now) : std::string(), fontSize, color,
+                    alignment);
+    t->gameObject().AddComponent<RichTextLocalizer>()->key = std::string(key);
+    t->gameObject().AddComponent<TextWrap>();
+    return t;
+}
+
+Text* FitLabel(GameObject& parent, std::string_view name, const Box& box, std::string_view key, int fontSize,
+               Color color, TextAnchor alignment) {
+    Text* t = key.empty() ? Label(parent, name, box, "", fontSize, color, alignment)
+                          : KeyLabel(parent, name, box, key, fontSize, color, alignment);
+    auto* fit = t->gameObject().AddComponent<UiTextFit>();
+    fit->maxSize = fontSize;
+    fit->Fit();
     return t;
 }
 
@@ -164,12 +200,9 @@ Button* MakeButton(GameObject& parent, std::string_view name, const Box& box, Bu
     if (!key.empty()) {
         // The label sits on the face, above the lip at the bottom.
         int size = h >= 70.0f ? UiStyle::FONT_LARGE : UiStyle::FONT_BODY;
-        Text* label = KeyLabel(o, "Label", Center({labelLeft * 0.5f, h * 0.05f}, {box.size.x - labelLeft - 24.0f, h}),
+        Text* label = FitLabel(o, "Label", Center({labelLeft * 0.5f, h * 0.05f}, {box.size.x - labelLeft - 24.0f, h}),
                                key, size);
         label->outlineColor = UiStyle::OUTLINE.WithAlpha(0.55f);
-        auto* fit = label->gameObject().AddComponent<UiTextFit>();
-        fit->maxSize = size;
-        fit->Fit();
     }
     return button;
 }

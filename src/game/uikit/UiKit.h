@@ -81,12 +81,22 @@ Text* Label(GameObject& parent, std::string_view name, const Box& box, std::stri
 // The same, showing a text key in the current language (and again after a language change).
 Text* KeyLabel(GameObject& parent, std::string_view name, const Box& box, std::string_view key, int fontSize,
                Color color = UiStyle::WHITE, TextAnchor alignment = TextAnchor::MiddleCenter);
+// A one-line label that shrinks its font (down to FONT_TINY) to keep its text inside its
+// width, whatever the language; `key` empty: a label whose text the code sets.
+Text* FitLabel(GameObject& parent, std::string_view name, const Box& box, std::string_view key, int fontSize,
+               Color color = UiStyle::WHITE, TextAnchor alignment = TextAnchor::MiddleCenter);
+// A paragraph: the key's text with its written line breaks (backslash-n in the strings), wrapped
+// at spaces to the box and shrunk when it would still overflow it (TextWrap).
+Text* Paragraph(GameObject& parent, std::string_view name, const Box& box, std::string_view key, int fontSize,
+                Color color = UiStyle::WHITE, TextAnchor alignment = TextAnchor::MiddleCenter);
 // The text of a key in the current language, or the key itself when it has no text.
 std::string Tr(std::string_view key);
 void SetGradient(Text& text, const UiStyle::Gradient& gradient);
-// The largest font size up to `maxSize` at which one line of `text` fits `width` units
-// (an estimate from the bold face's average letter width: good enough to keep a long
-// translation inside the screen).
+// How wide a kit label draws `text` at `fontSize`: its widest line with the outline
+// (TextMetrics: the real font in the window, an estimate headless).
+float TextWidth(std::string_view text, int fontSize);
+// The largest font size up to `maxSize` (and down to FONT_TINY) at which every line of
+// `text` fits `width` units.
 int FitFontSize(std::string_view text, float width, int maxSize);
 void SetOutline(Text& text, Color color = UiStyle::OUTLINE, float width = UiStyle::OUTLINE_WIDTH);
 

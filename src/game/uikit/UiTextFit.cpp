@@ -11,7 +11,7 @@ void UiTextFit::Fit() {
     const RectTransform* rt = GetComponent<RectTransform>();
     if (!t || !rt) return;
     fitted_ = t->text;
-    t->fontSize = UiKit::FitFontSize(t->text, rt->sizeDelta.x, maxSize);
+    t->fontSize = UiKit::FitFontSize(t->text, rt->rect().width, maxSize);
 }
 
 void UiTextFit::LateUpdate() {

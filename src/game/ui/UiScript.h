@@ -1,5 +1,5 @@
-// The scripts of velmora-sim ui: presses on the interface (click, back, drag, wait) and,
-// while a level is open, the match actions of velmora-sim play.
+// The scripts of velmora-sim ui and of the window's --script: presses on the interface
+// (click, back, drag, wait) and, while a level is open, the match actions of velmora-sim play.
 #pragma once
 
 #include <optional>
@@ -10,7 +10,7 @@
 #include "engine/EngineMath.h"
 #include "game/match/ScriptedMatch.h"
 
-namespace velmora::sim {
+namespace velmora {
 
 struct UiAction {
     enum class Kind { Click, Back, Drag, Wait, Match };
@@ -26,4 +26,4 @@ struct UiAction {
 // action's index.
 std::optional<std::vector<UiAction>> ParseUiScript(std::string_view text, std::string& error);
 
-}  // namespace velmora::sim
+}  // namespace velmora

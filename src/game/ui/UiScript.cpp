@@ -1,10 +1,10 @@
-#include "sim/UiScript.h"
+#include "game/ui/UiScript.h"
 
 #include <nlohmann/json.hpp>
 
 #include "game/common/JsonText.h"
 
-namespace velmora::sim {
+namespace velmora {
 namespace {
 
 using nlohmann::json;
@@ -108,4 +108,4 @@ std::optional<std::vector<UiAction>> ParseUiScript(std::string_view text, std::s
     return actions;
 }
 
-}  // namespace velmora::sim
+}  // namespace velmora

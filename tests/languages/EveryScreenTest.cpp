@@ -1,0 +1,245 @@
+// Every screen of the menus in every language, measured with the font the window draws
+// with: each text shown comes from the current language's strings (no raw key, no
+// English left behind, no "\n" printed as two characters), and each fits its label —
+// shrunk or wrapped, never running past its edges. A language switched in the settings
+// re-texts the screens already built, open or not.
+#include "ui/MenuFixture.h"
+
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
+#include "engine/TextMetrics.h"
+#include "game/common/BoostType.h"
+#include "game/localization/LanguageController.h"
+#include "game/progression/GameData.h"
+#include "game/ui/MainMenuScript.h"
+#include "game/ui/WorldSelectionScript.h"
+#include "game/uikit/TextWrap.h"
+#include "game/uikit/UiKit.h"
+#include "render/TextCache.h"
+
+namespace velmora::testing {
+namespace {
+
+// A screen and the presses from the main page that bring it up ("world N": the arrows
+// to that page of the level selection, which opens on the page last seen).
+struct Screen {
+    const char* name;
+    std::vector<std::string> clicks;
+};
+
+const std::vector<Screen> SCREENS = {
+    {"main page", {}},
+    {"settings", {"Settings"}},
+    {"language dialog", {"Settings", "SettingsDialog/Language"}},
+    {"name dialog", {"Settings", "SettingsDialog/Name"}},
+    {"credits", {"Settings", "SettingsDialog/Credits"}},
+    {"coin shop", {"CoinShop"}},
+    {"energy shop", {"EnergyShop"}},
+    {"boost shop", {"Boost_KBoostPowerShot"}},
+    {"wardrobe: basic shirts", {"Customize", "TabShirtsPage", "GroupBasic"}},
+    {"wardrobe: national shirts", {"Customize", "TabShirtsPage", "GroupNational"}},
+    {"wardrobe: legends", {"Customize", "TabShirtsPage", "GroupLegends"}},
+    {"wardrobe: hats", {"Customize", "TabHatsPage"}},
+    {"wardrobe: items", {"Customize", "TabItemsPage"}},
+    {"wardrobe: an item picked", {"Customize", "TabItemsPage", "ComboBelt"}},
+    {"world 1", {"Play", "world 0"}},
+    {"world 2", {"Play", "world 1"}},
+    {"world 3", {"Play", "world 2"}},
+    {"what comes next", {"Play", "world 3"}},
+    {"level pop-up", {"Play", "world 0", "Level1-1"}},
+    {"endless pop-up", {"Endless"}},
+};
+
+// Spaces for line breaks (wrapped, or written as backslash-n), runs of spaces as one.
+std::string Flat(std::string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            c = ' ';
+            ++i;
+        }
+        if (c == '\n') c = ' ';
+        if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+        out += c;
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+// Numbers, times, "+80", "4/4", counts such as "x3", the game's name and its version:
+// the same in every language.
+bool SameInEveryLanguage(const std::string& text) {
+    static const std::regex same(R"(VELMORA|\[v[0-9.]+\]|x[0-9]+)");
+    for (unsigned char c : text)
+        if (std::isalpha(c) || c >= 0x80) return std::regex_match(text, same);
+    return true;
+}
+
+class EveryScreenTest : public MenuFixture {
+protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        for (const char* code : LanguageController::LANGUAGES) {
+            std::ifstream in(Resources::ExecutableDir() / "assets" / "strings" / (std::string(code) + ".strings"),
+                             std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            WriteStrings(code, text.str());
+        }
+        // Widths as the window measures them.
+        ASSERT_TRUE(fonts_.ok()) << "the game's font is not installed";
+        TextMetrics::SetMeasure([this](std::string_view line, int px, bool bold) {
+            return static_cast<float>(fonts_.Measure(line, px, bold));
+        });
+        // An unlocked boost, so the main page shows its row and the row its shop.
+        GameData::SetBoost(BoostType::KBoostPowerShot, 3);
+    }
+    void TearDown() override {
+        TextMetrics::SetMeasure({});
+        MenuFixture::TearDown();
+    }
+
+    // The current language's texts: whole, or as patterns where a number goes in.
+    void ReadTable() {
+        exact_.clear();
+        patterns_.clear();
+        static const std::regex placeholder("%d[0-9]*|dd");
+        static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
+        for (const auto& [key, text] : MyLocalization::instance().strings) {
+            std::string flat = Flat(text);
+            if (flat.find("%d") == std::string::npos && key != "Game.Aftermatch.EndlessHits") {
+                exact_.insert(flat);
+                continue;
+            }
+            std::string escaped = std::regex_replace(flat, special, "\\$&");
+            patterns_.emplace_back(std::regex_replace(escaped, placeholder, ".+"));
+        }
+        for (const char* code : LanguageController::LANGUAGES) exact_.insert(LanguageController::GetLanguageName(code));
+        english_.clear();
+        std::ifstream in(root_ / "assets" / "strings" / "en.strings");
+        for (std::string line; std::getline(in, line);)
+            if (size_t eq = line.find("\" = \""); eq != std::string::npos && line.size() > eq + 7)
+                english_.insert(Flat(line.substr(eq + 5, line.size() - eq - 7)));
+    }
+
+    bool FromTable(const std::string& flat) const {
+        if (exact_.count(flat)) return true;
+        for (const std::regex& p : patterns_)
+            if (std::regex_match(flat, p)) return true;
+        return false;
+    }
+
+    // What is wrong with the texts on screen now, one line each.
+    std::vector<std::string> Faults(const std::string& where) {
+        std::vector<std::string> out;
+        const std::string lang = MyLocalization::instance().currentLang;
+        for (const Text* t : inspector().ShownLabels()) {
+            const std::string at = where + " [" + lang + "] " + UiInspector::Path(t->gameObject()) + " \"" + t->text + "\": ";
+            if (t->text.find("\\n") != std::string::npos) out.push_back(at + "shows backslash-n");
+            const std::string flat = Flat(t->text);
+            if (!SameInEveryLanguage(flat) && !FromTable(flat))
+                out.push_back(at + (english_.count(flat) ? "English in another language" : "not from the strings"));
+            const UILayout layout = RectTransform::LayoutOf(t->gameObject());
+            const Rect box = layout.ScreenRect();
+            const int px = std::max(4, static_cast<int>(std::lround(static_cast<float>(t->fontSize) * layout.scale.y)));
+            const float wide = UiKit::TextWidth(t->text, px);
+            if (wide > box.width + 1.0f)
+                out.push_back(at + "is " + std::to_string(static_cast<int>(wide)) + " wide at size " + std::to_string(px) + " in a label of " +
+                              std::to_string(static_cast<int>(box.width)));
+            const float lines = static_cast<float>(std::count(t->text.begin(), t->text.end(), '\n') + 1);
+            if (t->GetComponent<TextWrap>() && lines * TextWrap::LINE_HEIGHT * static_cast<float>(px) > box.height + 1.0f)
+                out.push_back(at + std::to_string(static_cast<int>(lines)) + " lines overflow a label " +
+                              std::to_string(static_cast<int>(box.height)) + " high");
+        }
+        return out;
+    }
+
+    // Back on the main page with no dialog open.
+    void BackToMainPage() {
+        for (int i = 0; i < 8; ++i) {
+            MainMenuScript* menu = Find<MainMenuScript>();
+            if (Dialogs().size() == 1 && menu && menu->screen() == MenuScreen::MainMenu) return;
+            Back();
+            Seconds(0.8f);
+        }
+        FAIL() << "the main page did not come back";
+    }
+
+    void ToWorldPage(int page) {
+        for (int i = 0; i < 6; ++i) {
+            const int now = Find<WorldSelectionScript>()->page();
+            if (now == page) return;
+            Click(now < page ? "NextWorld" : "PrevWorld");
+            Seconds(0.8f);
+        }
+        FAIL() << "the level selection did not reach page " << page;
+    }
+
+    // Opens every screen in turn and lists what is wrong on each.
+    std::vector<std::string> WalkEveryScreen() {
+        ReadTable();
+        std::vector<std::string> faults;
+        for (const Screen& s : SCREENS) {
+            for (const std::string& c : s.clicks) {
+                if (c.rfind("world ", 0) == 0) {
+                    ToWorldPage(std::stoi(c.substr(6)));
+                    continue;
+                }
+                Click(c);
+                Seconds(0.8f);  // a dialog pops in, a page slides
+            }
+            for (std::string& f : Faults(s.name)) faults.push_back(std::move(f));
+            BackToMainPage();
+        }
+        return faults;
+    }
+
+    TextCache fonts_;
+    std::set<std::string> exact_, english_;
+    std::vector<std::regex> patterns_;
+};
+
+std::string Lines(const std::vector<std::string>& faults) {
+    std::string out;
+    for (const std::string& f : faults) out += f + "\n";
+    return out;
+}
+
+TEST_F(EveryScreenTest, EveryScreenReadsInEveryLanguageAndFitsItsLabels) {
+    for (const char* code : LanguageController::LANGUAGES) {
+        store.SetString("lang", code);
+        StartGame();
+        ASSERT_EQ(MyLocalization::instance().currentLang, code);
+        std::vector<std::string> faults = WalkEveryScreen();
+        EXPECT_TRUE(faults.empty()) << Lines(faults);
+        engine_.reset();
+    }
+}
+
+TEST_F(EveryScreenTest, ALanguageChosenInTheSettingsRetextsTheScreensAlreadyBuilt) {
+    StartGame();
+    // Every screen built and shown once in English first.
+    ASSERT_TRUE(WalkEveryScreen().empty());
+    for (const char* code : {"ru", "de"}) {
+        Click("Settings");
+        Click("SettingsDialog/Language");
+        Click(std::string("Lang_") + code);
+        Seconds(0.5f);
+        ReadTable();
+        // The open dialogs and the page behind them follow at once...
+        std::vector<std::string> faults = Faults("language dialog, just switched");
+        EXPECT_TRUE(faults.empty()) << Lines(faults);
+        BackToMainPage();
+        // ...and so does every screen opened afterwards.
+        faults = WalkEveryScreen();
+        EXPECT_TRUE(faults.empty()) << Lines(faults);
+    }
+}
+
+}  // namespace
+}  // namespace velmora::testing
