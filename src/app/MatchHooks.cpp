@@ -153,17 +153,7 @@ private:
     static void SkipLesson(std::string_view why) {
         if (IBoostLesson::CurrentState() != IBoostLesson::State::None) IBoostLesson::Current()->SkipLesson(why);
     }
-    // Whether the script's first kick or tap after the one playing now is a tap (or none
-    // comes): then it takes the boost's lesson, as ScriptedMatch does.
-    bool LessonTapAhead() const {
-        using K = MatchAction::Kind;
-        const auto& all = script_.actions;
-        for (size_t j = all[index_].kind == K::Tap ? index_ + 1 : index_; j < all.size(); ++j) {
-            if (all[j].kind == K::Tap) return true;
-            if (all[j].kind == K::Swipe || all[j].kind == K::Path || all[j].kind == K::Boost) return false;
-        }
-        return true;
-    }
+    bool LessonTapAhead() const { return TapsForLesson(script_.actions, index_); }
     // A script's first kick presses the start dialog's play control, as a player would first.
     // True when it pressed something.
     bool PressPlay(Engine&) {

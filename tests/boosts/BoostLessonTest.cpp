@@ -126,6 +126,7 @@ TEST(BoostLesson, EachBoostsLessonHoldsTheGameUntilATapSpendsOneOfTheThreeAndThe
         rest.push_back(Press("close"));  // no extra balls
         s.match.Play(MatchScript{rest});
         EXPECT_TRUE(s.match.over());
+        EXPECT_EQ(s.match.Report().ballsLeft, 0) << "every ball was played";
         EXPECT_EQ(TutorialController::Running(), nullptr);
         EXPECT_EQ(s.phase().log.back(), "end");
         EXPECT_TRUE(UIManager::instance()->pauseButton->gameObject().activeSelf());
@@ -218,14 +219,15 @@ TEST(BoostLesson, AScriptThatKicksFirstSkipsItWithTheBoostKeptAndTheLevelUnchang
         EXPECT_FLOAT_EQ(s.engine->scene().FindObjectOfType<WindController>()->wind.x, 0.0f) << "the level's own calm";
         EXPECT_EQ(s.match.Report().kicks.size(), 1u);
     }
-    {
-        SCOPED_TRACE("a kick while the lesson waits for its tap");
-        Lesson s(POWER_SHOT_LEVEL);
+    for (auto [type, level] : {std::pair{BT::KBoostPowerShot, POWER_SHOT_LEVEL}, std::pair{BT::KBoostStopWind, STOP_WIND_LEVEL}}) {
+        SCOPED_TRACE(std::string("a kick while the lesson waits for its tap: ") + std::string(BoostTypeName(type)));
+        Lesson s(level);
         s.ClaimAndPlayUntilTheTap();
         ASSERT_TRUE(s.Play({Swipe()}));
         EXPECT_EQ(s.phase().log.back(), "skipped");
-        EXPECT_EQ(GameData::GetBoosts(BT::KBoostPowerShot), BoostEngine::UNLOCK_STOCK - 1);
+        EXPECT_EQ(GameData::GetBoosts(type), BoostEngine::UNLOCK_STOCK - 1);
         EXPECT_EQ(s.timeScale(), 1.0f);
+        EXPECT_FLOAT_EQ(s.engine->scene().FindObjectOfType<WindController>()->wind.x, 0.0f) << "the lesson's wind is gone";
         EXPECT_EQ(s.match.Report().kicks.size(), 1u);
         EXPECT_EQ(TutorialController::Running(), nullptr);
     }

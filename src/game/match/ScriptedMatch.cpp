@@ -569,19 +569,16 @@ bool ScriptedMatch::Play(const MatchAction& a) {
     return true;
 }
 
-namespace {
-// Whether the first kick or tap from action i on is a tap (or none comes). A tap at i that
-// presses the start dialog's play is that press, so the look starts after it.
-bool LessonTapAhead(const MatchScript& script, size_t i) {
+bool TapsForLesson(const std::vector<MatchAction>& actions, size_t i) {
     using K = MatchAction::Kind;
-    for (size_t j = script.actions[i].kind == K::Tap ? i + 1 : i; j < script.actions.size(); ++j) {
-        const K k = script.actions[j].kind;
+    if (i >= actions.size()) return true;
+    for (size_t j = actions[i].kind == K::Tap ? i + 1 : i; j < actions.size(); ++j) {
+        const K k = actions[j].kind;
         if (k == K::Tap) return true;
         if (k == K::Swipe || k == K::Path || k == K::Boost) return false;
     }
     return true;
 }
-}  // namespace
 
 bool ScriptedMatch::Play(const MatchScript& script) {
     error_.clear();
@@ -601,7 +598,7 @@ bool ScriptedMatch::Play(const MatchScript& script) {
         }
         // A finished match takes no more kicks; its dialogs still take presses.
         if (kick && over() && !WaitForSettle()) break;
-        lessonTap_ = LessonTapAhead(script, i);
+        lessonTap_ = TapsForLesson(script.actions, i);
         if (!Play(a)) {
             error_ = "action " + std::to_string(i) + ": " + error_;
             return false;

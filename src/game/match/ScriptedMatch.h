@@ -53,6 +53,11 @@ struct MatchScript {
     std::vector<MatchAction> actions;
 };
 
+// Whether the first kick (swipe, path, boost) or tap from action i on is a tap, or none
+// comes: such a script takes a boost's lesson. A tap at i is the one that presses the
+// start dialog's play, so the look starts after it.
+bool TapsForLesson(const std::vector<MatchAction>& actions, size_t i);
+
 // Reads {"actions": [...]}. A bad script gives no actions at all and a one-line error
 // naming the action's index.
 std::optional<MatchScript> ParseMatchScript(std::string_view json, std::string& error);

@@ -31,6 +31,7 @@
 #include "game/pitch/HumanWallScript.h"
 #include "game/pitch/TargetController.h"
 #include "game/progression/GameData.h"
+#include "game/services/IAnalytics.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/wind/WindController.h"
 #include "game/wind/WindMeter.h"
@@ -50,6 +51,11 @@ void ShowOf(const Handle<T>& c, bool on) {
     if (T* t = c.Get()) t->gameObject().SetActive(on);
 }
 AudioManagerLevels* Audio() { return AudioManagerLevels::instance(); }
+// A tutorial step goes to the analytics and to the log.
+void ReportStep(const std::string& step) {
+    TolvaneLogger::Log("Tutorial step " + step);
+    if (IAnalytics* a = IAnalytics::Current()) a->LogTutorialStep(step);
+}
 // The coach takes this long to say a tip; he talks meanwhile.
 constexpr float TIP_WRITING_SECONDS = 0.8f;
 // The hand picture's fingertip stands this far above its centre.
@@ -178,7 +184,7 @@ void TutorialStartGame::Start() {
         for (auto& o : lc->extraObjectsPl1) Show(o, false);
     for (CoinController* c : scene().FindObjectsOfType<CoinController>()) c->gameObject().SetActive(false);
     for (DuckController* d : scene().FindObjectsOfType<DuckController>()) d->gameObject().SetActive(false);
-    TolvaneLogger::Log("Tutorial step " + std::string(ANAL_STEP_IDS[0]));
+    ReportStep(ANAL_STEP_IDS[0]);
     TouchController::touchEnabled = false;
     ShowOf(textTip, false);
     ShowOf(textTap, false);
@@ -287,7 +293,7 @@ void TutorialStartGame::EndTurn(int step) {
         }
         CompleteTraining();
     }
-    if (step >= 1 && step <= 4) TolvaneLogger::Log("Tutorial step " + std::string(ANAL_STEP_IDS[static_cast<size_t>(step)]));
+    if (step >= 1 && step <= 4) ReportStep(ANAL_STEP_IDS[static_cast<size_t>(step)]);
 }
 
 void TutorialStartGame::CompleteTraining() {
@@ -391,13 +397,19 @@ void TutorialBoostPhase::Start() {
     }
     TouchController::touchEnabled = false;
     BallEffectsOnRealTime(true);
+    // What the lesson changes on the pitch, for a skip to put back.
+    if (WindController* wind = Wind()) levelWind_ = wind->wind.x;
+    if (TargetController* t = LessonTarget(scene()); t && t->target.Get()) {
+        levelTargetAt_ = t->target->transform().position();
+        levelTargetSpeed_ = t->movedirection;
+    }
     if (boostType == BoostType::KBoostFreeze) SetFixedTargetSpeed(FREEZE_TARGET_SPEED, FREEZE_TARGET_HEIGHT);
     if (boostType == BoostType::KBoostStopWind) {
         if (WindController* wind = Wind()) wind->SetWind(STOP_WIND_WIND);
         SetFixedTargetPosition(STOP_WIND_TARGET.x, STOP_WIND_TARGET.y);
     }
     for (DuckController* d : scene().FindObjectsOfType<DuckController>()) d->gameObject().SetActive(false);
-    TolvaneLogger::Log("Tutorial step " + std::string(ANAL_STEP_IDS[static_cast<size_t>(boostType) - 1]) + "_START");
+    ReportStep(std::string(ANAL_STEP_IDS[static_cast<size_t>(boostType) - 1]) + "_START");
 }
 
 void TutorialBoostPhase::SetFixedTargetPosition(float x, float y) {
@@ -605,7 +617,7 @@ void TutorialBoostPhase::SendEventTutorialFinished() {
     if (ended_) return;
     ended_ = true;
     CoachOut();
-    TolvaneLogger::Log("Tutorial step " + std::string(ANAL_STEP_IDS[static_cast<size_t>(boostType) - 1]) + "_END");
+    ReportStep(std::string(ANAL_STEP_IDS[static_cast<size_t>(boostType) - 1]) + "_END");
     log.push_back("end");
     StartRoutine(FinishLater());
 }
@@ -644,6 +656,15 @@ void TutorialBoostPhase::Skip() {
     ended_ = true;
     if (holdPause_) PauseGame(false);
     TouchController::touchEnabled = true;
+    if (!boostUsed_) {
+        // The kick comes without the boost: the pitch goes back to the level's own.
+        if (WindController* wind = Wind(); wind && boostType == BoostType::KBoostStopWind) wind->SetWind(levelWind_);
+        if (TargetController* t = LessonTarget(scene());
+            t && t->target.Get() && (boostType == BoostType::KBoostStopWind || boostType == BoostType::KBoostFreeze)) {
+            t->target->transform().SetPosition(levelTargetAt_);
+            t->movedirection = levelTargetSpeed_;
+        }
+    }
     CoachOut();
     log.push_back("skipped");
 }

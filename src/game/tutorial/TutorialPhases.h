@@ -201,6 +201,9 @@ private:
     bool holdPause_ = false;
     bool splitWait_ = false;
     bool ended_ = false;
+    float levelWind_ = 0.0f;
+    Vec3 levelTargetAt_{0.0f};
+    Vec3 levelTargetSpeed_{0.0f};
 };
 
 }  // namespace velmora
