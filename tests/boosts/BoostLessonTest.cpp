@@ -200,6 +200,26 @@ TEST(BoostLesson, TheMultiballFlightStaysPausedWithTheTapFingerUntilTheSplitting
     EXPECT_NE(std::find(log.begin(), log.end(), "split tap"), log.end());
 }
 
+TEST(BoostLesson, ThePauseDialogsResumeLeavesTheLessonHoldingTheGame) {
+    Lesson s(POWER_SHOT_LEVEL);
+    s.ClaimAndPlayUntilTheTap();
+    auto backKey = [&] {
+        s.engine->input().FeedKey(KeyCode::Escape, true);
+        s.engine->RunFrames(1);
+        s.engine->input().FeedKey(KeyCode::Escape, false);
+        s.engine->RunFrames(1);
+    };
+    backKey();
+    ASSERT_TRUE(UIManager::instance()->isPaused());
+    backKey();
+    ASSERT_FALSE(UIManager::instance()->isPaused());
+    s.engine->RunFrames(30);
+    EXPECT_EQ(s.timeScale(), 0.0f);
+    EXPECT_EQ(IBoostLesson::CurrentState(), State::WaitingForTap);
+    ASSERT_TRUE(s.Play({Tap()}));
+    EXPECT_EQ(s.timeScale(), 1.0f);
+}
+
 TEST(BoostLesson, AScriptThatKicksFirstSkipsItWithTheBoostKeptAndTheLevelUnchanged) {
     struct Case {
         const char* what;
