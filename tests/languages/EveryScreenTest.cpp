@@ -331,8 +331,20 @@ TEST_F(EveryScreenTest, EveryMatchScreenReadsInEveryLanguageAndFitsItsLabels) {
         {
             ScriptedMatch match(engine());
             ASSERT_TRUE(match.Begin());
-            Seconds(3.0f);
+            Seconds(2.0f);
             look("coach", "Tutorial.Step0");
+            // A second after his words are out he asks for a tap.
+            for (int i = 0; i < 16 && !ShowsKey("Screen.Tap"); ++i) Seconds(0.25f);
+            look("coach's tap prompt", "Screen.Tap");
+            // The four practice kicks, each with its tip in his bubble.
+            MatchAction tap = Act(MatchAction::Kind::Tap);
+            tap.point = Vec2(270.0f, 480.0f);
+            ASSERT_TRUE(match.Play(tap)) << match.error();
+            for (const char* tip : {"Tutorial.Step1", "Tutorial.Step2", "Tutorial.Step3", "Tutorial.Step4"}) {
+                for (int i = 0; i < 16 && !ShowsKey(tip); ++i) Seconds(0.25f);
+                look("practice kick", tip);
+                ASSERT_TRUE(match.Play(goal)) << match.error();
+            }
         }
         EXPECT_TRUE(faults.empty()) << Lines(faults);
         engine_.reset();

@@ -284,7 +284,7 @@ Button* OfferCard(GameObject& d, const char* name, float x, ButtonKind kind, Han
     if (price) {
         *price = Label(costBack->gameObject(), "Price", Center({18.0f, 1.0f}, {100.0f, 46.0f}), "", S::FONT_LARGE);
     } else {
-        FitLabel(costBack->gameObject(), "Watch", Center({18.0f, 1.0f}, {110.0f, 46.0f}), costKey, S::FONT_BODY);
+        FitLabel(costBack->gameObject(), "Watch", Center({24.0f, 1.0f}, {100.0f, 46.0f}), costKey, S::FONT_BODY);
     }
     return card;
 }
