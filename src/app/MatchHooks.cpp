@@ -12,6 +12,7 @@
 #include "engine/Input.h"
 #include "game/common/Level.h"
 
+#include "game/match/BoostLesson.h"
 #include "game/match/GameEngineScript.h"
 #include "game/match/ScriptedMatch.h"
 #include "game/match/ShootoutController.h"
@@ -76,6 +77,7 @@ public:
                 std::string needs;
                 if (Button* control = FindDialogControl(a, needs)) {
                     control->Press();
+                    if (a.control == "claim" && !LessonTapAhead()) SkipLesson("the script kicks before it taps");
                     ++step_;
                     return;
                 }
@@ -89,6 +91,7 @@ public:
             case MatchAction::Kind::Swipe:
             case MatchAction::Kind::Path: {
                 if (step_ == 0) PressPlay(engine);
+                if (step_ == 0) SkipLesson("the script kicked before the lesson's tap");
                 if (step_ == 0 && !ReadyForSwipe(engine)) return;
                 if (a.kind == MatchAction::Kind::Swipe) {
                     ShootoutController* s = Shot(engine);
@@ -110,7 +113,10 @@ public:
                 return;
             }
             case MatchAction::Kind::Tap:
-                if (step_ == 0) PressPlay(engine);
+                // The tap that presses play is that press; a later one waits for the lesson's call.
+                if (step_ == 0 && !PressPlay(engine) &&
+                    IBoostLesson::CurrentState() == IBoostLesson::State::Coaching && ++waited_ < MaxWaitFrames())
+                    return;
                 if (step_ == 0) {
                     in.FeedTouchDown(0, a.point);
                     ++step_;
@@ -124,6 +130,7 @@ public:
                 // A boost is pressed in a turn, as a kick is: past the start dialog.
                 if (a.kind == MatchAction::Kind::Boost && !BoostControls::ShopOpen(engine.scene())) {
                     PressPlay(engine);
+                    SkipLesson("the script pressed a boost before the lesson's tap");
                     if (!ReadyForSwipe(engine)) return;
                 }
                 std::string error;
@@ -142,8 +149,14 @@ public:
     }
 
 private:
+    static int MaxWaitFrames() { return static_cast<int>(ScriptedMatch::MAX_WAIT_SECONDS / Engine::HEADLESS_FRAME_TIME); }
+    static void SkipLesson(std::string_view why) {
+        if (IBoostLesson::CurrentState() != IBoostLesson::State::None) IBoostLesson::Current()->SkipLesson(why);
+    }
+    bool LessonTapAhead() const { return TapsForLesson(script_.actions, index_); }
     // A script's first kick presses the start dialog's play control, as a player would first.
-    static void PressPlay(Engine&) {
+    // True when it pressed something.
+    bool PressPlay(Engine&) {
         MatchAction play;
         play.kind = MatchAction::Kind::Press;
         play.control = "play";
@@ -154,12 +167,17 @@ private:
         claim.control = "claim";
         if (Button* b = FindDialogControl(claim, needs)) {
             b->Press();
+            if (!LessonTapAhead()) SkipLesson("the script kicks before it taps");
             UIManager* ui = UIManager::instance();
             if (StartDialog* d = ui && ui->startDialogShown ? ui->startDialog.Get() : nullptr)
                 if (Button* p = d->buttonPlay.Get()) p->Press();
-            return;
+            return true;
         }
-        if (Button* b = FindDialogControl(play, needs)) b->Press();
+        if (Button* b = FindDialogControl(play, needs)) {
+            b->Press();
+            return true;
+        }
+        return false;
     }
     bool ReadyForSwipe(Engine& engine) {
         ShootoutController* s = Shot(engine);

@@ -123,10 +123,17 @@ int Play(const std::vector<std::string>& raw) {
                 for (const std::string& s : phase->log) steps.push_back(s);
             coached = {{"steps", steps}, {"completed", GameData::GetIsTutorialComplete()},
                        {"running", TutorialController::Running() != nullptr}};
+        } else if (auto* lesson = engine.scene().FindObjectOfType<TutorialBoostPhase>(true); lesson && !lesson->log.empty()) {
+            // The boost's lesson on its unlock level, when the script took it.
+            nlohmann::ordered_json steps = nlohmann::ordered_json::array();
+            for (const std::string& s : lesson->log) steps.push_back(s);
+            coached = {{"lesson", std::string(BoostTypeName(lesson->boostType))},
+                       {"steps", steps},
+                       {"running", TutorialController::Running() != nullptr}};
         }
     }
     nlohmann::ordered_json out = ToJson(*levelText, seed, *report);
-    if (tutorial) out["tutorial"] = coached;
+    if (!coached.is_null()) out["tutorial"] = coached;
     std::printf("%s\n", out.dump().c_str());
     return 0;
 }

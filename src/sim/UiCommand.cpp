@@ -68,6 +68,9 @@ public:
         loads_ = engine.OnSceneLoaded.Subscribe([this](const std::string&) { ++sceneLoads_; });
     }
 
+    // Whether the script's next kick or tap in a match is a tap (it takes a boost's lesson).
+    void ExpectLessonTap(bool taps) { lessonTap_ = taps; }
+
     void Frames(float seconds) {
         int n = static_cast<int>(std::lround(seconds / Engine::HEADLESS_FRAME_TIME));
         engine_.RunFrames(n);
@@ -175,6 +178,7 @@ private:
             matchLoads_ = sceneLoads_;
             match_->Begin();
         }
+        match_->ExpectLessonTap(lessonTap_);
         if (!match_->Play(a.match)) {
             error = match_->error();
             return false;
@@ -186,6 +190,7 @@ private:
     RecordingUrlOpener& links_;
     UiInspector inspector_;
     std::unique_ptr<ScriptedMatch> match_;
+    bool lessonTap_ = false;
     int sceneLoads_ = 0;
     int matchLoads_ = -1;
     Subscription loads_;
@@ -239,8 +244,16 @@ int Ui(const std::vector<std::string>& raw) {
         }
         UiRun run(engine, links);
         engine.RunFrames(1);
+        // The match actions alone, to read ahead whether the script taps for a boost's lesson.
+        std::vector<MatchAction> matchActions;
+        std::vector<size_t> matchIndex(actions.size());
+        for (size_t i = 0; i < actions.size(); ++i) {
+            matchIndex[i] = matchActions.size();
+            if (actions[i].kind == UiAction::Kind::Match) matchActions.push_back(actions[i].match);
+        }
         for (size_t i = 0; i < actions.size(); ++i) {
             std::string why;
+            run.ExpectLessonTap(TapsForLesson(matchActions, matchIndex[i]));
             if (!run.Do(actions[i], why)) {
                 std::fprintf(stderr, "velmora-sim: action %zu (%s): %s\n", i, actions[i].name.c_str(), why.c_str());
                 status = 2;

@@ -72,8 +72,8 @@ void HudStarController::SetLit(bool lit, bool animate) {
 // ---- HudHattrickControl ----
 
 void HudHattrickControl::Start() {
-    // The meter starts empty, without any motion.
-    if (Image* bar = progressBar.Get()) bar->SetFillAmount(resetValue);
+    // The meter starts empty, without any motion (or full, when shown full before it woke).
+    if (Image* bar = progressBar.Get()) bar->SetFillAmount(full_ ? 1.0f : resetValue);
 }
 
 float HudHattrickControl::progress() const {
@@ -82,6 +82,7 @@ float HudHattrickControl::progress() const {
 }
 
 void HudHattrickControl::UpdateHattrick(int count) {
+    full_ = false;
     if (Image* bar = progressBar.Get()) bar->SetFillAmount(static_cast<float>(count) / 3.0f);
     if (count >= 3) {
         if (Animator* a = animatorHat.Get()) a->SetTrigger(UiAnimations::SHOW);
@@ -92,6 +93,12 @@ void HudHattrickControl::UpdateHattrick(int count) {
         else if (Image* bar = progressBar.Get())
             bar->SetFillAmount(resetValue);
     }
+}
+
+void HudHattrickControl::SetFull() {
+    full_ = true;
+    if (Image* bar = progressBar.Get()) bar->SetFillAmount(1.0f);
+    if (Animator* a = animatorHat.Get()) a->SetTrigger(UiAnimations::SHOW);
 }
 
 Routine HudHattrickControl::DoReset() {

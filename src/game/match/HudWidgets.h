@@ -57,12 +57,15 @@ public:
     float resetValue = 0.0f;
 
     void UpdateHattrick(int count);
+    // The meter stands full (a boost to use now) until the next hat-trick count.
+    void SetFull();
     float progress() const;
 
     void Start() override;
 
 private:
     Routine DoReset();
+    bool full_ = false;
 };
 
 // A friend's result beside the score bar (only while logged in to the social network).

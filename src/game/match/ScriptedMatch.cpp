@@ -22,6 +22,7 @@
 #include "game/match/ShootoutController.h"
 #include "game/match/StartDialog.h"
 #include "game/match/BoostIntroDialog.h"
+#include "game/match/BoostLesson.h"
 #include "game/match/UIManager.h"
 #include "game/progression/GameData.h"
 #include "game/progression/LevelManager.h"
@@ -265,15 +266,25 @@ bool ScriptedMatch::Begin() {
     return true;
 }
 
-void ScriptedMatch::PressPlayIfWaiting() {
+bool ScriptedMatch::PressPlayIfWaiting() {
     UIManager* ui = UIManager::instance();
     if (ui && ui->boostIntroShown) PressClaim();
-    if (!ui || !ui->startDialogShown) return;
+    if (!ui || !ui->startDialogShown) return false;
     StartDialog* d = ui->startDialog.Get();
     if (Button* play = d ? d->buttonPlay.Get() : nullptr)
         play->Press();
     else
         shot()->OnStartGame();
+    return true;
+}
+
+void ScriptedMatch::AfterClaim() {
+    if (lessonTap_) return;
+    if (IBoostLesson* lesson = IBoostLesson::Current()) lesson->SkipLesson("the script kicks before it taps");
+}
+
+void ScriptedMatch::WaitForLessonTap() {
+    engine_.RunUntil([] { return IBoostLesson::CurrentState() != IBoostLesson::State::Coaching; }, MAX_WAIT_SECONDS);
 }
 
 void ScriptedMatch::PressClaim() {
@@ -285,6 +296,7 @@ void ScriptedMatch::PressClaim() {
         claim->Press();
     else
         d->OnClaimClicked();
+    AfterClaim();
     engine_.RunUntil([&] { return ui->startDialogShown; }, DIALOG_WAIT_SECONDS);
 }
 
@@ -294,10 +306,18 @@ namespace {
 bool WantsSwipe(const ShootoutController& s) {
     return s.GetTouchState() == TouchState::DetectSwipes && TouchController::touchEnabled;
 }
+// A boost lesson stands still until the player taps.
+bool LessonWaitsForTap() {
+    const IBoostLesson::State s = IBoostLesson::CurrentState();
+    return s == IBoostLesson::State::WaitingForTap || s == IBoostLesson::State::WaitingForSplit;
+}
 }  // namespace
 
 bool ScriptedMatch::WaitForSwipes() {
     PressPlayIfWaiting();
+    // A kick where the lesson wanted its tap leaves the lesson; the boost stays in stock.
+    if (IBoostLesson::CurrentState() != IBoostLesson::State::None)
+        IBoostLesson::Current()->SkipLesson("the script kicked before the lesson's tap");
     engine_.RunUntil(
         [&] {
             ShootoutController* s = shot();
@@ -325,6 +345,7 @@ bool ScriptedMatch::WaitForSettle() {
             ShootoutController* s = shot();
             if (!s) return true;
             if (!s->matchOver() && WantsSwipe(*s)) return true;
+            if (LessonWaitsForTap()) return true;
             UIManager* ui = UIManager::instance();
             if (ui && (ui->startDialogShown || ui->boostIntroShown)) return true;
             return s->matchOver() && SettledOnDialog();
@@ -492,6 +513,7 @@ bool ScriptedMatch::PlayDialogAction(const MatchAction& a) {
         return false;
     }
     control->Press();
+    if (a.kind == MatchAction::Kind::Press && a.control == "claim") AfterClaim();
     engine_.RunFrames(1);
     if (IsVideoPlaying()) WatchVideo();
     return true;
@@ -532,7 +554,9 @@ bool ScriptedMatch::Play(const MatchAction& a) {
         case MatchAction::Kind::Double:
             return PlayDialogAction(a);
         case MatchAction::Kind::Tap:
-            PressPlayIfWaiting();
+            // The tap that presses the start dialog's play is that press; a later one may
+            // be the lesson's.
+            if (!PressPlayIfWaiting()) WaitForLessonTap();
             engine_.input().FeedTouchDown(0, a.point);
             engine_.RunFrames(1);
             engine_.input().FeedTouchUp(0, a.point);
@@ -541,6 +565,17 @@ bool ScriptedMatch::Play(const MatchAction& a) {
         case MatchAction::Kind::Wait:
             engine_.RunFrames(static_cast<int>(a.seconds / Engine::HEADLESS_FRAME_TIME + 0.5f));
             break;
+    }
+    return true;
+}
+
+bool TapsForLesson(const std::vector<MatchAction>& actions, size_t i) {
+    using K = MatchAction::Kind;
+    if (i >= actions.size()) return true;
+    for (size_t j = actions[i].kind == K::Tap ? i + 1 : i; j < actions.size(); ++j) {
+        const K k = actions[j].kind;
+        if (k == K::Tap) return true;
+        if (k == K::Swipe || k == K::Path || k == K::Boost) return false;
     }
     return true;
 }
@@ -563,6 +598,7 @@ bool ScriptedMatch::Play(const MatchScript& script) {
         }
         // A finished match takes no more kicks; its dialogs still take presses.
         if (kick && over() && !WaitForSettle()) break;
+        lessonTap_ = TapsForLesson(script.actions, i);
         if (!Play(a)) {
             error_ = "action " + std::to_string(i) + ": " + error_;
             return false;

@@ -53,6 +53,11 @@ struct MatchScript {
     std::vector<MatchAction> actions;
 };
 
+// Whether the first kick (swipe, path, boost) or tap from action i on is a tap, or none
+// comes: such a script takes a boost's lesson. A tap at i is the one that presses the
+// start dialog's play, so the look starts after it.
+bool TapsForLesson(const std::vector<MatchAction>& actions, size_t i);
+
 // Reads {"actions": [...]}. A bad script gives no actions at all and a one-line error
 // naming the action's index.
 std::optional<MatchScript> ParseMatchScript(std::string_view json, std::string& error);
@@ -110,6 +115,12 @@ public:
     bool Begin();
     // Presses the start dialog's play control now, if it is up.
     void PressPlay() { PressPlayIfWaiting(); }
+    // On a boost's unlock level the claim is followed by the boost's lesson, which stops
+    // the first turn until a tap uses the boost. A script takes the lesson only when its
+    // next kick or tap after the claim is a tap; one that kicks first skips it as it claims,
+    // so the level plays as it does without the lesson. Play(script) decides this for
+    // each action by reading ahead; callers feeding single actions say it here.
+    void ExpectLessonTap(bool taps) { lessonTap_ = taps; }
     // Plays every action, then lets the match run to its end or to the next swipe it wants.
     // False when an action could not be played as the match stood (a buy with no shop open,
     // a dialog action with its dialog closed): error() names it.
@@ -124,7 +135,12 @@ public:
 private:
     ShootoutController* shot() const;
     bool WaitForSwipes();
-    void PressPlayIfWaiting();
+    // True when it pressed the claim or the play control.
+    bool PressPlayIfWaiting();
+    // After a claim: a script that kicks before it taps skips the boost's lesson.
+    void AfterClaim();
+    // A tap meant for the lesson waits until the lesson asks for it.
+    void WaitForLessonTap();
     // Presses the boost introduction's Claim when it is up and waits for the start dialog.
     void PressClaim();
     // Runs until the match wants a swipe or has settled on a dialog; true when it wants a swipe.
@@ -140,6 +156,7 @@ private:
     mutable Handle<ShootoutController> shot_;
     std::vector<KickReport> kicks_;
     bool kickOpen_ = false;
+    bool lessonTap_ = false;
     std::string error_;
     Subscription kickSub_, scoreSub_, hitSub_, endSub_, boostSub_, leaveSub_;
     // The match as it stood when the player left the level (its scene is gone afterwards).

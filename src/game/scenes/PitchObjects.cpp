@@ -211,6 +211,7 @@ GameObject* MakeDefender(Scene& scene) {
 // kicker: scaling x and z widens it in the goal mouth, y stays its thickness.
 GameObject* MakeTarget(Scene& scene) {
     GameObject* root = scene.CreateObject(TARGET);
+    root->tag = "target";  // the boost lessons move and freeze it
     auto* ctl = root->AddComponent<TargetController>();
 
     GameObject* board = Child(scene, root, "TargetBoard", Vec3(0.0f, 0.0f, 0.3f));

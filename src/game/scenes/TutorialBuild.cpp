@@ -53,6 +53,9 @@ void BuildTutorial(Scene& scene) {
     controller->SetEnabled(false);
     auto* phase = host->AddComponent<TutorialStartGame>();
     phase->SetEnabled(false);
+    // The boost lesson shares the coach, his tip and the finger with the first match.
+    auto* lesson = host->AddComponent<TutorialBoostPhase>();
+    lesson->SetEnabled(false);
 
     Canvas* canvas = UiKit::MakeCanvas(scene, "TutorialCanvas", UiStyle::ORDER_TEXTS + 1);
     GameObject& layer = canvas->gameObject();
@@ -71,22 +74,26 @@ void BuildTutorial(Scene& scene) {
     coachController->figure = figure;
     figure->SetActive(false);
     phase->coachController = coachController;
+    lesson->coachController = coachController;
 
     // The speech bubble beside him, with the tip.
     Image* bubble = UiKit::Panel(layer, "SpeechBubble", UiKit::BottomLeft({150.0f, 560.0f}, {370.0f, 150.0f}), UiStyle::WHITE);
     bubble->raycastTarget = false;
     phase->speechBubble = &bubble->gameObject();
+    lesson->speechBubble = &bubble->gameObject();
     Text* tip = UiKit::Label(layer, "Tip", UiKit::BottomLeft({164.0f, 570.0f}, {342.0f, 130.0f}), "", UiStyle::FONT_BODY,
                              UiStyle::NAVY_DARK);
     tip->outlineWidth = 0.0f;
     tip->gameObject().AddComponent<TextWrap>();
     tip->gameObject().SetActive(false);
     phase->textTip = tip;
+    lesson->textTip = tip;
     // Right of the coach, as wide as the bubble above it.
     Text* tap = UiKit::FitLabel(layer, "TapPrompt", UiKit::BottomLeft({150.0f, 505.0f}, {370.0f, 44.0f}), "",
                                 UiStyle::FONT_LARGE, UiStyle::GOLD);
     tap->gameObject().SetActive(false);
     phase->textTap = tap;
+    lesson->textTap = tap;
 
     // The finger, starting at the ball.
     GameObject* finger = UiKit::Node(layer, "Finger", UiKit::Bottom({-40.0f, 170.0f}, {96.0f, 96.0f}));
@@ -99,6 +106,7 @@ void BuildTutorial(Scene& scene) {
     pointer->imageClicker = clicker;
     finger->SetActive(false);
     phase->imageFinger = pointer;
+    lesson->finger = pointer;
     layer.SetActive(false);
 }
 

@@ -1,6 +1,6 @@
 // IAnalytics: the progression events the analytics component sends ("levelProgress",
-// "levelComplete" / "endlessGame", "multiplayerGame", the world coin sink) and the
-// rewarded-video results ("video"). The analytics component implements it and installs
+// "levelComplete" / "endlessGame", "multiplayerGame", the world coin sink), the
+// rewarded-video results ("video") and the tutorials' steps ("tutorial"). The analytics component implements it and installs
 // itself; until then nothing is sent.
 #pragma once
 
@@ -31,6 +31,9 @@ public:
     virtual void LogLinkClick(std::string_view /*link*/) {}
     // The rate dialog's answer: "yes", "later" or "never".
     virtual void LogRateAction(std::string_view /*action*/) {}
+    // "tutorial": a step of the coached first match or of a boost's lesson ("Swipe",
+    // "BoostIntroAfterControl_START", ...).
+    virtual void LogTutorialStep(std::string_view /*step*/) {}
 
     static IAnalytics* Current() { return current_; }
     static void Set(IAnalytics* analytics) { current_ = analytics; }

@@ -1,19 +1,26 @@
 // TutorialController: runs a coached tutorial inside a level scene: the phase chosen
-// (the first-match coaching) gets the turn moments while it runs.
+// (the first-match coaching, or the lesson of a boost just claimed) gets the turn
+// moments and the boost uses while it runs.
 //
 // The scene's tutorial is its single instance; it follows the shot controller's coach
-// signals only while it runs, from its start until TutorialFinished.
+// signals only while it runs, from its start until TutorialFinished. A claimed boost
+// introduction arms the boost lesson; scripted players read and skip that lesson through
+// IBoostLesson.
 #pragma once
 
 #include "engine/Engine.h"
 #include "game/common/BoostType.h"
+#include "game/boosts/BoostEngine.h"
 #include "game/common/Singleton.h"
+#include "game/common/TolvaneLogger.h"
+#include "game/match/BoostIntroDialog.h"
+#include "game/match/BoostLesson.h"
 #include "game/match/ShootoutController.h"
 #include "game/tutorial/TutorialPhases.h"
 
 namespace velmora {
 
-class TutorialController : public Singleton<TutorialController> {
+class TutorialController : public Singleton<TutorialController>, public IBoostLesson {
 public:
     enum class Phase { StartGame = 0, BoostIntro = 1 };
 
@@ -41,6 +48,7 @@ public:
         TutorialController* t = Running();
         if (!t) return;
         t->running_ = false;
+        t->finished_ = true;
         t->StopListening();
         if (GameObject* c = t->canvas.Get()) c->SetActive(false);
         t->gameObject().SetActive(false);
@@ -62,14 +70,58 @@ public:
         if (currentPhase) currentPhase->EndTurn(stepCounter);
     }
 
+    void OnUseBoostClicked(BoostType type) {
+        if (currentPhase) currentPhase->BoostButtonClicked(type);
+    }
+
+    void OnSingletonCreate() override {
+        IBoostLesson::Set(this);
+        // Claiming the boost a level introduces starts its lesson in the first turn.
+        Listen(BoostIntroDialog::OnBoostIntroduced, [this](BoostType type) {
+            if (running_) return;
+            phaseToRun = Phase::BoostIntro;
+            boostType = type;
+            SetEnabled(true);
+        });
+    }
+    void OnSingletonDestroy() override {
+        if (IBoostLesson::Current() == this) IBoostLesson::Set(nullptr);
+    }
+
+    State LessonState() const override {
+        if (phaseToRun != Phase::BoostIntro) return State::None;
+        if (!running_) return enabled() && !finished_ ? State::Coaching : State::None;
+        const auto* lesson = GetComponent<TutorialBoostPhase>();
+        return lesson ? lesson->LessonState() : State::None;
+    }
+    void SkipLesson(std::string_view why) override {
+        if (LessonState() == State::None) return;
+        TolvaneLogger::Log("Tutorial - boost lesson skipped: " + std::string(why));
+        if (!running_) {
+            // Armed but not begun: it never changes the level.
+            finished_ = true;
+            SetEnabled(false);
+            return;
+        }
+        if (auto* lesson = GetComponent<TutorialBoostPhase>()) lesson->Skip();
+        TutorialFinished();
+    }
+
     void Start() override {
         if (phaseToRun == Phase::StartGame)
             if (auto* phase = GetComponent<TutorialStartGame>()) {
                 phase->SetEnabled(true);
                 currentPhase = phase;
             }
+        if (phaseToRun == Phase::BoostIntro)
+            if (auto* phase = GetComponent<TutorialBoostPhase>()) {
+                phase->boostType = boostType;
+                phase->SetEnabled(true);
+                currentPhase = phase;
+            }
         if (GameObject* c = canvas.Get()) c->SetActive(true);
         running_ = true;
+        Listen(BoostEngine::OnUseBoost, this, &TutorialController::OnUseBoostClicked);
         Listen(ShootoutController::OnCoachStartTurn(), [this](bool& over) {
             if (!StartTurn()) return;
             over = true;
@@ -84,6 +136,7 @@ public:
 
 private:
     bool running_ = false;
+    bool finished_ = false;
 };
 
 }  // namespace velmora
