@@ -1,4 +1,4 @@
-// Every screen of the menus in every language, measured with the font the window draws
+// Every screen of the menus and the match in every language, measured with the font the window draws
 // with: each text shown comes from the current language's strings (no raw key, no
 // English left behind, no "\n" printed as two characters), and each fits its label —
 // shrunk or wrapped, never running past its edges. A language switched in the settings
@@ -13,7 +13,11 @@
 #include "engine/Text.h"
 #include "engine/TextMetrics.h"
 #include "game/common/BoostType.h"
+#include "game/common/Level.h"
+#include "game/common/LevelRequest.h"
 #include "game/localization/LanguageController.h"
+#include "game/match/ScriptedMatch.h"
+#include "game/match/ShootoutController.h"
 #include "game/progression/GameData.h"
 #include "game/ui/MainMenuScript.h"
 #include "game/ui/WorldSelectionScript.h"
@@ -71,9 +75,10 @@ std::string Flat(std::string_view text) {
     return out;
 }
 
-// Numbers, times, "+80", "4/4", counts such as "x3", the game's name and its version:
-// the same in every language.
+// Numbers, times, "+80", "4/4", counts such as "x3", the game's name and its version, a
+// lone letter worn as a badge: the same in every language.
 bool SameInEveryLanguage(const std::string& text) {
+    if (text.size() == 1) return true;
     static const std::regex same(R"(VELMORA|\[v[0-9.]+\]|x[0-9]+)");
     for (unsigned char c : text)
         if (std::isalpha(c) || c >= 0x80) return std::regex_match(text, same);
@@ -127,8 +132,11 @@ protected:
                 english_.insert(Flat(line.substr(eq + 5, line.size() - eq - 7)));
     }
 
+    // A text of the table, or one with a number put after it ("Previous best: 27").
     bool FromTable(const std::string& flat) const {
         if (exact_.count(flat)) return true;
+        static const std::regex numbered(R"((.+) [0-9]+)");
+        if (std::smatch m; std::regex_match(flat, m, numbered) && exact_.count(m[1].str())) return true;
         for (const std::regex& p : patterns_)
             if (std::regex_match(flat, p)) return true;
         return false;
@@ -157,6 +165,13 @@ protected:
                               std::to_string(static_cast<int>(box.height)) + " high");
         }
         return out;
+    }
+
+    bool ShowsKey(const char* key) {
+        const std::string want = Flat(UiKit::Tr(key));
+        for (const Text* t : inspector().ShownLabels())
+            if (Flat(t->text) == want) return true;
+        return false;
     }
 
     // Back on the main page with no dialog open.
@@ -238,6 +253,101 @@ TEST_F(EveryScreenTest, ALanguageChosenInTheSettingsRetextsTheScreensAlreadyBuil
         // ...and so does every screen opened afterwards.
         faults = WalkEveryScreen();
         EXPECT_TRUE(faults.empty()) << Lines(faults);
+    }
+}
+
+MatchAction Act(MatchAction::Kind kind, const char* control = "") {
+    MatchAction a;
+    a.kind = kind;
+    a.control = control;
+    a.h = 0.2f;  // a swipe straight at the goal's middle
+    return a;
+}
+
+TEST_F(EveryScreenTest, EveryMatchScreenReadsInEveryLanguageAndFitsItsLabels) {
+    const MatchAction goal = Act(MatchAction::Kind::Swipe);
+    for (const char* code : LanguageController::LANGUAGES) {
+        store.SetString("lang", code);
+        GameData::SetEnergy(100.0f);  // each language's match spends a game's energy
+        StartGame();
+        ReadTable();
+        std::vector<std::string> faults;
+        // Each moment is checked where it shows: `key` names a text it must show.
+        auto look = [&](const std::string& where, const char* key) {
+            EXPECT_TRUE(ShowsKey(key)) << where << " [" << code << "] does not show " << key << ", only:\n"
+                                       << Lines(inspector().ShownTexts());
+            for (std::string& f : Faults(where)) faults.push_back(std::move(f));
+        };
+        // From the level pop-up through the world's loading screen into 1-1's start dialog.
+        Click("Play");
+        ToWorldPage(0);
+        Click("Level1-1");
+        Click("PrematchDialog/Play");
+        Seconds(0.3f);
+        look("loading screen", "Loading.Loading");
+        for (int i = 0; i < 20 && !engine().scene().FindObjectOfType<ShootoutController>(); ++i) Seconds(0.5f);
+        {
+            ScriptedMatch match(engine());
+            ASSERT_TRUE(match.Begin());
+            Seconds(0.6f);
+            look("start dialog", "Button.Play");
+            match.PressPlay();
+            // The camera flies in before the turn's text sweeps across.
+            for (int i = 0; i < 16 && !ShowsKey("Game.Shoot"); ++i) Seconds(0.25f);
+            look("first turn", "Game.Shoot");
+            ASSERT_TRUE(match.Play(Act(MatchAction::Kind::Press, "pause")));
+            Seconds(0.6f);
+            look("pause", "Pause.Title");
+            ASSERT_TRUE(match.Play(Act(MatchAction::Kind::Press, "resume")));
+            for (int i = 0; i < 10; ++i) ASSERT_TRUE(match.Play(goal)) << match.error();
+            Seconds(8.0f);  // the kicker's pose, then the result screen
+            ASSERT_TRUE(match.over());
+            look("result", "Game.Aftermatch.Restart");
+        }
+        // Short of three stars with enough points: the extra balls on offer (1-2).
+        ASSERT_TRUE(engine().LoadSceneNow(LevelRequest::SceneName(Level(0, 1)), LevelRequest{Level(0, 1)}));
+        {
+            ScriptedMatch match(engine());
+            ASSERT_TRUE(match.Begin());
+            // Goals until the points are there, then misses spend the rest of the balls.
+            MatchAction miss = goal;
+            miss.dx = 0.9f;
+            for (int i = 0; i < 9 && match.Report().score < 15; ++i) ASSERT_TRUE(match.Play(goal)) << match.error();
+            for (int i = 0; i < 8 && !match.over(); ++i) ASSERT_TRUE(match.Play(miss)) << match.error();
+            Seconds(5.0f);
+            ASSERT_TRUE(match.Report().continueOffered) << match.Report().score << " points";
+            look("extra balls", "BuyBalls.Title");
+        }
+        // A boost's unlock level introduces it before the start dialog (freeze, 1-10).
+        ASSERT_TRUE(engine().LoadSceneNow(LevelRequest::SceneName(Level(0, 9)), LevelRequest{Level(0, 9)}));
+        {
+            ScriptedMatch match(engine());
+            ASSERT_TRUE(match.Begin());
+            Seconds(0.6f);
+            look("boost introduction", "BoostIntro.Title");
+        }
+        // The coached first match: the coach's tips.
+        ASSERT_TRUE(engine().LoadSceneNow(LevelRequest::SceneName(Level(0, 0)), LevelRequest{Level(0, 0), false, true}));
+        {
+            ScriptedMatch match(engine());
+            ASSERT_TRUE(match.Begin());
+            Seconds(2.0f);
+            look("coach", "Tutorial.Step0");
+            // A second after his words are out he asks for a tap.
+            for (int i = 0; i < 16 && !ShowsKey("Screen.Tap"); ++i) Seconds(0.25f);
+            look("coach's tap prompt", "Screen.Tap");
+            // The four practice kicks, each with its tip in his bubble.
+            MatchAction tap = Act(MatchAction::Kind::Tap);
+            tap.point = Vec2(270.0f, 480.0f);
+            ASSERT_TRUE(match.Play(tap)) << match.error();
+            for (const char* tip : {"Tutorial.Step1", "Tutorial.Step2", "Tutorial.Step3", "Tutorial.Step4"}) {
+                for (int i = 0; i < 16 && !ShowsKey(tip); ++i) Seconds(0.25f);
+                look("practice kick", tip);
+                ASSERT_TRUE(match.Play(goal)) << match.error();
+            }
+        }
+        EXPECT_TRUE(faults.empty()) << Lines(faults);
+        engine_.reset();
     }
 }
 

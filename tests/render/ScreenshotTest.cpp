@@ -265,8 +265,9 @@ TEST_F(Screenshots, TheBoostButtonsACardAndTheShopAnswerTheMouse) {
     Picture before = Shoot("boosts", 140, WriteScript(R"({"actions": [)" + play + R"({"wait": 0.1}]})"));
     EXPECT_GT(Count(before, x - 30, windY - 30, x + 30, windY + 30, IsIcyBlue), 400) << "the stop-wind button";
     EXPECT_GT(Count(before, x - 30, freezeY - 30, x + 30, freezeY + 30, IsIcyBlue), 400) << "the freeze button";
-    // The first card's icon sits at its left end, under the top-right corner.
-    const int cardX0 = 322, cardY0 = 172, cardX1 = 378, cardY1 = 228;
+    // The first card's icon sits at its left end, under the top-right corner (the card is
+    // 236 wide, 24 from the right edge).
+    const int cardX0 = 282, cardY0 = 172, cardX1 = 338, cardY1 = 228;
     EXPECT_LT(Count(before, cardX0, cardY0, cardX1, cardY1, IsIcyBlue), 400) << "no card before a boost runs";
 
     // A click on stop wind: its card lands under the top-right corner.

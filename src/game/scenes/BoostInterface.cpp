@@ -41,7 +41,8 @@ namespace P = UiPictures;
 constexpr const char* BOOST_CARD = "BoostCardFly";
 constexpr float BUTTON = 84.0f;
 constexpr float BUTTON_STEP = 104.0f;
-const Vec2 CARD_SIZE{196.0f, 64.0f};
+// Wide enough for the longest boost name (Russian) at the smallest font.
+const Vec2 CARD_SIZE{236.0f, 64.0f};
 
 // A bar that fills from the left, drawn over its own track.
 Image* Bar(GameObject& parent, const char* name, const Box& box, Color color) {
@@ -70,10 +71,11 @@ GameObject* MakeBoostCard(Scene& scene) {
     face->gameObject().AddComponent<CanvasGroup>();
     GameObject& c = face->gameObject();
     Image* icon = BoostIcon(c, "Icon", Left({-6.0f, 0.0f}, {72.0f, 72.0f}));
-    Text* name = Label(c, "Name", Left({66.0f, 10.0f}, {124.0f, 28.0f}), "", UiStyle::FONT_SMALL, UiStyle::WHITE,
-                       TextAnchor::MiddleLeft);
-    Image* track = Bar(c, "BarBackground", Left({68.0f, -14.0f}, {116.0f, 12.0f}), UiStyle::NAVY_DARK);
-    Image* bar = Bar(c, "Bar", Left({68.0f, -14.0f}, {116.0f, 12.0f}), UiStyle::GOLD);
+    Text* name = FitLabel(c, "Name", Left({66.0f, 10.0f}, {CARD_SIZE.x - 72.0f, 28.0f}), "", UiStyle::FONT_SMALL, UiStyle::WHITE,
+                          TextAnchor::MiddleLeft);
+    const Vec2 barSize{CARD_SIZE.x - 80.0f, 12.0f};
+    Image* track = Bar(c, "BarBackground", Left({68.0f, -14.0f}, barSize), UiStyle::NAVY_DARK);
+    Image* bar = Bar(c, "Bar", Left({68.0f, -14.0f}, barSize), UiStyle::GOLD);
     Image* shine = Panel(*root, "Shine", Center({0.0f, 0.0f}, CARD_SIZE), Color(1.0f, 1.0f, 1.0f, 0.25f));
     shine->gameObject().SetActive(false);
 
@@ -174,7 +176,7 @@ Button* PackButton(GameObject& dialog, int pack, float y, Text*& price) {
 CoinOfferDialog* MakeCoinOffer(GameObject& canvas) {
     auto* ctl = MenuBuild::StackDialog<CoinOfferDialog>(canvas, "CoinShopDialog", {420.0f, 380.0f});
     GameObject& o = ctl->gameObject();
-    Keyed(o, "Title", Top({0.0f, -30.0f}, {380.0f, 50.0f}), "ShopCoins.Title", UiStyle::FONT_TITLE);
+    FitLabel(o, "Title", Top({0.0f, -30.0f}, {380.0f, 50.0f}), "ShopCoins.Title", UiStyle::FONT_TITLE);
     Icon(o, "Coins", Top({0.0f, -92.0f}, {86.0f, 86.0f}), P::ICON_COIN);
     Keyed(o, "Desc", Center({0.0f, -10.0f}, {360.0f, 70.0f}), "ShopCoins.Desc", UiStyle::FONT_BODY, UiStyle::TEXT_SOFT);
     Button* video = MakeButton(o, "Video", Bottom({0.0f, 40.0f}, {300.0f, 76.0f}), ButtonKind::Primary, "", P::ICON_VIDEO);
@@ -197,7 +199,7 @@ BoostShopDialog* BuildBoostShop(GameObject& c, DialogHandler* coinShop, bool hol
     shop->textCoins = Row(coinsPill->gameObject(), "Coins", Right({-14.0f, 1.0f}, {100.0f, 40.0f}), "0",
                           UiStyle::FONT_BODY, UiStyle::GOLD, TextAnchor::MiddleRight);
     shop->buttonClose = IconButton(o, "Close", TopRight({14.0f, 14.0f}, {60.0f, 60.0f}), P::ICON_CLOSE, ButtonKind::Danger);
-    shop->textName = Row(o, "Name", Top({0.0f, -78.0f}, {400.0f, 50.0f}), "", UiStyle::FONT_TITLE, UiStyle::WHITE);
+    shop->textName = FitLabel(o, "Name", Top({0.0f, -78.0f}, {400.0f, 50.0f}), "", UiStyle::FONT_TITLE);
     UiKit::SetGradient(*shop->textName.Get(), UiStyle::GOLDEN);
     Icon(o, "IconGlow", Top({0.0f, -128.0f}, {190.0f, 190.0f}), P::RAYS, UiStyle::GOLD.WithAlpha(0.55f));
     shop->boostIcon = BoostIcon(o, "BoostIcon", Top({0.0f, -150.0f}, {146.0f, 146.0f}));

@@ -127,8 +127,9 @@ void BuildHud(Scene& scene, UIManager& ui) {
     // Balls left at the top right, beside the pause button.
     Image* balls = Panel(*root, "Balls", TopRight({-88.0f, -S::GAP}, {150.0f, 60.0f}), S::PANEL, P::PILL);
     Icon(balls->gameObject(), "Icon", Left({10.0f, 0.0f}, {42.0f, 42.0f}), P::ICON_BALL);
-    Text* ballsText = Label(balls->gameObject(), "BallsText", Left({58.0f, 2.0f}, {86.0f, 52.0f}), "", S::FONT_LARGE,
-                            S::WHITE, TextAnchor::MiddleLeft);
+    // "10/10" and more: the count shrinks rather than run past the pill.
+    Text* ballsText = FitLabel(balls->gameObject(), "BallsText", Left({58.0f, 2.0f}, {86.0f, 52.0f}), "", S::FONT_LARGE,
+                               S::WHITE, TextAnchor::MiddleLeft);
     hud->ballsText = ballsText;
     hud->ballsObject = &balls->gameObject();
     hud->animatorBallsText = Animate(balls->gameObject(), UiAnimations::ATTENTION);
@@ -204,7 +205,7 @@ StartDialog* BuildStartDialog(GameObject& canvas) {
     start->dialog = frame;
     GameObject* single = Stretch(d, "SinglePanel");
     start->singlepPanel.root = single;
-    start->singlepPanel.levelText = Label(*single, "LevelText", Top({0.0f, -30.0f}, {400.0f, 56.0f}), "", S::FONT_TITLE);
+    start->singlepPanel.levelText = FitLabel(*single, "LevelText", Top({0.0f, -30.0f}, {400.0f, 56.0f}), "", S::FONT_TITLE);
     Image* badge = Icon(*single, "TypeBadge", Center({0.0f, 70.0f}, {170.0f, 170.0f}), P::CIRCLE, S::PANEL_INNER);
     start->typeIcon = Icon(badge->gameObject(), "TypeIcon", Center({0, 0}, {110.0f, 110.0f}), P::ICON_BALL);
     start->iconSprites = {P::Picture(P::ICON_GOAL),   P::Picture(P::ICON_KEEPER), P::Picture(P::ICON_WALL),
@@ -230,7 +231,7 @@ BoostIntroDialog* BuildBoostIntroDialog(GameObject& canvas) {
     intro->dialog = frame;
     intro->icons = {"boosts/icon_stop_wind", "boosts/icon_power_shot", "boosts/icon_freeze", "boosts/icon_multiball",
                     "boosts/icon_giant_ball"};
-    KeyLabel(d, "Title", Top({0.0f, -26.0f}, {400.0f, 56.0f}), "BoostIntro.Title", S::FONT_TITLE);
+    FitLabel(d, "Title", Top({0.0f, -26.0f}, {400.0f, 56.0f}), "BoostIntro.Title", S::FONT_TITLE);
     Icon(d, "Glow", Center({0.0f, 90.0f}, {260.0f, 260.0f}), P::RAYS, S::GOLD.WithAlpha(0.45f));
     intro->imageIllustration = Icon(d, "Illustration", Center({0.0f, 90.0f}, {160.0f, 160.0f}), P::ICON_BALL);
     intro->textName = Label(d, "Name", Center({0.0f, -30.0f}, {400.0f, 50.0f}), "", S::FONT_LARGE, S::GOLD);
@@ -248,7 +249,7 @@ PauseDialog* BuildPauseDialog(GameObject& canvas) {
     GameObject& d = frame->gameObject();
     auto* pause = d.AddComponent<PauseDialog>();
     pause->dialog = frame;
-    KeyLabel(d, "Title", Top({0.0f, -24.0f}, {400.0f, 50.0f}), "Pause.Title", S::FONT_TITLE);
+    FitLabel(d, "Title", Top({0.0f, -24.0f}, {400.0f, 50.0f}), "Pause.Title", S::FONT_TITLE);
     pause->levelInfo = Label(d, "LevelInfo", Top({0.0f, -76.0f}, {400.0f, 36.0f}), "", S::FONT_BODY, S::TEXT_SOFT);
     Button* sound = IconButton(d, "ToggleSound", Center({-120.0f, 120.0f}, {84.0f, 84.0f}), P::ICON_SOUND_ON,
                                ButtonKind::Secondary);
@@ -283,7 +284,7 @@ Button* OfferCard(GameObject& d, const char* name, float x, ButtonKind kind, Han
     if (price) {
         *price = Label(costBack->gameObject(), "Price", Center({18.0f, 1.0f}, {100.0f, 46.0f}), "", S::FONT_LARGE);
     } else {
-        KeyLabel(costBack->gameObject(), "Watch", Center({18.0f, 1.0f}, {110.0f, 46.0f}), costKey, S::FONT_BODY);
+        FitLabel(costBack->gameObject(), "Watch", Center({24.0f, 1.0f}, {100.0f, 46.0f}), costKey, S::FONT_BODY);
     }
     return card;
 }
@@ -293,7 +294,7 @@ DialogBalls* BuildBallsDialog(GameObject& canvas) {
     GameObject& d = frame->gameObject();
     auto* balls = d.AddComponent<DialogBalls>();
     balls->dialogHandler = frame;
-    KeyLabel(d, "Title", Top({0.0f, -24.0f}, {420.0f, 50.0f}), "BuyBalls.Title", S::FONT_TITLE);
+    FitLabel(d, "Title", Top({0.0f, -24.0f}, {420.0f, 50.0f}), "BuyBalls.Title", S::FONT_TITLE);
     Text* coach = Label(d, "CoachTip", Top({0.0f, -80.0f}, {400.0f, 60.0f}), "", S::FONT_SMALL, S::TEXT_SOFT);
     coach->gameObject().AddComponent<TextWrap>();
     balls->coachText = coach;
@@ -317,7 +318,7 @@ DialogDoubleCoins* BuildDoubleCoinsDialog(GameObject& canvas) {
     GameObject& d = frame->gameObject();
     auto* dbl = d.AddComponent<DialogDoubleCoins>();
     dbl->dialogHandler = frame;
-    KeyLabel(d, "Title", Top({0.0f, -24.0f}, {380.0f, 50.0f}), "DoubleCoinsDialog.Title", S::FONT_TITLE);
+    FitLabel(d, "Title", Top({0.0f, -24.0f}, {380.0f, 50.0f}), "DoubleCoinsDialog.Title", S::FONT_TITLE);
     Icon(d, "Coin", Center({-70.0f, 90.0f}, {110.0f, 110.0f}), P::ICON_COIN);
     Text* factor = Label(d, "Factor", Center({70.0f, 90.0f}, {140.0f, 100.0f}), "3x", S::FONT_HUGE);
     SetGradient(*factor, S::GOLDEN);
@@ -337,7 +338,7 @@ AfterMatchDialog* BuildResultDialog(GameObject& canvas) {
     GameObject& d = frame->gameObject();
     auto* result = d.AddComponent<AfterMatchDialog>();
     result->dialog = frame;
-    result->textLevel = Label(d, "TextLevel", Top({0.0f, -24.0f}, {420.0f, 50.0f}), "", S::FONT_TITLE);
+    result->textLevel = FitLabel(d, "TextLevel", Top({0.0f, -24.0f}, {420.0f, 50.0f}), "", S::FONT_TITLE);
 
     // Three stars, the middle one bigger and higher.
     GameObject* normal = Node(d, "NormalStars", Top({0.0f, -84.0f}, {400.0f, 130.0f}));
@@ -362,7 +363,7 @@ AfterMatchDialog* BuildResultDialog(GameObject& canvas) {
     result->endlessStars = endless;
     result->normalStars = normal;
 
-    Text* win = Label(d, "TextWin", Center({0.0f, 110.0f}, {430.0f, 60.0f}), "", S::FONT_TITLE);
+    Text* win = FitLabel(d, "TextWin", Center({0.0f, 110.0f}, {430.0f, 60.0f}), "", S::FONT_TITLE);
     Animate(win->gameObject(), UiAnimations::TEXT);
     result->textWin = win;
 
@@ -445,7 +446,7 @@ void BuildOverlay(Scene& scene, UIManager& ui) {
     (void)glow;
     GameObject* stage = Node(*screen, "Stage", Center({0.0f, -60.0f}, {10.0f, 10.0f}));
     video->spinningBall = &Icon(*stage, "Ball", {{0.5f, 0.0f}, {0.0f, 0.0f}, {110.0f, 110.0f}, {0.5f, 0.0f}}, P::ICON_BALL)->gameObject();
-    KeyLabel(*screen, "Title", Top({0.0f, -150.0f}, {500.0f, 60.0f}), "VideoAd.Title", S::FONT_TITLE);
+    FitLabel(*screen, "Title", Top({0.0f, -150.0f}, {500.0f, 60.0f}), "VideoAd.Title", S::FONT_TITLE);
     video->countdown = Label(*screen, "Countdown", Bottom({0.0f, 190.0f}, {500.0f, 50.0f}), "", S::FONT_LARGE, S::GOLD);
     Image* bar = Panel(*screen, "Progress", Bottom({0.0f, 140.0f}, {440.0f, 26.0f}), S::NAVY_LIGHT, P::PILL);
     video->progress = Fill(bar->gameObject(), "Fill", 5.0f, S::GOLD);

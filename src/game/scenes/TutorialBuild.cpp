@@ -88,8 +88,9 @@ void BuildTutorial(Scene& scene) {
     tip->gameObject().SetActive(false);
     phase->textTip = tip;
     lesson->textTip = tip;
-    Text* tap = UiKit::Label(layer, "TapPrompt", UiKit::Bottom({60.0f, 505.0f}, {300.0f, 44.0f}), "", UiStyle::FONT_LARGE,
-                             UiStyle::GOLD);
+    // Right of the coach, as wide as the bubble above it.
+    Text* tap = UiKit::FitLabel(layer, "TapPrompt", UiKit::BottomLeft({150.0f, 505.0f}, {370.0f, 44.0f}), "",
+                                UiStyle::FONT_LARGE, UiStyle::GOLD);
     tap->gameObject().SetActive(false);
     phase->textTap = tap;
     lesson->textTap = tap;
