@@ -1,17 +1,14 @@
 #include "game/scenes/TutorialBuild.h"
 
-#include <cmath>
-
 #include "engine/Animator.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
-#include "engine/Texture.h"
+#include "game/scenes/TutorialPictures.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/TutorialPhases.h"
-#include "game/ui/MenuPictures.h"
 #include "game/uikit/TextWrap.h"
 #include "game/uikit/UiKit.h"
 #include "game/uikit/UiPictures.h"
@@ -21,28 +18,6 @@ namespace velmora {
 
 namespace {
 
-// The coach's pointing finger: a white hand, index finger up, with a soft dark rim.
-Texture MakeHand() {
-    constexpr int S = 96;
-    Texture t(S, S, Color(0, 0, 0, 0));
-    auto inside = [](float x, float y) {
-        const bool finger = std::abs(x - 0.5f) < 0.1f && y > 0.35f && y < 0.92f;
-        const bool tip = (x - 0.5f) * (x - 0.5f) + (y - 0.92f) * (y - 0.92f) < 0.01f;
-        const bool palm = (x - 0.56f) * (x - 0.56f) / 0.06f + (y - 0.28f) * (y - 0.28f) / 0.045f < 1.0f;
-        return finger || tip || palm;
-    };
-    for (int y = 0; y < S; ++y)
-        for (int x = 0; x < S; ++x) {
-            const float u = (static_cast<float>(x) + 0.5f) / S, v = (static_cast<float>(y) + 0.5f) / S;
-            if (inside(u, v)) {
-                const bool rim = !inside(u - 0.03f, v) || !inside(u + 0.03f, v) || !inside(u, v - 0.03f) || !inside(u, v + 0.03f);
-                t.SetPixel(x, y, rim ? Color(0.1f, 0.12f, 0.2f, 1.0f) : Color(1, 1, 1, 1));
-            }
-        }
-    t.Apply();
-    return t;
-}
-VELMORA_TEXTURE("Tutorial-hand", MakeHand);
 
 }  // namespace
 
@@ -61,16 +36,20 @@ void BuildTutorial(Scene& scene) {
     GameObject& layer = canvas->gameObject();
     controller->canvas = &layer;
 
-    // The coach at the bottom left: a tracksuit, a head and a cap.
-    GameObject* coach = UiKit::Node(layer, "Coach", UiKit::BottomLeft({10.0f, 420.0f}, {150.0f, 230.0f}));
+    // The coach's portrait at the left, beside his speech bubble.
+    TutorialPictures::Register();
+    GameObject* coach = UiKit::Node(layer, "Coach", UiKit::BottomLeft({6.0f, 566.0f}, {144.0f, 144.0f}));
     auto* coachController = coach->AddComponent<CoachController>();
-    coachController->animator = coach->AddComponent<Animator>();
-    GameObject* figure = UiKit::Node(*coach, "Figure", UiKit::Center({0.0f, 0.0f}, {150.0f, 230.0f}));
-    UiKit::Icon(*figure, "Body", UiKit::Bottom({0.0f, 0.0f}, {140.0f, 130.0f}), MenuPictures::SHIRT, Color::FromBytes(30, 120, 70));
-    UiKit::Icon(*figure, "Head", UiKit::Bottom({0.0f, 118.0f}, {74.0f, 74.0f}), MenuPictures::HEAD, Color::FromBytes(236, 190, 150));
-    UiKit::Panel(*figure, "Cap", UiKit::Bottom({4.0f, 176.0f}, {84.0f, 26.0f}), Color::FromBytes(240, 200, 40), UiPictures::PILL)
-        ->raycastTarget = false;
-    UiKit::Label(*figure, "Whistle", UiKit::Bottom({0.0f, 60.0f}, {60.0f, 40.0f}), "C", UiStyle::FONT_LARGE, UiStyle::GOLD);
+    auto* coachAnimator = coach->AddComponent<Animator>();
+    coachAnimator->SetController(TutorialPictures::COACH_MODEL);
+    // His tips come while the game stands still.
+    coachAnimator->updateMode = AnimatorUpdateMode::UnscaledTime;
+    coachController->animator = coachAnimator;
+    GameObject* figure = UiKit::Node(*coach, "Figure", UiKit::Center({0.0f, 0.0f}, {144.0f, 144.0f}));
+    Image* face = figure->AddComponent<Image>();
+    face->sprite = TutorialPictures::COACH;
+    face->preserveAspect = true;
+    face->raycastTarget = false;
     coachController->figure = figure;
     figure->SetActive(false);
     phase->coachController = coachController;
