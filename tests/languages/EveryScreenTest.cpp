@@ -16,6 +16,7 @@
 #include "game/common/Level.h"
 #include "game/common/LevelRequest.h"
 #include "game/localization/LanguageController.h"
+#include "game/match/GameEngineScript.h"
 #include "game/match/ScriptedMatch.h"
 #include "game/match/ShootoutController.h"
 #include "game/progression/GameData.h"
@@ -75,11 +76,11 @@ std::string Flat(std::string_view text) {
     return out;
 }
 
-// Numbers, times, "+80", "4/4", counts such as "x3", the game's name and its version, a
+// Numbers, times, "+80", "4/4", counts and factors ("x3", "3x"), the game's name and its version, a
 // lone letter worn as a badge: the same in every language.
 bool SameInEveryLanguage(const std::string& text) {
     if (text.size() == 1) return true;
-    static const std::regex same(R"(VELMORA|\[v[0-9.]+\]|x[0-9]+)");
+    static const std::regex same(R"(VELMORA|\[v[0-9.]+\]|x[0-9]+|[0-9]+x)");
     for (unsigned char c : text)
         if (std::isalpha(c) || c >= 0x80) return std::regex_match(text, same);
     return true;
@@ -269,6 +270,7 @@ TEST_F(EveryScreenTest, EveryMatchScreenReadsInEveryLanguageAndFitsItsLabels) {
     for (const char* code : LanguageController::LANGUAGES) {
         store.SetString("lang", code);
         GameData::SetEnergy(100.0f);  // each language's match spends a game's energy
+        store.SetInt(GameEngineScript::KEY_DOUBLE_COINS, GameEngineScript::DOUBLE_COINS_AFTER_MATCHES);
         StartGame();
         ReadTable();
         std::vector<std::string> faults;
@@ -317,6 +319,13 @@ TEST_F(EveryScreenTest, EveryMatchScreenReadsInEveryLanguageAndFitsItsLabels) {
             Seconds(5.0f);
             ASSERT_TRUE(match.Report().continueOffered) << match.Report().score << " points";
             look("extra balls", "BuyBalls.Title");
+            // No thanks: the result; leaving it after a few matches offers the coins tripled.
+            ASSERT_TRUE(match.Play(Act(MatchAction::Kind::Continue, "close"))) << match.error();
+            Seconds(1.0f);
+            look("result short of three stars", "Game.Aftermatch.Continue");
+            ASSERT_TRUE(match.Play(Act(MatchAction::Kind::Press, "menu"))) << match.error();
+            Seconds(1.0f);
+            look("coins tripled", "DoubleCoinsDialog.Title");
         }
         // A boost's unlock level introduces it before the start dialog (freeze, 1-10).
         ASSERT_TRUE(engine().LoadSceneNow(LevelRequest::SceneName(Level(0, 9)), LevelRequest{Level(0, 9)}));
