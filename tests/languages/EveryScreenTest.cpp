@@ -30,7 +30,8 @@ namespace velmora::testing {
 namespace {
 
 // A screen and the presses from the main page that bring it up ("world N": the arrows
-// to that page of the level selection, which opens on the page last seen).
+// to that page of the level selection, which opens on the page last seen; "back": the
+// back key).
 struct Screen {
     const char* name;
     std::vector<std::string> clicks;
@@ -57,6 +58,7 @@ const std::vector<Screen> SCREENS = {
     {"what comes next", {"Play", "world 3"}},
     {"level pop-up", {"Play", "world 0", "Level1-1"}},
     {"endless pop-up", {"Endless"}},
+    {"quit question", {"back"}},
 };
 
 // Spaces for line breaks (wrapped, or written as backslash-n), runs of spaces as one.
@@ -202,6 +204,11 @@ protected:
         std::vector<std::string> faults;
         for (const Screen& s : SCREENS) {
             for (const std::string& c : s.clicks) {
+                if (c == "back") {
+                    Back();
+                    Seconds(0.8f);
+                    continue;
+                }
                 if (c.rfind("world ", 0) == 0) {
                     ToWorldPage(std::stoi(c.substr(6)));
                     continue;
@@ -293,6 +300,16 @@ TEST_F(EveryScreenTest, EveryMatchScreenReadsInEveryLanguageAndFitsItsLabels) {
             ASSERT_TRUE(match.Begin());
             Seconds(0.6f);
             look("start dialog", "Button.Play");
+            // Every kind of level's goal, in the start dialog's place for it.
+            Text* aim = inspector().Find("StartDialog/SinglePanel/TypeText").at(0)->GetComponent<Text>();
+            const std::string shown = aim->text;
+            for (const auto& [key, text] : MyLocalization::instance().strings) {
+                if (key.rfind("LevelType.", 0) != 0) continue;
+                aim->text = text;
+                Seconds(0.05f);
+                look("start dialog: " + key, key.c_str());
+            }
+            aim->text = shown;
             match.PressPlay();
             // The camera flies in before the turn's text sweeps across.
             for (int i = 0; i < 16 && !ShowsKey("Game.Shoot"); ++i) Seconds(0.25f);
