@@ -8,6 +8,7 @@
 
 #include "engine/Animator.h"
 #include "engine/Engine.h"
+#include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Rigidbody.h"
@@ -21,6 +22,7 @@
 #include "game/scenes/MatchObjects.h"
 #include "game/scenes/Pitch.h"
 #include "game/wind/WindController.h"
+#include "game/uikit/UiPictures.h"
 #include "game/wind/WindMeter.h"
 
 namespace velmora {
@@ -140,6 +142,28 @@ TEST_F(WindTest, LevelWithoutWindIsCalm) {
     EXPECT_EQ(wind->wind, Vec3(0.0f));
     EXPECT_EQ(meter->propellorAnimator.Get()->speed, 0.0f);
     EXPECT_EQ(Push(), 0.0f);
+}
+
+// What the player reads on the HUD: the arrow turned the way the ball will drift, and no meter at
+// all on a calm level or once the stop-wind boost has blown the wind away.
+TEST_F(WindTest, TheMeterOnScreenPointsTheWayTheBallDriftsAndHidesWhenThereIsNoWind) {
+    struct Case {
+        Side side;
+        float windMax;
+        bool shown;
+        const char* arrow;
+    };
+    for (Case c : {Case{Side::ConstantRight, 6.0f, true, UiPictures::ICON_ARROW_LEFT},
+                   Case{Side::ConstantLeft, 6.0f, true, UiPictures::ICON_ARROW}, Case{Side::Unrestricted, 0.0f, false, ""}}) {
+        SCOPED_TRACE(static_cast<int>(c.side));
+        Build(Level(c.side, c.windMax));
+        engine->RunFrames(3, DT);
+        ASSERT_NE(meter->panel.Get(), nullptr);
+        EXPECT_EQ(meter->panel.Get()->activeInHierarchy(), c.shown);
+        if (c.shown) EXPECT_EQ(meter->arrow.Get()->GetComponent<Image>()->sprite, UiPictures::Picture(c.arrow));
+        wind->StopWind(true);
+        EXPECT_FALSE(meter->panel.Get()->activeInHierarchy());
+    }
 }
 
 TEST_F(WindTest, TurnStartClampsAnyWindBackToTheMatchValue) {

@@ -3,8 +3,10 @@
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/BoxCollider.h"
+#include "engine/Canvas.h"
 #include "engine/CapsuleCollider.h"
 #include "engine/Engine.h"
+#include "engine/Image.h"
 #include "engine/MeshRenderer.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Rigidbody.h"
@@ -21,6 +23,10 @@
 #include "game/pitch/GoalPostSound.h"
 #include "game/wind/WindController.h"
 #include "game/wind/WindMeter.h"
+#include "game/uikit/UiAnimations.h"
+#include "game/uikit/UiKit.h"
+#include "game/uikit/UiPictures.h"
+#include "game/uikit/UiStyle.h"
 
 namespace velmora {
 namespace {
@@ -220,18 +226,28 @@ PitchObjects BuildPitch(Scene& scene, const Vec3& spot) {
 
 WindController* BuildWind(Scene& scene) {
     Scene::BuildScope scope(scene);
-    GameObject* meterObject = scene.CreateObject("WindMeter");
+    namespace P = UiPictures;
+    namespace S = UiStyle;
+    // The meter sits on the HUD's layer, under the top row and clear of the score gauge and the
+    // hat-trick bar: a pill with a spinning propellor, the arrow the way the wind blows and its
+    // strength. A calm level never shows it.
+    Canvas* canvas = UiKit::MakeCanvas(scene, "WindCanvas", S::ORDER_HUD);
+    GameObject* meterObject = UiKit::Node(canvas->gameObject(), "WindMeter", UiKit::Top({0.0f, -136.0f}, {156.0f, 52.0f}));
     auto* meter = meterObject->AddComponent<WindMeter>();
-    GameObject* text = scene.CreateObject("WindText", &meterObject->transform());
-    meter->windText = text->AddComponent<Text>();
-    GameObject* arrow = scene.CreateObject("WindArrow", &meterObject->transform());
-    arrow->AddComponent<Animator>();
-    meter->arrow = arrow;
-    GameObject* propellor = scene.CreateObject("WindPropellor", &meterObject->transform());
-    propellor->AddComponent<Animator>();
-    meter->propellor = propellor;
-    GameObject* burst = scene.CreateObject("WindParticles", &meterObject->transform());
-    burst->AddComponent<ParticleSystem>();
+    Image* panel = UiKit::Panel(*meterObject, "Panel", UiKit::Center({0.0f, 0.0f}, {156.0f, 52.0f}), S::PANEL, P::PILL);
+    meter->panel = &panel->gameObject();
+    Image* blades = UiKit::Icon(panel->gameObject(), "WindPropellor", UiKit::Left({8.0f, 0.0f}, {38.0f, 38.0f}),
+                                P::ICON_PROPELLOR, S::TEXT_SOFT);
+    meter->propellorAnimator = UiKit::Animate(blades->gameObject(), UiAnimations::SPIN);
+    meter->propellor = &blades->gameObject();
+    Image* arrow = UiKit::Icon(panel->gameObject(), "WindArrow", UiKit::Center({-2.0f, 0.0f}, {36.0f, 30.0f}),
+                               P::ICON_ARROW, S::GOLD);
+    meter->arrowAnimator = UiKit::Animate(arrow->gameObject(), UiAnimations::WIND_ARROW);
+    meter->arrow = &arrow->gameObject();
+    meter->windText = UiKit::Label(panel->gameObject(), "WindText", UiKit::Right({-12.0f, 2.0f}, {52.0f, 44.0f}), "",
+                                   S::FONT_LARGE, S::WHITE, TextAnchor::MiddleRight);
+    // The stop-wind boost's burst is the boost's own card and sound; the meter just goes.
+    GameObject* burst = UiKit::Node(*meterObject, "WindParticles", UiKit::Center({0.0f, 0.0f}, {1.0f, 1.0f}));
     burst->SetActive(false);
     meter->particles = burst;
 

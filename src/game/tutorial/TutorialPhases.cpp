@@ -136,7 +136,7 @@ void TutorialLoadPointer::Update() {
         case 1: at = {0.0f, 180.0f * t}; break;                                    // a plain swipe up
         case 2: at = {0.0f, 330.0f * t}; break;                                    // a long one
         case 3: at = {-90.0f * std::sin(t * 3.14159f), 260.0f * t}; break;        // bent to curl
-        case 4: at = {60.0f * t, 280.0f * t}; break;                               // aimed into the wind
+        case 4: at = {-60.0f * t, 280.0f * t}; break;                             // aimed left, into the wind that blows right
         default: at = {0.0f, clock_ < 0.5f ? 0.0f : 0.0f}; break;                  // a tap in place
     }
     if (auto* r = imagePointer.Get() ? imagePointer->GetComponent<RectTransform>() : nullptr) r->anchoredPosition = at;

@@ -1,14 +1,19 @@
 #include "game/uikit/UiAnimations.h"
 
+#include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/CanvasGroup.h"
+#include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "game/uikit/UiEasing.h"
+#include "game/uikit/UiPictures.h"
 #include "game/uikit/UiStyle.h"
 
 namespace velmora::UiAnimations {
@@ -157,6 +162,45 @@ std::unique_ptr<IAnimatorController> Attention() {
     return c;
 }
 
+// Swaps the node's picture; the names are made once per model, and a swap copies into the
+// string the picture already has, so a running animation allocates nothing.
+void Picture(Animator& a, const std::string& sprite) {
+    if (auto* img = a.GetComponent<Image>(); img && img->sprite != sprite) img->sprite = sprite;
+}
+
+// An arrow facing the side it points, drifting a few pixels that way and back.
+std::unique_ptr<IAnimatorController> WindArrow() {
+    auto facing = [](float side) {
+        return [side, sprite = UiPictures::Picture(side > 0.0f ? UiPictures::ICON_ARROW : UiPictures::ICON_ARROW_LEFT)](
+                   Animator& a, float t) {
+            float k = t - std::floor(t);
+            Picture(a, sprite);
+            if (auto* rt = a.GetComponent<RectTransform>())
+                rt->anchoredPosition =
+                    Vec2(a.GetFloat("restX") + side * 4.0f * std::sin(k * 2.0f * 3.14159265f), a.GetFloat("restY"));
+        };
+    };
+    auto c = std::make_unique<AnimatorController>("Right");
+    c->AddState(AnimatorState::Make("Right", 1.2f, true, facing(1.0f)));
+    c->AddState(AnimatorState::Make("Left", 1.2f, true, facing(-1.0f)));
+    c->AddTransition(AnimatorTransition::When("Right", "Left", [](const Animator& a) { return a.GetBool(WIND_LEFT); }));
+    c->AddTransition(AnimatorTransition::When("Left", "Right", [](const Animator& a) { return !a.GetBool(WIND_LEFT); }));
+    return c;
+}
+
+// Three blades in three poses a third of a blade apart: a turn is nine pictures.
+std::unique_ptr<IAnimatorController> Spin() {
+    std::array<std::string, 3> frames = {UiPictures::Picture(UiPictures::ICON_PROPELLOR),
+                                         UiPictures::Picture(UiPictures::ICON_PROPELLOR_2),
+                                         UiPictures::Picture(UiPictures::ICON_PROPELLOR_3)};
+    auto c = std::make_unique<AnimatorController>("Spin");
+    c->AddState(AnimatorState::Make("Spin", 1.0f, true, [frames](Animator& a, float t) {
+        float k = t - std::floor(t);
+        Picture(a, frames[static_cast<size_t>(k * 9.0f) % 3]);
+    }));
+    return c;
+}
+
 }  // namespace
 
 void SetRest(Animator& animator, Vec2 anchoredPosition) {
@@ -173,6 +217,8 @@ void Register() {
         AnimatorControllerRegistry::Register(BADGE, Badge);
         AnimatorControllerRegistry::Register(HAT, Hat);
         AnimatorControllerRegistry::Register(ATTENTION, Attention);
+        AnimatorControllerRegistry::Register(WIND_ARROW, WindArrow);
+        AnimatorControllerRegistry::Register(SPIN, Spin);
         return true;
     }();
     (void)once;

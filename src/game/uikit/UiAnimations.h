@@ -12,6 +12,9 @@
 //                  "redoTrigger" (trigger)   pulses again while shown
 //   "UiHat"        "show" (trigger)          a double bounce, then rests
 //   "UiAttention"  "attention" (bool)        a steady heartbeat pulse while set
+//   "UiWindArrow"  "windLeft" (bool)         the arrow picture faces left while set, and sways
+//                                            the way it points
+//   "UiSpin"       (the animator's speed)    the propellor's pictures in turn: a full turn a second at speed 1
 //
 // Positions move around a rest point kept in the animator's floats "restX"/"restY"
 // (SetRest); alphas go through the node's CanvasGroup; sizes through its scale. Dialogs
@@ -33,6 +36,8 @@ inline constexpr const char* TEXT = "UiText";
 inline constexpr const char* BADGE = "UiBadge";
 inline constexpr const char* HAT = "UiHat";
 inline constexpr const char* ATTENTION = "UiAttention";
+inline constexpr const char* WIND_ARROW = "UiWindArrow";
+inline constexpr const char* SPIN = "UiSpin";
 
 inline constexpr const char* IS_VISIBLE = "isVisible";
 inline constexpr const char* SHOOT_TEXT_IN = "shoottextin";
@@ -41,6 +46,7 @@ inline constexpr const char* TEXT_INTRO_IN = "textintroin";
 inline constexpr const char* REDO_TRIGGER = "redoTrigger";
 inline constexpr const char* SHOW = "show";
 inline constexpr const char* ATTENTION_ON = "attention";
+inline constexpr const char* WIND_LEFT = "windLeft";
 
 // Sent halfway through a badge's pop or pulse: the moment to swap its picture unseen.
 inline constexpr const char* EVENT_SWAP = "Swap";

@@ -220,6 +220,36 @@ void RegisterAll() {
                                 CircleD(p, Vec2(64.0f), 9.0f));
             });
         });
+        auto arrow = [](float side) {
+            return [side] {
+                return Icon([side](Vec2 p) {
+                    p.x = side > 0.0f ? p.x : 128.0f - p.x;
+                    float shaft = RoundRect(p, Vec2(50.0f, 64.0f), Vec2(36.0f, 11.0f), 5.0f);
+                    float head = Polygon(p, {{72.0f, 26.0f}, {118.0f, 64.0f}, {72.0f, 102.0f}}) - 3.0f;
+                    return std::min(shaft, head);
+                });
+            };
+        };
+        reg(ICON_ARROW, arrow(1.0f));
+        reg(ICON_ARROW_LEFT, arrow(-1.0f));
+        auto propellor = [](float turn) {
+            return [turn] {
+                return Icon([turn](Vec2 p) {
+                    float d = CircleD(p, Vec2(64.0f), 12.0f);
+                    for (int i = 0; i < 3; ++i) {
+                        float a = 1.5708f - turn + static_cast<float>(i) * 2.0944f;
+                        Vec2 dir(std::cos(a), std::sin(a)), side(-dir.y, dir.x);
+                        // A blade: a long lozenge swept a little to one side, like a fan's.
+                        Vec2 tip = Vec2(64.0f) + dir * 56.0f + side * 10.0f;
+                        d = std::min(d, Segment(p, Vec2(64.0f) + dir * 10.0f, tip, 11.0f));
+                    }
+                    return d;
+                });
+            };
+        };
+        reg(ICON_PROPELLOR, propellor(0.0f));
+        reg(ICON_PROPELLOR_2, propellor(2.0944f / 3.0f));
+        reg(ICON_PROPELLOR_3, propellor(2.0944f * 2.0f / 3.0f));
         reg(ICON_HAT, [] {
             return Icon([](Vec2 p) {
                 float brim = RoundRect(p, Vec2(64.0f, 30.0f), Vec2(58.0f, 9.0f), 8.0f);

@@ -34,6 +34,13 @@ inline constexpr const char* ICON_SOUND_OFF = "icons/sound_off";
 inline constexpr const char* ICON_VIDEO = "icons/video";
 inline constexpr const char* ICON_ENERGY = "icons/energy";
 inline constexpr const char* ICON_TARGET = "icons/target";
+inline constexpr const char* ICON_ARROW = "icons/arrow";            // points right
+inline constexpr const char* ICON_ARROW_LEFT = "icons/arrow_left";  // the same, pointing left
+// Three blades round a hub, and the same turned on by a third and two thirds of the gap
+// between blades: shown in turn, they spin (the interface draws no turned pictures).
+inline constexpr const char* ICON_PROPELLOR = "icons/propellor";
+inline constexpr const char* ICON_PROPELLOR_2 = "icons/propellor_2";
+inline constexpr const char* ICON_PROPELLOR_3 = "icons/propellor_3";
 inline constexpr const char* ICON_CHECK = "icons/check";
 inline constexpr const char* ICON_HAT = "icons/hat";
 inline constexpr const char* ICON_TROPHY = "icons/trophy";

@@ -45,6 +45,7 @@ void WindMeter::UpdateWind(float wind) {
     Show(propellor, true);
     if (Text* t = windText.Get()) t->gameObject().SetActive(true);
     Show(particles, false);
+    Show(panel, wind != 0.0f);
 }
 
 void WindMeter::BlowUp() {
@@ -56,6 +57,7 @@ void WindMeter::SetDisabled() {
     Show(arrow, false);
     Show(propellor, false);
     if (Text* t = windText.Get()) t->gameObject().SetActive(false);
+    Show(panel, false);
 }
 
 }  // namespace velmora

@@ -17,6 +17,8 @@ public:
     Handle<GameObject> arrow;
     Handle<Animator> arrowAnimator;
     Handle<GameObject> particles;
+    // The backing the display stands on: shown only while there is a wind to show.
+    Handle<GameObject> panel;
     Handle<GameObject> propellor;
     Handle<Animator> propellorAnimator;
     // The wind at which the propellor spins at full speed.
