@@ -19,7 +19,10 @@
 #include "game/match/GameEngineScript.h"
 #include "game/match/ScriptedMatch.h"
 #include "game/match/ShootoutController.h"
+#include "game/common/TolvanePrefs.h"
 #include "game/progression/GameData.h"
+#include "game/progression/MessageStore.h"
+#include "game/progression/StatsCollector.h"
 #include "game/ui/MainMenuScript.h"
 #include "game/ui/WorldSelectionScript.h"
 #include "game/uikit/TextWrap.h"
@@ -234,11 +237,20 @@ std::string Lines(const std::vector<std::string>& faults) {
 }
 
 TEST_F(EveryScreenTest, EveryScreenReadsInEveryLanguageAndFitsItsLabels) {
+    int games = 0;
     for (const char* code : LanguageController::LANGUAGES) {
         store.SetString("lang", code);
         StartGame();
         ASSERT_EQ(MyLocalization::instance().currentLang, code);
         std::vector<std::string> faults = WalkEveryScreen();
+        // After ten more games and a good one, back on the level pages: the rating question.
+        games += 10;
+        TolvanePrefs::SetInt(StatsCollector::KEY_GAMES_SP, games);
+        MessageStore::instance()->SetPreviousGame(2);
+        SceneFlow::LoadMenu(engine(), MenuScreen::LevelSelectMenu, 0);
+        Seconds(2.0f);
+        EXPECT_EQ(Dialogs().back(), "RateDialog") << code;
+        for (std::string& f : Faults("rate question")) faults.push_back(std::move(f));
         EXPECT_TRUE(faults.empty()) << Lines(faults);
         engine_.reset();
     }
@@ -343,6 +355,11 @@ TEST_F(EveryScreenTest, EveryMatchScreenReadsInEveryLanguageAndFitsItsLabels) {
             ASSERT_TRUE(match.Play(Act(MatchAction::Kind::Press, "menu"))) << match.error();
             Seconds(1.0f);
             look("coins tripled", "DoubleCoinsDialog.Title");
+            // The rewarded video's screen while it plays.
+            Click("DoubleCoinsDialog/ButtonWatch");
+            Seconds(1.0f);
+            look("video", "VideoAd.Title");
+            Seconds(6.0f);  // it plays out before the next level
         }
         // A boost's unlock level introduces it before the start dialog (freeze, 1-10).
         ASSERT_TRUE(engine().LoadSceneNow(LevelRequest::SceneName(Level(0, 9)), LevelRequest{Level(0, 9)}));

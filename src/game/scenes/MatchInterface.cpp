@@ -450,7 +450,8 @@ void BuildOverlay(Scene& scene, UIManager& ui) {
     video->countdown = Label(*screen, "Countdown", Bottom({0.0f, 190.0f}, {500.0f, 50.0f}), "", S::FONT_LARGE, S::GOLD);
     Image* bar = Panel(*screen, "Progress", Bottom({0.0f, 140.0f}, {440.0f, 26.0f}), S::NAVY_LIGHT, P::PILL);
     video->progress = Fill(bar->gameObject(), "Fill", 5.0f, S::GOLD);
-    video->buttonSkip = MakeButton(*screen, "ButtonSkip", TopRight({-S::GAP, -S::GAP}, {150.0f, 60.0f}), ButtonKind::Dark,
+    // Wide enough for "Überspringen" beside its cross.
+    video->buttonSkip = MakeButton(*screen, "ButtonSkip", TopRight({-S::GAP, -S::GAP}, {220.0f, 60.0f}), ButtonKind::Dark,
                                    "VideoAd.Skip", P::ICON_CLOSE);
     video->screen = screen;
     screen->SetActive(false);
