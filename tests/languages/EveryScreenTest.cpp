@@ -21,6 +21,7 @@
 #include "game/match/ShootoutController.h"
 #include "game/common/TolvanePrefs.h"
 #include "game/progression/GameData.h"
+#include "game/progression/LevelManager.h"
 #include "game/progression/MessageStore.h"
 #include "game/progression/StatsCollector.h"
 #include "game/ui/MainMenuScript.h"
@@ -237,20 +238,32 @@ std::string Lines(const std::vector<std::string>& faults) {
 }
 
 TEST_F(EveryScreenTest, EveryScreenReadsInEveryLanguageAndFitsItsLabels) {
-    int games = 0;
     for (const char* code : LanguageController::LANGUAGES) {
+        // A new player in each language.
+        for (const std::string& key : store.Keys()) store.DeleteKey(key);
+        GameData::SetBoost(BoostType::KBoostPowerShot, 3);
         store.SetString("lang", code);
         StartGame();
         ASSERT_EQ(MyLocalization::instance().currentLang, code);
         std::vector<std::string> faults = WalkEveryScreen();
-        // After ten more games and a good one, back on the level pages: the rating question.
-        games += 10;
-        TolvanePrefs::SetInt(StatsCollector::KEY_GAMES_SP, games);
+        // After ten games and a good one, back on the level pages: the rating question.
+        TolvanePrefs::SetInt(StatsCollector::KEY_GAMES_SP, 10);
         MessageStore::instance()->SetPreviousGame(2);
         SceneFlow::LoadMenu(engine(), MenuScreen::LevelSelectMenu, 0);
         Seconds(2.0f);
         EXPECT_EQ(Dialogs().back(), "RateDialog") << code;
         for (std::string& f : Faults("rate question")) faults.push_back(std::move(f));
+        Back();
+        // Three levels passed: their stars on the world page, the toast, the multiplayer page.
+        for (int l = 0; l < 3; ++l) LevelManager::instance()->SetLevelEnd(Level(0, l), 20, 2);
+        SceneFlow::LoadMenu(engine(), MenuScreen::LevelSelectMenu, 0);
+        Seconds(2.0f);
+        EXPECT_TRUE(ShowsKey("Toast.MultiplayerUnlocked")) << code;
+        for (std::string& f : Faults("world page after matches")) faults.push_back(std::move(f));
+        BackToMainPage();
+        Click("Multiplayer");
+        Seconds(0.8f);
+        for (std::string& f : Faults("multiplayer page")) faults.push_back(std::move(f));
         EXPECT_TRUE(faults.empty()) << Lines(faults);
         engine_.reset();
     }
