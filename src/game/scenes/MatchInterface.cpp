@@ -268,6 +268,8 @@ PauseDialog* BuildPauseDialog(GameObject& canvas) {
                                       "Pause.Restart", P::ICON_RESTART);
     pause->buttonQuit = MakeButton(d, "ButtonQuit", Center({0.0f, -182.0f}, {320.0f, 78.0f}), ButtonKind::Danger,
                                    "Pause.Quit", P::ICON_HOME);
+    FitTogether({ButtonLabel(*pause->buttonBack.Get()), ButtonLabel(*pause->buttonRestart.Get()),
+                 ButtonLabel(*pause->buttonQuit.Get())});
     return pause;
 }
 
@@ -398,6 +400,7 @@ AfterMatchDialog* BuildResultDialog(GameObject& canvas) {
                                        ButtonKind::Secondary, "Game.Aftermatch.Restart", P::ICON_RESTART);
     result->buttonContinue = MakeButton(d, "ButtonContinue", Bottom({108.0f, 30.0f}, {200.0f, 80.0f}),
                                         ButtonKind::Primary, "Game.Aftermatch.Continue", P::ICON_PLAY);
+    FitTogether({ButtonLabel(*result->buttonRestart.Get()), ButtonLabel(*result->buttonContinue.Get())});
     Button* share = IconButton(d, "ButtonShare", TopRight({-14.0f, -14.0f}, {56.0f, 56.0f}), P::ICON_CHECK);
     result->buttonShare = share;
     Button* gift = MakeButton(d, "ButtonSendGift", Bottom({0.0f, 124.0f}, {240.0f, 60.0f}), ButtonKind::Gold,
