@@ -16,9 +16,14 @@
 #include "game/common/Level.h"
 #include "game/common/LevelRequest.h"
 #include "game/localization/LanguageController.h"
+#include "game/match/GameEngineScript.h"
 #include "game/match/ScriptedMatch.h"
 #include "game/match/ShootoutController.h"
+#include "game/common/TolvanePrefs.h"
 #include "game/progression/GameData.h"
+#include "game/progression/LevelManager.h"
+#include "game/progression/MessageStore.h"
+#include "game/progression/StatsCollector.h"
 #include "game/ui/MainMenuScript.h"
 #include "game/ui/WorldSelectionScript.h"
 #include "game/uikit/TextWrap.h"
@@ -29,7 +34,8 @@ namespace velmora::testing {
 namespace {
 
 // A screen and the presses from the main page that bring it up ("world N": the arrows
-// to that page of the level selection, which opens on the page last seen).
+// to that page of the level selection, which opens on the page last seen; "back": the
+// back key).
 struct Screen {
     const char* name;
     std::vector<std::string> clicks;
@@ -56,6 +62,7 @@ const std::vector<Screen> SCREENS = {
     {"what comes next", {"Play", "world 3"}},
     {"level pop-up", {"Play", "world 0", "Level1-1"}},
     {"endless pop-up", {"Endless"}},
+    {"quit question", {"back"}},
 };
 
 // Spaces for line breaks (wrapped, or written as backslash-n), runs of spaces as one.
@@ -75,11 +82,11 @@ std::string Flat(std::string_view text) {
     return out;
 }
 
-// Numbers, times, "+80", "4/4", counts such as "x3", the game's name and its version, a
+// Numbers, times, "+80", "4/4", counts and factors ("x3", "3x"), the game's name and its version, a
 // lone letter worn as a badge: the same in every language.
 bool SameInEveryLanguage(const std::string& text) {
     if (text.size() == 1) return true;
-    static const std::regex same(R"(VELMORA|\[v[0-9.]+\]|x[0-9]+)");
+    static const std::regex same(R"(VELMORA|\[v[0-9.]+\]|x[0-9]+|[0-9]+x)");
     for (unsigned char c : text)
         if (std::isalpha(c) || c >= 0x80) return std::regex_match(text, same);
     return true;
@@ -201,6 +208,11 @@ protected:
         std::vector<std::string> faults;
         for (const Screen& s : SCREENS) {
             for (const std::string& c : s.clicks) {
+                if (c == "back") {
+                    Back();
+                    Seconds(0.8f);
+                    continue;
+                }
                 if (c.rfind("world ", 0) == 0) {
                     ToWorldPage(std::stoi(c.substr(6)));
                     continue;
@@ -227,10 +239,31 @@ std::string Lines(const std::vector<std::string>& faults) {
 
 TEST_F(EveryScreenTest, EveryScreenReadsInEveryLanguageAndFitsItsLabels) {
     for (const char* code : LanguageController::LANGUAGES) {
+        // A new player in each language.
+        for (const std::string& key : store.Keys()) store.DeleteKey(key);
+        GameData::SetBoost(BoostType::KBoostPowerShot, 3);
         store.SetString("lang", code);
         StartGame();
         ASSERT_EQ(MyLocalization::instance().currentLang, code);
         std::vector<std::string> faults = WalkEveryScreen();
+        // After ten games and a good one, back on the level pages: the rating question.
+        TolvanePrefs::SetInt(StatsCollector::KEY_GAMES_SP, 10);
+        MessageStore::instance()->SetPreviousGame(2);
+        SceneFlow::LoadMenu(engine(), MenuScreen::LevelSelectMenu, 0);
+        Seconds(2.0f);
+        EXPECT_EQ(Dialogs().back(), "RateDialog") << code;
+        for (std::string& f : Faults("rate question")) faults.push_back(std::move(f));
+        Back();
+        // Three levels passed: their stars on the world page, the toast, the multiplayer page.
+        for (int l = 0; l < 3; ++l) LevelManager::instance()->SetLevelEnd(Level(0, l), 20, 2);
+        SceneFlow::LoadMenu(engine(), MenuScreen::LevelSelectMenu, 0);
+        Seconds(2.0f);
+        EXPECT_TRUE(ShowsKey("Toast.MultiplayerUnlocked")) << code;
+        for (std::string& f : Faults("world page after matches")) faults.push_back(std::move(f));
+        BackToMainPage();
+        Click("Multiplayer");
+        Seconds(0.8f);
+        for (std::string& f : Faults("multiplayer page")) faults.push_back(std::move(f));
         EXPECT_TRUE(faults.empty()) << Lines(faults);
         engine_.reset();
     }
@@ -269,6 +302,7 @@ TEST_F(EveryScreenTest, EveryMatchScreenReadsInEveryLanguageAndFitsItsLabels) {
     for (const char* code : LanguageController::LANGUAGES) {
         store.SetString("lang", code);
         GameData::SetEnergy(100.0f);  // each language's match spends a game's energy
+        store.SetInt(GameEngineScript::KEY_DOUBLE_COINS, GameEngineScript::DOUBLE_COINS_AFTER_MATCHES);
         StartGame();
         ReadTable();
         std::vector<std::string> faults;
@@ -291,6 +325,16 @@ TEST_F(EveryScreenTest, EveryMatchScreenReadsInEveryLanguageAndFitsItsLabels) {
             ASSERT_TRUE(match.Begin());
             Seconds(0.6f);
             look("start dialog", "Button.Play");
+            // Every kind of level's goal, in the start dialog's place for it.
+            Text* aim = inspector().Find("StartDialog/SinglePanel/TypeText").at(0)->GetComponent<Text>();
+            const std::string shown = aim->text;
+            for (const auto& [key, text] : MyLocalization::instance().strings) {
+                if (key.rfind("LevelType.", 0) != 0) continue;
+                aim->text = text;
+                Seconds(0.05f);
+                look("start dialog: " + key, key.c_str());
+            }
+            aim->text = shown;
             match.PressPlay();
             // The camera flies in before the turn's text sweeps across.
             for (int i = 0; i < 16 && !ShowsKey("Game.Shoot"); ++i) Seconds(0.25f);
@@ -317,6 +361,18 @@ TEST_F(EveryScreenTest, EveryMatchScreenReadsInEveryLanguageAndFitsItsLabels) {
             Seconds(5.0f);
             ASSERT_TRUE(match.Report().continueOffered) << match.Report().score << " points";
             look("extra balls", "BuyBalls.Title");
+            // No thanks: the result; leaving it after a few matches offers the coins tripled.
+            ASSERT_TRUE(match.Play(Act(MatchAction::Kind::Continue, "close"))) << match.error();
+            Seconds(1.0f);
+            look("result short of three stars", "Game.Aftermatch.Continue");
+            ASSERT_TRUE(match.Play(Act(MatchAction::Kind::Press, "menu"))) << match.error();
+            Seconds(1.0f);
+            look("coins tripled", "DoubleCoinsDialog.Title");
+            // The rewarded video's screen while it plays.
+            Click("DoubleCoinsDialog/ButtonWatch");
+            Seconds(1.0f);
+            look("video", "VideoAd.Title");
+            Seconds(6.0f);  // it plays out before the next level
         }
         // A boost's unlock level introduces it before the start dialog (freeze, 1-10).
         ASSERT_TRUE(engine().LoadSceneNow(LevelRequest::SceneName(Level(0, 9)), LevelRequest{Level(0, 9)}));

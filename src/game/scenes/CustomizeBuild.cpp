@@ -1,6 +1,7 @@
 #include "game/scenes/CustomizeBuild.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -158,9 +159,11 @@ CustomizeDialog* BuildCustomizeDialog(GameObject& canvas, CoinShopDialog* coinSh
     const char* pageKeys[] = {"Customize.Shirts", "Customize.Hats", "Customize.Items"};
     const char* pageNames[] = {"ShirtsPage", "HatsPage", "ItemsPage"};
     Handle<CustomizeDialog> self(d);
+    std::vector<Text*> pageTabs, groupTabs;
     for (int i = 0; i < 3; ++i) {
         Button* b = UiKit::MakeButton(o, std::string("Tab") + pageNames[i], UiKit::Top({(i - 1) * 160.0f, -246.0f}, {150.0f, 60.0f}),
                                       ButtonKind::Secondary, pageKeys[i]);
+        pageTabs.push_back(UiKit::ButtonLabel(*b));
         ButtonAction::Set(b, [self, i] {
             if (CustomizeDialog* s = self.Get()) s->ShowPage(i);
         });
@@ -174,6 +177,7 @@ CustomizeDialog* BuildCustomizeDialog(GameObject& canvas, CoinShopDialog* coinSh
     for (int g = 0; g < 3; ++g) {
         Button* b = UiKit::MakeButton(shirts->gameObject(), std::string("Group") + groupNames[g],
                                       UiKit::Top({(g - 1) * 150.0f, 0.0f}, {140.0f, 48.0f}), ButtonKind::Dark, groupKeys[g]);
+        groupTabs.push_back(UiKit::ButtonLabel(*b));
         ButtonAction::Set(b, [shirtsPage, g] {
             if (CustomizePage* p = shirtsPage.Get()) p->ShowTab(g);
         });
@@ -181,6 +185,10 @@ CustomizeDialog* BuildCustomizeDialog(GameObject& canvas, CoinShopDialog* coinSh
         BuildShirtGrid(*tab, static_cast<ShirtGroup>(g), g == 1);
         shirts->tabs[static_cast<size_t>(g)] = tab;
     }
+
+    // Each row of tabs reads in one size.
+    UiKit::FitTogether(pageTabs);
+    UiKit::FitTogether(groupTabs);
 
     // Hats: no hat first, then the nine.
     CustomizePage* hats = Page(o, pageNames[1], CustomizePage::HATS);

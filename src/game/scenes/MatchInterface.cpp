@@ -268,6 +268,8 @@ PauseDialog* BuildPauseDialog(GameObject& canvas) {
                                       "Pause.Restart", P::ICON_RESTART);
     pause->buttonQuit = MakeButton(d, "ButtonQuit", Center({0.0f, -182.0f}, {320.0f, 78.0f}), ButtonKind::Danger,
                                    "Pause.Quit", P::ICON_HOME);
+    FitTogether({ButtonLabel(*pause->buttonBack.Get()), ButtonLabel(*pause->buttonRestart.Get()),
+                 ButtonLabel(*pause->buttonQuit.Get())});
     return pause;
 }
 
@@ -398,6 +400,7 @@ AfterMatchDialog* BuildResultDialog(GameObject& canvas) {
                                        ButtonKind::Secondary, "Game.Aftermatch.Restart", P::ICON_RESTART);
     result->buttonContinue = MakeButton(d, "ButtonContinue", Bottom({108.0f, 30.0f}, {200.0f, 80.0f}),
                                         ButtonKind::Primary, "Game.Aftermatch.Continue", P::ICON_PLAY);
+    FitTogether({ButtonLabel(*result->buttonRestart.Get()), ButtonLabel(*result->buttonContinue.Get())});
     Button* share = IconButton(d, "ButtonShare", TopRight({-14.0f, -14.0f}, {56.0f, 56.0f}), P::ICON_CHECK);
     result->buttonShare = share;
     Button* gift = MakeButton(d, "ButtonSendGift", Bottom({0.0f, 124.0f}, {240.0f, 60.0f}), ButtonKind::Gold,
@@ -450,7 +453,8 @@ void BuildOverlay(Scene& scene, UIManager& ui) {
     video->countdown = Label(*screen, "Countdown", Bottom({0.0f, 190.0f}, {500.0f, 50.0f}), "", S::FONT_LARGE, S::GOLD);
     Image* bar = Panel(*screen, "Progress", Bottom({0.0f, 140.0f}, {440.0f, 26.0f}), S::NAVY_LIGHT, P::PILL);
     video->progress = Fill(bar->gameObject(), "Fill", 5.0f, S::GOLD);
-    video->buttonSkip = MakeButton(*screen, "ButtonSkip", TopRight({-S::GAP, -S::GAP}, {150.0f, 60.0f}), ButtonKind::Dark,
+    // Wide enough for "Überspringen" beside its cross.
+    video->buttonSkip = MakeButton(*screen, "ButtonSkip", TopRight({-S::GAP, -S::GAP}, {220.0f, 60.0f}), ButtonKind::Dark,
                                    "VideoAd.Skip", P::ICON_CLOSE);
     video->screen = screen;
     screen->SetActive(false);

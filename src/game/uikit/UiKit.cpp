@@ -183,6 +183,16 @@ Text* FitLabel(GameObject& parent, std::string_view name, const Box& box, std::s
     return t;
 }
 
+void FitTogether(const std::vector<Text*>& labels) {
+    std::vector<Handle<Text>> row;
+    for (Text* t : labels)
+        if (t) row.emplace_back(t);
+    for (Text* t : labels)
+        if (auto* fit = t ? t->GetComponent<UiTextFit>() : nullptr) fit->together = row;
+    if (!labels.empty() && labels.front())
+        if (auto* fit = labels.front()->GetComponent<UiTextFit>()) fit->Fit();
+}
+
 Button* MakeButton(GameObject& parent, std::string_view name, const Box& box, ButtonKind kind, std::string_view key,
                    std::string_view icon) {
     Image* face = Panel(parent, name, box, ButtonColor(kind), UiPictures::BUTTON);

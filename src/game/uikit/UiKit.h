@@ -11,6 +11,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Color.h"
 #include "engine/EngineMath.h"
@@ -85,6 +86,9 @@ Text* KeyLabel(GameObject& parent, std::string_view name, const Box& box, std::s
 // width, whatever the language; `key` empty: a label whose text the code sets.
 Text* FitLabel(GameObject& parent, std::string_view name, const Box& box, std::string_view key, int fontSize,
                Color color = UiStyle::WHITE, TextAnchor alignment = TextAnchor::MiddleCenter);
+// Fitted labels (FitLabel, buttons' labels) that keep one size between them: a row of tabs
+// or of a dialog's buttons takes the smallest size any of them needs.
+void FitTogether(const std::vector<Text*>& labels);
 // A paragraph: the key's text with its written line breaks (backslash-n in the strings), wrapped
 // at spaces to the box and shrunk when it would still overflow it (TextWrap).
 Text* Paragraph(GameObject& parent, std::string_view name, const Box& box, std::string_view key, int fontSize,
