@@ -39,10 +39,11 @@ void MenuPlayerFigure::Update() {
         transform().localScale = Vec3(fromScale_ + (scales[page_] - fromScale_) * e);
         stride = std::sin(run_ * 24.0f) * 30.0f;
     }
-    // Keepy-uppy while standing: the ball rises and falls over the right foot.
+    // Keepy-uppy while standing: the ball rises knee high and falls back to the right foot,
+    // staying clear of the shirt's number.
     float bounce = std::abs(std::sin(clock_ * 3.2f));
     if (RectTransform* b = ball.Get()) {
-        b->anchoredPosition = running() ? Vec2(40.0f, -70.0f) : Vec2(26.0f, -82.0f + 110.0f * bounce);
+        b->anchoredPosition = running() ? Vec2(40.0f, -70.0f) : Vec2(30.0f, -82.0f + 58.0f * bounce);
     }
     // Interface nodes don't turn, so the legs lift instead: in turn while running, and the
     // kicking one as the ball comes down to it.
