@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "MenuFixture.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 #include "game/common/LevelRequest.h"
 #include "game/common/TolvanePrefs.h"
+#include "game/localization/LanguageController.h"
 #include "game/progression/GameData.h"
 #include "game/progression/GameDataCustomize.h"
 #include "game/progression/PlayerPrefUtils.h"
@@ -94,6 +96,11 @@ TEST_F(WardrobeTest, TheWornHatComesOffButTheWornShirtStays) {
     Click("WoollyHat");
     EXPECT_EQ(GameDataCustomize::GetEquippedHat(), HatId::NoHat);
     EXPECT_EQ(Coins(), 600) << "taking it off and putting it on again is free";
+    // Bare-headed, the no-hat card is the one worn, with nothing on it to take off.
+    Text* noHat = inspector().Find("NoHat/PriceRow/Price").at(0)->GetComponent<Text>();
+    EXPECT_EQ(noHat->text, LanguageController::GetString("ShopShirt.Equipped").value_or("?"));
+    Click("NoHat");
+    EXPECT_EQ(GameDataCustomize::GetEquippedHat(), HatId::NoHat);
     Click("WoollyHat");
     EXPECT_EQ(GameDataCustomize::GetEquippedHat(), HatId::WoollyHat);
     EXPECT_EQ(Coins(), 600);

@@ -6,9 +6,11 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "game/progression/GConfig.h"
 #include "game/scenes/MenuBuild.h"
+#include "game/scenes/WardrobePictures.h"
 #include "game/ui/ButtonAction.h"
 #include "game/ui/CoinShopDialog.h"
 #include "game/ui/CustomizeDialog.h"
@@ -43,19 +45,18 @@ struct HatLook {
     HatId id;
     const char* desc;
     int price;
-    Color tint;
 };
 const HatLook HATS[] = {
-    {HatId::NoHat, "Hat.DescNone", 0, UiStyle::GREY},
-    {HatId::MagicianHat, "Hat.DescMagician", 600, Color::FromBytes(40, 40, 50)},
-    {HatId::FunnelHat, "Hat.DescFunnel", 300, Color::FromBytes(190, 195, 205)},
-    {HatId::VikingHat, "Hat.DescViking", 800, Color::FromBytes(245, 235, 210)},
-    {HatId::ArmyHelmet, "Hat.DescArmy", 500, Color::FromBytes(85, 100, 55)},
-    {HatId::EnergyHat, "Hat.DescEnergy", 1500, Color::FromBytes(250, 210, 30)},
-    {HatId::GayHat, "Hat.DescRainbow", 700, Color::FromBytes(140, 60, 200)},
-    {HatId::WoollyHat, "Hat.DescWoolly", 400, Color::FromBytes(200, 35, 45)},
-    {HatId::FormulaHelmet, "Hat.DescFormula", 1200, Color::FromBytes(210, 25, 35)},
-    {HatId::StormTrooperHelmet, "Hat.DescTrooper", 1000, Color::FromBytes(245, 245, 248)},
+    {HatId::NoHat, "Hat.DescNone", 0},
+    {HatId::MagicianHat, "Hat.DescMagician", 600},
+    {HatId::FunnelHat, "Hat.DescFunnel", 300},
+    {HatId::VikingHat, "Hat.DescViking", 800},
+    {HatId::ArmyHelmet, "Hat.DescArmy", 500},
+    {HatId::EnergyHat, "Hat.DescEnergy", 1500},
+    {HatId::GayHat, "Hat.DescRainbow", 700},
+    {HatId::WoollyHat, "Hat.DescWoolly", 400},
+    {HatId::FormulaHelmet, "Hat.DescFormula", 1200},
+    {HatId::StormTrooperHelmet, "Hat.DescTrooper", 1000},
 };
 
 struct SpecialLook {
@@ -67,9 +68,9 @@ struct SpecialLook {
     const char* icon;
 };
 const SpecialLook SPECIALS[] = {
-    {SpecialItemId::WindPropellor, "Special.DescPropellor", "Special.Propellor", 300, 24 * 3600, UiPictures::ICON_HAT},
-    {SpecialItemId::CoinCaptainBanner, "Special.DescBanner", "Special.Banner", 500, 24 * 3600, UiPictures::ICON_COIN},
-    {SpecialItemId::ComboBelt, "Special.DescBelt", "Special.Belt", 400, 24 * 3600, UiPictures::ICON_STAR},
+    {SpecialItemId::WindPropellor, "Special.DescPropellor", "Special.Propellor", 300, 24 * 3600, WardrobePictures::PROPELLOR},
+    {SpecialItemId::CoinCaptainBanner, "Special.DescBanner", "Special.Banner", 500, 24 * 3600, WardrobePictures::BANNER},
+    {SpecialItemId::ComboBelt, "Special.DescBelt", "Special.Belt", 400, 24 * 3600, WardrobePictures::BELT},
 };
 
 Vec2 Slot(int i, float top) {
@@ -199,8 +200,9 @@ CustomizeDialog* BuildCustomizeDialog(GameObject& canvas, CoinShopDialog* coinSh
         item->descText = h.desc;
         item->price = h.price;
         card->shirtNumber = static_cast<int>(h.id);
-        UiKit::Icon(card->gameObject(), "Picture", UiKit::Center({0.0f, 6.0f}, {60.0f, 60.0f}), UiPictures::ICON_HAT, h.tint)
-            ->raycastTarget = false;
+        Image* pic = UiKit::Icon(card->gameObject(), "Picture", UiKit::Center({0.0f, 6.0f}, {64.0f, 64.0f}), UiPictures::ICON_HAT);
+        pic->sprite = WardrobePictures::Hat(static_cast<int>(h.id));
+        pic->raycastTarget = false;
     }
 
     // Timed items: three wide cards.
@@ -213,8 +215,12 @@ CustomizeDialog* BuildCustomizeDialog(GameObject& canvas, CoinShopDialog* coinSh
         item->descText = s.desc;
         item->price = s.price;
         item->durationSeconds = s.seconds;
-        UiKit::Icon(card->gameObject(), "Picture", UiKit::Left({14.0f, 0.0f}, {80.0f, 80.0f}), s.icon, UiStyle::GOLD)->raycastTarget =
-            false;
+        Image* pic = UiKit::Icon(card->gameObject(), "Picture", UiKit::Left({14.0f, 0.0f}, {84.0f, 84.0f}), UiPictures::ICON_HAT);
+        pic->sprite = s.icon;
+        pic->raycastTarget = false;
+        // The price sits under the words, not out in the middle of the wide card.
+        if (Transform* row = card->transform().Find("PriceRow"))
+            row->gameObject().GetComponent<RectTransform>()->SetAnchored({0.0f, 0.0f}, {110.0f, 8.0f}, {96.0f, 28.0f}, {0.0f, 0.0f});
         UiKit::KeyLabel(card->gameObject(), "Title", UiKit::TopLeft({110.0f, -14.0f}, {300.0f, 36.0f}), s.title, UiStyle::FONT_BODY,
                         UiStyle::WHITE, TextAnchor::MiddleLeft);
         card->textInfo = UiKit::Label(card->gameObject(), "Info", UiKit::TopLeft({110.0f, -50.0f}, {310.0f, 50.0f}), "",

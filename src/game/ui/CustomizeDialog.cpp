@@ -36,8 +36,15 @@ void CustomizePage::Start() {
             before->Refresh();
         }
     });
+    // Taking the hat off puts "no hat" on: whichever card is worn now says so.
     Listen(ItemSelectionMediator::OnItemUnequipped(), [this](ShirtSelectButtonScript* b) {
-        if (Owns(b) && equipped_ == b) equipped_ = nullptr;
+        if (!Owns(b)) return;
+        if (equipped_ == b) equipped_ = nullptr;
+        for (ShirtSelectButtonScript* other : gameObject().GetComponentsInChildren<ShirtSelectButtonScript>(true)) {
+            if (other == b) continue;
+            other->Refresh();
+            if (other->item() && other->item()->IsEquipped()) equipped_ = other;
+        }
     });
     Listen(ItemSelectionMediator::OnItemChanged(), [this](ShirtSelectButtonScript* b) {
         if (!Owns(b)) return;
@@ -107,10 +114,19 @@ void CustomizeDialog::Preview(ShirtSelectButtonScript* b) {
         if (Text* t = previewName.Get()) t->text = ShirtTitle(shirt->shirtId);
     } else if (auto* hat = dynamic_cast<HatItem*>(item)) {
         if (Text* t = previewName.Get()) t->text = HatTitle(hat->hatId);
+        ShowCardPicture(*b);
     } else if (auto* special = dynamic_cast<SpecialItem*>(item)) {
         if (Text* t = previewName.Get()) t->text = SpecialItemTitle(special->itemId);
+        ShowCardPicture(*b);
     }
     if (Text* t = previewInfo.Get()) t->text = item->GetDescription();
+}
+
+// The preview shows what the card shows: a hat's or a timed item's own picture.
+void CustomizeDialog::ShowCardPicture(const ShirtSelectButtonScript& card) {
+    Transform* node = card.transform().Find("Picture");
+    Image* picture = node ? node->gameObject().GetComponent<Image>() : nullptr;
+    if (Image* i = previewShirt.Get(); i && picture) i->sprite = picture->sprite;
 }
 
 void CustomizeDialog::PreviewEquipped() {

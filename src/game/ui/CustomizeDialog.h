@@ -59,6 +59,7 @@ protected:
     void OnClosing() override;
 
 private:
+    void ShowCardPicture(const ShirtSelectButtonScript& card);
     void Preview(ShirtSelectButtonScript* b);
     void PreviewEquipped();
 

@@ -62,7 +62,7 @@ std::string SpecialItemTitle(SpecialItemId item) {
 }
 
 std::string TimeLeftText(int64_t seconds) {
-    if (seconds <= 0) return "-";
+    if (seconds <= 0) return "";
     char buf[32];
     std::snprintf(buf, sizeof buf, "%lld:%02d:%02d", static_cast<long long>(seconds / 3600),
                   static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));

@@ -54,7 +54,8 @@ public:
     void SetUnequipped() override;
     void SetOwned() override;
     void Purchase(int price) override;
-    bool IsUnequipSupported() const override { return true; }
+    // No hat is the hat taken off: there is nothing to take off it.
+    bool IsUnequipSupported() const override { return hatId != HatId::NoHat; }
     bool IsTimedItem() const override { return false; }
     std::string GetDescription() const override;
     int GetPrice() const override { return price; }
@@ -87,7 +88,7 @@ std::string SpecialItemName(SpecialItemId item);
 std::string ShirtTitle(int shirt);
 std::string HatTitle(HatId hat);
 std::string SpecialItemTitle(SpecialItemId item);
-// "h:mm:ss", or "-" with nothing left.
+// "h:mm:ss", or nothing with nothing left.
 std::string TimeLeftText(int64_t seconds);
 
 }  // namespace velmora

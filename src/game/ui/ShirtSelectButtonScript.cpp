@@ -75,7 +75,7 @@ void ShirtSelectButtonScript::Refresh() {
         }
         if (GameObject* m = equippedMark.Get()) m->SetActive(equipped);
         if (Text* t = textNumber.Get())
-            t->text = shirtNumber < 0 ? "-" : LanguageController::FormatStringInt("ShopShirt.Number", shirtNumber);
+            t->text = shirtNumber < 0 ? "" : LanguageController::FormatStringInt("ShopShirt.Number", shirtNumber);
     }
     if (Text* t = textInfo.Get()) t->text = item_->GetDescription();
     FitPriceRow();
