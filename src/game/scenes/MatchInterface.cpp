@@ -26,6 +26,8 @@
 #include "game/match/TimeControl.h"
 #include "game/match/TipTextController.h"
 #include "game/match/UIManager.h"
+#include "game/scenes/TutorialPictures.h"
+#include "game/tutorial/TutorialPhases.h"
 #include "game/ui/VideoScreen.h"
 #include "game/uikit/TextWrap.h"
 #include "game/uikit/UiAnimations.h"
@@ -49,6 +51,14 @@ GameObject& Root(Scene& scene, const char* name, int order, UIManager& ui) {
     auto* group = canvas->gameObject().AddComponent<CanvasGroup>();
     ui.rootCanvas.emplace_back(group);
     return canvas->gameObject();
+}
+
+// The coach's portrait beside a dialog's tip: he comes in and talks as the dialog writes it.
+void TalkingCoach(GameObject& dialog, const Box& box, Text& tip) {
+    CoachController* controller = TutorialPictures::BuildCoach(dialog, box, "CoachFace");
+    auto* coach = controller->gameObject().AddComponent<Coach>();
+    coach->coachController = controller;
+    coach->textField = &tip;
 }
 
 Text* MatchText(GameObject& parent, const char* name, Vec2 at, int size) {
@@ -297,9 +307,10 @@ DialogBalls* BuildBallsDialog(GameObject& canvas) {
     auto* balls = d.AddComponent<DialogBalls>();
     balls->dialogHandler = frame;
     FitLabel(d, "Title", Top({0.0f, -24.0f}, {420.0f, 50.0f}), "BuyBalls.Title", S::FONT_TITLE);
-    Text* coach = Label(d, "CoachTip", Top({0.0f, -80.0f}, {400.0f, 60.0f}), "", S::FONT_SMALL, S::TEXT_SOFT);
+    Text* coach = Label(d, "CoachTip", Top({38.0f, -80.0f}, {352.0f, 60.0f}), "", S::FONT_SMALL, S::TEXT_SOFT);
     coach->gameObject().AddComponent<TextWrap>();
     balls->coachText = coach;
+    TalkingCoach(d, TopLeft({16.0f, -74.0f}, {64.0f, 64.0f}), *coach);
     Image* wallet = Panel(d, "GoldBalls", Top({0.0f, -150.0f}, {150.0f, 50.0f}), S::PANEL_INNER, P::PILL);
     Icon(wallet->gameObject(), "Icon", Left({8.0f, 0.0f}, {38.0f, 38.0f}), P::ICON_GOLDBALL);
     Text* count = Label(wallet->gameObject(), "Count", Center({16.0f, 1.0f}, {90.0f, 44.0f}), "0", S::FONT_BODY);
@@ -326,8 +337,9 @@ DialogDoubleCoins* BuildDoubleCoinsDialog(GameObject& canvas) {
     SetGradient(*factor, S::GOLDEN);
     dbl->textFactor = factor;
     dbl->textDescription = Label(d, "Description", Center({0.0f, -10.0f}, {380.0f, 60.0f}), "", S::FONT_BODY);
-    dbl->coachText = Label(d, "Coach", Center({0.0f, -60.0f}, {380.0f, 40.0f}), "", S::FONT_SMALL, S::TEXT_SOFT);
+    dbl->coachText = Label(d, "Coach", Center({34.0f, -64.0f}, {310.0f, 48.0f}), "", S::FONT_SMALL, S::TEXT_SOFT);
     for (Text* t : {dbl->textDescription.Get(), dbl->coachText.Get()}) t->gameObject().AddComponent<TextWrap>();
+    TalkingCoach(d, Center({-160.0f, -64.0f}, {60.0f, 60.0f}), *dbl->coachText.Get());
     dbl->buttonWatch = MakeButton(d, "ButtonWatch", Bottom({0.0f, 110.0f}, {300.0f, 78.0f}), ButtonKind::Gold,
                                   "DoubleCoinsDialog.Watch", P::ICON_VIDEO);
     dbl->buttonClose = MakeButton(d, "ButtonClose", Bottom({0.0f, 28.0f}, {240.0f, 64.0f}), ButtonKind::Dark,

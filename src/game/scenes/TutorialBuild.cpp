@@ -16,11 +16,6 @@
 
 namespace velmora {
 
-namespace {
-
-
-}  // namespace
-
 void BuildTutorial(Scene& scene) {
     GameObject* host = scene.CreateObject("Tutorial");
     host->tag = "tutorial";
@@ -37,21 +32,7 @@ void BuildTutorial(Scene& scene) {
     controller->canvas = &layer;
 
     // The coach's portrait at the left, beside his speech bubble.
-    TutorialPictures::Register();
-    GameObject* coach = UiKit::Node(layer, "Coach", UiKit::BottomLeft({6.0f, 566.0f}, {144.0f, 144.0f}));
-    auto* coachController = coach->AddComponent<CoachController>();
-    auto* coachAnimator = coach->AddComponent<Animator>();
-    coachAnimator->SetController(TutorialPictures::COACH_MODEL);
-    // His tips come while the game stands still.
-    coachAnimator->updateMode = AnimatorUpdateMode::UnscaledTime;
-    coachController->animator = coachAnimator;
-    GameObject* figure = UiKit::Node(*coach, "Figure", UiKit::Center({0.0f, 0.0f}, {144.0f, 144.0f}));
-    Image* face = figure->AddComponent<Image>();
-    face->sprite = TutorialPictures::COACH;
-    face->preserveAspect = true;
-    face->raycastTarget = false;
-    coachController->figure = figure;
-    figure->SetActive(false);
+    CoachController* coachController = TutorialPictures::BuildCoach(layer, UiKit::BottomLeft({6.0f, 566.0f}, {144.0f, 144.0f}));
     phase->coachController = coachController;
     lesson->coachController = coachController;
 

@@ -13,6 +13,7 @@
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Texture.h"
+#include "game/tutorial/TutorialPhases.h"
 #include "game/uikit/UiEasing.h"
 #include "game/uikit/UiShapes.h"
 
@@ -189,6 +190,25 @@ void Register() {
         return true;
     }();
     (void)once;
+}
+
+CoachController* BuildCoach(GameObject& parent, const UiKit::Box& box, std::string_view name) {
+    Register();
+    GameObject* coach = UiKit::Node(parent, name, box);
+    auto* controller = coach->AddComponent<CoachController>();
+    auto* animator = coach->AddComponent<Animator>();
+    animator->SetController(COACH_MODEL);
+    // His tips come while the game stands still.
+    animator->updateMode = AnimatorUpdateMode::UnscaledTime;
+    controller->animator = animator;
+    GameObject* figure = UiKit::Node(*coach, "Figure", UiKit::Center({0.0f, 0.0f}, box.size));
+    Image* face = figure->AddComponent<Image>();
+    face->sprite = COACH;
+    face->preserveAspect = true;
+    face->raycastTarget = false;
+    controller->figure = figure;
+    figure->SetActive(false);
+    return controller;
 }
 
 namespace {

@@ -2,6 +2,14 @@
 // coach's motion ("TutorialCoach": pops in, and talks while the animator's "speaking" is set).
 #pragma once
 
+#include <string_view>
+
+#include "game/uikit/UiKit.h"
+
+namespace velmora {
+class CoachController;
+}
+
 namespace velmora::TutorialPictures {
 
 inline constexpr const char* COACH = "tutorial/coach";
@@ -12,5 +20,9 @@ inline constexpr const char* COACH_MODEL = "TutorialCoach";
 
 // Registers the pictures and the coach's model (also done at start-up; safe to call again).
 void Register();
+
+// The coach's portrait in `box` under `parent`: a node with the coach controller and its
+// animator (on real time), and the portrait as the figure it shows and hides.
+CoachController* BuildCoach(GameObject& parent, const UiKit::Box& box, std::string_view name = "Coach");
 
 }  // namespace velmora::TutorialPictures

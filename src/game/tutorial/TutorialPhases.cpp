@@ -84,6 +84,35 @@ void CoachController::RemapReferences(const ReferenceMap& map) {
     map.Remap(figure);
 }
 
+// ---------------------------------------------------------------- the dialogs' coach
+
+void Coach::Update() {
+    CoachController* c = coachController.Get();
+    Text* t = textField.Get();
+    if (!c || !t) return;
+    if (t->text != said_) {
+        said_ = t->text;
+        if (said_.empty()) {
+            c->SetOut();
+            talkLeft_ = 0.0f;
+        } else {
+            c->SetIn();
+            c->SetSpeaking(true);
+            talkLeft_ = TIP_WRITING_SECONDS;
+        }
+    }
+    // The dialogs stand over a paused game: he talks on real time.
+    if (talkLeft_ > 0.0f) {
+        talkLeft_ -= Engine::Current() ? Engine::Current()->time().unscaledDeltaTime() : 0.0f;
+        if (talkLeft_ <= 0.0f) c->SetSpeaking(false);
+    }
+}
+
+void Coach::RemapReferences(const ReferenceMap& map) {
+    map.Remap(textField);
+    map.Remap(coachController);
+}
+
 // ---------------------------------------------------------------- finger
 
 void TutorialLoadPointer::PointAt(Vec2 screen) {

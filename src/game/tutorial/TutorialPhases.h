@@ -53,6 +53,21 @@ private:
     bool in_ = false;
 };
 
+// The coach beside a match dialog's tip (the extra balls, the coins multiplier): he comes in
+// and talks while a tip is written into `textField`, and leaves when the tip is cleared.
+class Coach : public Behaviour<Coach> {
+public:
+    Handle<Text> textField;
+    Handle<CoachController> coachController;
+
+    void Update() override;
+    void RemapReferences(const ReferenceMap& map) override;
+
+private:
+    std::string said_;
+    float talkLeft_ = 0.0f;
+};
+
 // The finger that draws each step's gesture; its animator int "state" picks the gesture
 // (1 swipe, 2 long swipe, 3 curve, 4 swipe into the wind, 5 a tap).
 class TutorialLoadPointer : public Behaviour<TutorialLoadPointer> {
