@@ -6,9 +6,12 @@
 #include "engine/Image.h"
 #include "engine/ScrollRect.h"
 #include "engine/SilentAudioBackend.h"
+#include "game/progression/GameData.h"
+#include "game/ui/LevelButtonScript.h"
 #include "game/ui/MainMenuScript.h"
 #include "game/ui/ScrollSnapScript.h"
 #include "game/ui/WorldSelectionScript.h"
+#include "game/uikit/UiPictures.h"
 
 namespace velmora::testing {
 namespace {
@@ -114,6 +117,28 @@ TEST_F(WorldPagesTest, BuyingAWorldWithExactlyItsPriceOpensItsFirstLevel) {
     Click("World3/WorldLock/Buy");
     EXPECT_EQ(Dialogs().back(), "CoinShopDialog") << "short of coins: the coin shop, nothing bought";
     EXPECT_TRUE(Shows("Not enough coins!"));
+}
+
+// Each open level's button tells what the level is about; a locked one keeps it to itself.
+class WorldPageButtons : public MenuFixture {};
+
+TEST_F(WorldPageButtons, AnOpenLevelsBadgeShowsItsKindAndALockedOneHasNone) {
+    for (int level : {4, 8, 10}) GameData::SetLevelUnlocked(0, level);
+    StartGame();
+    Click("Play");
+    Seconds(1.0f);
+    struct Case {
+        const char* button;
+        const char* picture;  // nullptr: locked, no badge
+    };
+    for (Case c : {Case{"Level1-1", UiPictures::ICON_BALL}, Case{"Level1-5", UiPictures::ICON_KEEPER},
+                   Case{"Level1-9", UiPictures::ICON_PIN}, Case{"Level1-11", UiPictures::ICON_DUCK}, Case{"Level1-20", nullptr}}) {
+        SCOPED_TRACE(c.button);
+        auto* b = inspector().Find(c.button).at(0)->GetComponent<LevelButtonScript>();
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->typeBadge.Get()->activeInHierarchy(), c.picture != nullptr);
+        if (c.picture) EXPECT_EQ(b->typeIcon.Get()->sprite, UiPictures::Picture(c.picture));
+    }
 }
 
 }  // namespace

@@ -321,6 +321,15 @@ LevelButtonScript* BuildLevelButton(Menu& m, GameObject& grid, int world, int le
     script->background = face;
     script->backgroundSprites = {UiPictures::Picture(UiPictures::BUTTON)};
     script->halo = &halo->gameObject();
+    // What the level is about, on a badge at its corner: by iconIndex, plain goals (and wind),
+    // keeper, wall, targets, goal segments, pins, ducks, coins.
+    Image* badge = UiKit::Icon(o, "TypeBadge", UiKit::Center({21.0f, 21.0f}, {26.0f, 26.0f}), UiPictures::CIRCLE, UiStyle::NAVY_DARK);
+    script->typeBadge = &badge->gameObject();
+    script->typeIcon = UiKit::Icon(badge->gameObject(), "TypeIcon", UiKit::Center({0.0f, 0.0f}, {18.0f, 18.0f}),
+                                   UiPictures::ICON_BALL, UiStyle::WHITE);
+    for (const char* icon : {UiPictures::ICON_BALL, UiPictures::ICON_KEEPER, UiPictures::ICON_WALL, UiPictures::ICON_TARGET,
+                             UiPictures::ICON_GOAL, UiPictures::ICON_PIN, UiPictures::ICON_DUCK, UiPictures::ICON_COIN})
+        script->typeIcons.push_back(UiPictures::Picture(icon));
     Image* locked = UiKit::Panel(o, "LockedFace", UiKit::Center({0.0f, 0.0f}, {56.0f, 56.0f}), UiStyle::GREY,
                                  UiPictures::BUTTON);
     locked->raycastTarget = false;

@@ -21,9 +21,11 @@ namespace velmora {
 void LevelButtonScript::Start() {
     if (LevelManager* registry = LevelManager::instance())
         if (const LevelConfig* config = registry->GetLevelConfig(id()))
-            if (Image* bg = background.Get();
-                bg && config->iconIndex >= 0 && config->iconIndex < static_cast<int>(backgroundSprites.size()))
-                bg->sprite = backgroundSprites[static_cast<size_t>(config->iconIndex)];
+            if (config->iconIndex >= 0) {
+                const auto index = static_cast<size_t>(config->iconIndex);
+                if (Image* bg = background.Get(); bg && index < backgroundSprites.size()) bg->sprite = backgroundSprites[index];
+                if (Image* icon = typeIcon.Get(); icon && index < typeIcons.size()) icon->sprite = typeIcons[index];
+            }
     Refresh();
     MessageStore* messages = MessageStore::instance();
     if (messages && messages->WasLevelJustUnlocked(id())) {
@@ -42,6 +44,7 @@ void LevelButtonScript::Refresh() {
     if (Text* t = textNumber.Get()) t->gameObject().SetActive(unlocked);
     if (GameObject* lock = lockImage.Get()) lock->SetActive(!unlocked);
     if (GameObject* lock = lockBackground.Get()) lock->SetActive(!unlocked);
+    if (GameObject* badge = typeBadge.Get()) badge->SetActive(unlocked);
     if (GameObject* h = halo.Get()) h->SetActive(false);
     if (Button* b = GetComponent<Button>()) b->interactable = unlocked;
 }
@@ -50,6 +53,7 @@ void LevelButtonScript::RunUnlockAnimation() {
     TolvaneLogger::Log("Run unlock animation for level");
     if (AudioManagerMenu* audio = AudioManagerMenu::instance()) audio->SndUnlockLevel();
     if (GameObject* lock = lockBackground.Get()) lock->SetActive(false);
+    if (GameObject* badge = typeBadge.Get()) badge->SetActive(true);
     if (GameObject* h = halo.Get()) h->SetActive(true);
     if (Text* t = textNumber.Get()) {
         t->gameObject().SetActive(true);
@@ -101,6 +105,8 @@ void LevelButtonScript::RemapReferences(const ReferenceMap& map) {
     for (auto& s : stars) map.Remap(s);
     map.Remap(halo);
     map.Remap(background);
+    map.Remap(typeBadge);
+    map.Remap(typeIcon);
     map.Remap(levelSelect);
 }
 

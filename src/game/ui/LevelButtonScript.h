@@ -34,6 +34,11 @@ public:
     Handle<LevelSelectUIManager> levelSelect;
     // Background pictures by the level record's icon index.
     std::vector<std::string> backgroundSprites;
+    // What the level is about (a picture by the level's iconIndex) on a badge shown once the
+    // level is open.
+    Handle<GameObject> typeBadge;
+    Handle<Image> typeIcon;
+    std::vector<std::string> typeIcons;
 
     Level id() const { return Level(world, level); }
     bool unlocking() const { return unlockTime_ >= 0.0f; }
