@@ -412,6 +412,9 @@ void TutorialBoostPhase::Start() {
             rt->anchoredPosition.y += BUBBLE_RAISE;
             rt->sizeDelta.y -= BUBBLE_SHRINK;
         }
+    // His portrait stays level with the bubble's middle.
+    if (CoachController* c = coachController.Get())
+        if (auto* rt = c->GetComponent<RectTransform>()) rt->anchoredPosition.y += BUBBLE_RAISE - BUBBLE_SHRINK * 0.5f;
     if (Text* t = textTap.Get()) t->text = Tr("Tutorial.BoostStepTap");
     ShowOf(textTap, false);
     ShowOf(textTip, false);
