@@ -160,7 +160,9 @@ TEST_F(WindTest, TheMeterOnScreenPointsTheWayTheBallDriftsAndHidesWhenThereIsNoW
         engine->RunFrames(3, DT);
         ASSERT_NE(meter->panel.Get(), nullptr);
         EXPECT_EQ(meter->panel.Get()->activeInHierarchy(), c.shown);
-        if (c.shown) EXPECT_EQ(meter->arrow.Get()->GetComponent<Image>()->sprite, UiPictures::Picture(c.arrow));
+        if (c.shown) {
+            EXPECT_EQ(meter->arrow.Get()->GetComponent<Image>()->sprite, UiPictures::Picture(c.arrow));
+        }
         wind->StopWind(true);
         EXPECT_FALSE(meter->panel.Get()->activeInHierarchy());
     }

@@ -137,7 +137,9 @@ TEST_F(WorldPageButtons, AnOpenLevelsBadgeShowsItsKindAndALockedOneHasNone) {
         auto* b = inspector().Find(c.button).at(0)->GetComponent<LevelButtonScript>();
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->typeBadge.Get()->activeInHierarchy(), c.picture != nullptr);
-        if (c.picture) EXPECT_EQ(b->typeIcon.Get()->sprite, UiPictures::Picture(c.picture));
+        if (c.picture) {
+            EXPECT_EQ(b->typeIcon.Get()->sprite, UiPictures::Picture(c.picture));
+        }
     }
 }
 
