@@ -191,7 +191,8 @@ void BuildTexts(Scene& scene, UIManager& ui) {
     GameObject& canvas = Root(scene, "TextCanvas", S::ORDER_TEXTS, ui);
     ui.textStart = MatchText(canvas, "TextStart", {0.0f, 170.0f}, S::FONT_HUGE);
     ui.textAftershot = MatchText(canvas, "TextAftershot", {0.0f, 250.0f}, S::FONT_HUGE);
-    ui.textHatTrick = MatchText(canvas, "TextHatTrick", {0.0f, 330.0f}, S::FONT_TITLE + 8);
+    // Low enough that a boost's name floats up clear of the HUD and the wind meter under the score.
+    ui.textHatTrick = MatchText(canvas, "TextHatTrick", {0.0f, 290.0f}, S::FONT_TITLE + 8);
     ui.textComplete = MatchText(canvas, "TextComplete", {0.0f, 130.0f}, S::FONT_HUGE);
     ui.textBonus = MatchText(canvas, "TextBonus", {0.0f, 50.0f}, S::FONT_TITLE);
 

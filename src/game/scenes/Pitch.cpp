@@ -228,24 +228,24 @@ WindController* BuildWind(Scene& scene) {
     Scene::BuildScope scope(scene);
     namespace P = UiPictures;
     namespace S = UiStyle;
-    // The meter sits on the HUD's layer, under the top row and clear of the score gauge and the
-    // hat-trick bar: a pill with a spinning propellor, the arrow the way the wind blows and its
-    // strength. A calm level never shows it.
+    // The meter sits on the HUD's layer under the score, right of the star gauge and clear of
+    // the boost names that show mid-screen: a pill with a spinning propellor, the arrow the way
+    // the wind blows and its strength. A calm level never shows it.
     Canvas* canvas = UiKit::MakeCanvas(scene, "WindCanvas", S::ORDER_HUD);
-    GameObject* meterObject = UiKit::Node(canvas->gameObject(), "WindMeter", UiKit::Top({0.0f, -136.0f}, {156.0f, 52.0f}));
+    GameObject* meterObject = UiKit::Node(canvas->gameObject(), "WindMeter", UiKit::TopLeft({76.0f, -86.0f}, {128.0f, 44.0f}));
     auto* meter = meterObject->AddComponent<WindMeter>();
-    Image* panel = UiKit::Panel(*meterObject, "Panel", UiKit::Center({0.0f, 0.0f}, {156.0f, 52.0f}), S::PANEL, P::PILL);
+    Image* panel = UiKit::Panel(*meterObject, "Panel", UiKit::Center({0.0f, 0.0f}, {128.0f, 44.0f}), S::PANEL, P::PILL);
     meter->panel = &panel->gameObject();
-    Image* blades = UiKit::Icon(panel->gameObject(), "WindPropellor", UiKit::Left({8.0f, 0.0f}, {38.0f, 38.0f}),
+    Image* blades = UiKit::Icon(panel->gameObject(), "WindPropellor", UiKit::Left({6.0f, 0.0f}, {32.0f, 32.0f}),
                                 P::ICON_PROPELLOR, S::TEXT_SOFT);
     meter->propellorAnimator = UiKit::Animate(blades->gameObject(), UiAnimations::SPIN);
     meter->propellor = &blades->gameObject();
-    Image* arrow = UiKit::Icon(panel->gameObject(), "WindArrow", UiKit::Center({-2.0f, 0.0f}, {36.0f, 30.0f}),
+    Image* arrow = UiKit::Icon(panel->gameObject(), "WindArrow", UiKit::Center({-6.0f, 0.0f}, {28.0f, 24.0f}),
                                P::ICON_ARROW, S::GOLD);
     meter->arrowAnimator = UiKit::Animate(arrow->gameObject(), UiAnimations::WIND_ARROW);
     meter->arrow = &arrow->gameObject();
-    meter->windText = UiKit::Label(panel->gameObject(), "WindText", UiKit::Right({-12.0f, 2.0f}, {52.0f, 44.0f}), "",
-                                   S::FONT_LARGE, S::WHITE, TextAnchor::MiddleRight);
+    meter->windText = UiKit::Label(panel->gameObject(), "WindText", UiKit::Right({-10.0f, 2.0f}, {44.0f, 38.0f}), "",
+                                   S::FONT_BODY, S::WHITE, TextAnchor::MiddleRight);
     // The stop-wind boost's burst is the boost's own card and sound; the meter just goes.
     GameObject* burst = UiKit::Node(*meterObject, "WindParticles", UiKit::Center({0.0f, 0.0f}, {1.0f, 1.0f}));
     burst->SetActive(false);
